@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/base/color.h"
+#include "engine/base/geometry.h"
+
+namespace cw {
+
+class Bitmap;
+class Picture;
+
+/// How a picture is coloured.
+struct Paint {
+  /// Multiplies the picture, alpha included.
+  Color tint;
+  /// Drains the colour before the tint.
+  bool grey = false;
+  /// Adds light instead of covering.
+  bool additive = false;
+  /// A slanted band of light that crosses the picture as this runs from 0 to 1; unseen at both.
+  std::optional<float> shine;
+};
+
+/// The whole of a box, as a `part`: fractions of its size from the bottom left corner.
+inline constexpr Rect kWholePart{{0, 0}, {1, 1}};
+
+/// What a frame is drawn on.
+///
+/// Each call takes a `box` in the caller's own design pixels, y up, and the `transform` from those
+/// to screen points. The canvas alone knows how many display pixels that makes.
+class Canvas {
+ public:
+  /// The design screen is stretched over all of `target`.
+  explicit Canvas(Bitmap& target);
+
+  /// Fills the whole screen, whatever the clip.
+  void Clear(Color color);
+  /// Nothing is drawn outside this rectangle of screen points; `kScreenRect` lifts the limit.
+  void SetClip(const Rect& screenRect);
+  const Rect& Clip() const { return clip; }
+
+  void FillRect(const Affine& transform, const Rect& box, Color color);
+
+  /// Stretches the picture over `box`, and shows `part` of it.
+  void DrawPicture(const Picture& picture, const Affine& transform, const Rect& box,
+                   const Paint& paint = {}, const Rect& part = kWholePart);
+  /// Likewise, but the picture's borders keep their size; they shrink only if `box` is too small.
+  void DrawSliced(const Picture& picture, const Affine& transform, const Rect& box,
+                  const Paint& paint = {}, const Rect& part = kWholePart);
+  /// Repeats the picture at its natural size, from the top left corner of `box`.
+  void DrawTiled(const Picture& picture, const Affine& transform, const Rect& box,
+                 const Paint& paint = {});
+  /// Shows the sector that a clock's hand sweeps from twelve in `turns` (-1 to 1; negative runs
+  /// anticlockwise).
+  void DrawSector(const Picture& picture, const Affine& transform, const Rect& box, float turns,
+                  const Paint& paint = {});
+
+  /// Draws a character of `Font::Default()` with the pen on the baseline at `pen`. With `outline`
+  /// it is that many design pixels fatter all round: draw a text's outlines first, then its fills.
+  void DrawGlyph(char32_t character, float size, const Affine& transform, Vec2 pen, Color color,
+                 float outline = 0);
+
+ private:
+  Bitmap& target;
+  Affine screenToPixels;
+  Rect clip = kScreenRect;
+};
+
+}  // namespace cw

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/geometry.h"
+
+namespace cw {
+
+class Bitmap;
+class Picture;
+
+/// Whoever holds one keeps the picture alive, whatever the cache unloads.
+using PicturePtr = std::shared_ptr<const Picture>;
+
+/// The edges of a nine-slice picture that keep their size, in design pixels.
+struct Borders {
+  float left = 0;
+  float top = 0;
+  float right = 0;
+  float bottom = 0;
+
+  constexpr bool operator==(const Borders&) const = default;
+};
+
+/// An image with a natural size. It costs no pixels until it is drawn, and is then rasterised at
+/// the size it has on the display.
+class Picture {
+ public:
+  /// By bare name ("Cake1") or resource path ("Cake/Cake1"). A missing or malformed picture is
+  /// reported once and gives null; so does an empty name, silently.
+  static PicturePtr Load(std::string_view nameOrPath);
+  /// Asks without reporting.
+  static bool Exists(std::string_view nameOrPath);
+  /// Every picture in a resource folder and beneath it, ordered by path.
+  static std::vector<PicturePtr> LoadFolder(std::string_view folder);
+  /// Decodes a downloaded PNG or JPEG file; null if the bytes are neither.
+  static PicturePtr FromBytes(std::string_view bytes);
+
+  static void Unload(std::string_view nameOrPath);
+  /// Forgets every cached picture that nobody holds.
+  static void UnloadUnused();
+
+  Picture(std::string name, std::string svg, Vec2 size, Borders borders);
+  explicit Picture(Bitmap pixels);
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+  ~Picture();
+
+  /// The bare name.
+  const std::string& Name() const { return name; }
+  /// The natural size, in design pixels.
+  Vec2 Size() const { return size; }
+  const Borders& Slice() const { return borders; }
+  bool IsSliced() const { return borders != Borders{}; }
+
+ private:
+  friend class Canvas;
+
+  /// Pixels to draw the picture `width` display pixels wide.
+  std::shared_ptr<const Bitmap> Raster(float width) const;
+
+  struct Source;
+
+  std::string name;
+  Vec2 size;
+  Borders borders;
+  std::unique_ptr<Source> source;
+};
+
+}  // namespace cw
