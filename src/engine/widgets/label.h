@@ -1,0 +1,71 @@
+#pragma once
+
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/drawable.h"
+#include "engine/widgets/text_layout.h"
+
+namespace cw {
+
+/// A text in the object's rectangle, which wraps and shrinks rather than spill. A side of the
+/// rectangle that is 0 follows the text. Its colour is the `Tint`.
+///
+/// "[RRGGBB]" colours what follows, "[-]" returns to the colour before, and "[icon=Name]" shows a
+/// picture. Nothing is laid out until the label is drawn or measured.
+class Label : public Drawable {
+ public:
+  static constexpr int kAllGlyphs = std::numeric_limits<int>::max();
+
+  const std::string& Text() const { return text; }
+  /// What the player reads.
+  std::string PlainText() const;
+  /// Shows a finished text, and forgets the key.
+  void SetText(std::string_view value);
+  const std::string& Key() const { return key; }
+  /// Shows the text of a localisation key, in whatever language is chosen now or later.
+  void SetKey(std::string_view value);
+
+  float FontSize() const { return format.fontSize; }
+  void SetFontSize(float value) { format.fontSize = value; }
+  Color OutlineColor() const { return outlineColor; }
+  void SetOutlineColor(Color value) { outlineColor = value; }
+  /// In design pixels; 0 for none.
+  void SetOutlineWidth(float value) { outlineWidth = value; }
+  /// Where the text lies in the rectangle: (0, 0) is bottom left, (1, 1) top right.
+  void SetAlignment(Vec2 value) { alignment = value; }
+  void SetMarkup(bool value) { format.markup = value; }
+
+  /// Draws only the first glyphs, each where it stands in the whole text.
+  void SetVisibleGlyphs(int count) { visibleGlyphs = count; }
+  int VisibleGlyphs() const { return visibleGlyphs; }
+
+  const TextLayout& Layout() const;
+  /// What the text covers, outline included.
+  Vec2 PrintedSize() const;
+  /// The object's rectangle, with each side of 0 taken from the text.
+  Rect Bounds() const;
+
+  void Bind(Binder& bind) override;
+  void Draw(Canvas& canvas, const DrawState& state) override;
+
+ private:
+  void Relocalize();
+  void Show(std::string_view value);
+
+  std::string text;
+  std::string key;
+  TextFormat format;
+  Vec2 alignment{0.5f, 0.5f};
+  float maxWidth = 0;
+  Color outlineColor = kBlack;
+  float outlineWidth = 0;
+  int visibleGlyphs = kAllGlyphs;
+
+  mutable TextLayout layout;
+  mutable TextFormat layoutFormat;
+  mutable bool layoutIsStale = true;
+};
+
+}  // namespace cw
