@@ -100,7 +100,10 @@ class Binder {
   Binder(TemplateBuilder& builder, const TemplateNode& node, Component& component)
       : builder(builder), node(node), component(component) {}
 
+  template <class T, class Parser>
+  bool Parse(std::string_view name, T& value, Parser parse);
   bool Malformed(std::string_view name) const;
+  std::vector<Object*> Surroundings() const;
   static std::vector<Match> Matches(Object& root, std::string_view name, Caster cast);
   std::vector<Match> Unclaimed(std::vector<Match> matches, std::string_view name) const;
   Tracked* FindOne(std::string_view name, Caster cast, bool required);

@@ -123,6 +123,8 @@ class Object final : public Tracked {
     return nullptr;
   }
 
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+
   template <class T>
   T& GetOrAdd() {
     T* found = Get<T>();
@@ -189,6 +191,7 @@ class Object final : public Tracked {
   void InvalidateTransform();
   void RefreshSpace();
   void RefreshActive();
+  void PropagateActive(std::vector<Component*>& affected);
   std::vector<Component*> ComponentsOfTree();
 
   std::string name;

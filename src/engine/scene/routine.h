@@ -92,6 +92,7 @@ class RunningRoutine : public Tracked {
   void Stop() { Expire(); }
 
  private:
+  friend class Component;
   friend class Wait;
   friend class World;
 

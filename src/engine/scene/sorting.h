@@ -17,9 +17,8 @@ class Sorting {
   int Order() const { return order; }
   void SetOrder(int value);
 
-  /// Whether a layer or an order was ever given.
-  bool IsSet() const { return hasLayer || hasOrder; }
   bool HasLayer() const { return hasLayer; }
+  bool HasOrder() const { return hasOrder; }
 
   /// Reads `sorting-layer` and `order`.
   void Bind(Binder& bind);
@@ -52,7 +51,7 @@ class Sorted : public Component {
 };
 
 /// Gives its place in the draw order to everything beneath it that has none of its own. A group
-/// that names no layer stays in the layer of the group above it.
+/// takes what it does not name, layer or order, from the group above it.
 class SortingGroup : public Sorted {};
 
 /// The sorting group of a window, or of any other sheet of the UI.

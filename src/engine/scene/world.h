@@ -69,7 +69,7 @@ class World {
   using Components = std::vector<Handle<Component>>;
 
   void Enlist(Component& component);
-  RoutineHandle Start(Routine routine);
+  RunningRoutine& Adopt(Routine routine);
 
   void AdvanceSceneLoad();
   void RunStarts();

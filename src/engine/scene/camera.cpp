@@ -1,0 +1,38 @@
+#include "engine/scene/camera.h"
+
+#include "engine/base/per_run.h"
+#include "engine/scene/scene.h"
+
+namespace cw {
+namespace {
+
+struct MainCamera {
+  Handle<Camera> camera;
+};
+
+}  // namespace
+
+CW_COMPONENT(Camera);
+CW_ELEMENT(camera, "Camera");
+
+Camera* Camera::Main() { return PerRun<MainCamera>().camera.Get(); }
+
+Affine Camera::MainToScreen() {
+  constexpr float kZoom = Object::kPixelsPerFloorUnit;
+  const Camera* camera = Main();
+  return camera != nullptr ? camera->ToScreen() : Affine{{kZoom, 0}, {0, kZoom}, kScreenSize / 2};
+}
+
+Affine Camera::ToScreen() const {
+  const float zoom = kScreenSize.y * viewport.Height() / (2 * orthographicSize);
+  return {{zoom, 0}, {0, zoom}, kScreenSize * viewport.Center() - Owner().WorldPosition() * zoom};
+}
+
+void Camera::Bind(Binder& bind) {
+  bind.Value("ortho-size", orthographicSize);
+  bind.Value("background", background);
+}
+
+void Camera::OnEnable() { PerRun<MainCamera>().camera = this; }
+
+}  // namespace cw
