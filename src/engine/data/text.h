@@ -9,6 +9,8 @@
 
 namespace cw {
 
+constexpr bool IsDigit(char letter) { return letter >= '0' && letter <= '9'; }
+
 /// Without the blanks and line ends at either end.
 std::string_view Trim(std::string_view text);
 std::string_view WithoutByteOrderMark(std::string_view text);

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/signal.h"
 #include "engine/data/date_time.h"
 
 namespace cw {
