@@ -7,6 +7,7 @@
 namespace cw {
 
 class Canvas;
+struct Paint;
 
 struct DrawState {
   /// From the object's design pixels to screen points; y is up in both.
@@ -15,6 +16,14 @@ struct DrawState {
   float alpha = 1;
   /// In screen points. Already applied to the canvas; given so that hidden work can be skipped.
   Rect clip = kScreenRect;
+};
+
+/// The band of light that every shining drawable shares.
+struct Shine {
+  static Shine& Current();
+
+  /// How far it has crossed, from 0 to 1.
+  float location = 0;
 };
 
 /// The base of sprites, labels, rigs and particles.
@@ -26,11 +35,22 @@ class Drawable : public Sorted {
   Color Tint() const { return tint; }
   void SetTint(Color value) { tint = value; }
 
-  /// Also reads `color`.
+  bool IsGrey() const { return grey; }
+  void SetGrey(bool value) { grey = value; }
+  bool IsShining() const { return shining; }
+  void SetShining(bool value) { shining = value; }
+
+  /// Also reads `color`, `grey` and `shining`.
   void Bind(Binder& bind) override;
+
+ protected:
+  /// The tint, grey and shine, faded by the object's alpha.
+  Paint PaintFor(const DrawState& state) const;
 
  private:
   Color tint;
+  bool grey = false;
+  bool shining = false;
 };
 
 }  // namespace cw
