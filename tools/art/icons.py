@@ -247,8 +247,8 @@ def quest_marks():
 
 def general():
     question = tube("M-9 -13C-9 -26 11 -26 10 -13C9 -6 0 -7 0 1", WHITE, 5, 3) + circle(0, 14, 4.5, WHITE, width=3)
-    rarities = {"normal": SKY, "rare": MINT, "unique": GRAPE, "legend": HONEY}
-    tabs = (m.gift(), m.card_fan(), m.clock(), m.gem())
+    rarities = {"normal": MINT, "rare": SKY, "unique": GRAPE, "legend": HONEY}
+    tabs = (m.gift(), m.card_fan(), m.gem(), m.crown())
     return {
         **{f"icon_card_{n}": m.card_fan((dark(c), dark(c), c), question) for n, c in rarities.items()},
         **{f"icon_tap{i}": tab for i, tab in enumerate(tabs, 1)},

@@ -333,3 +333,55 @@ def cloud(colour=WHITE):
 
 def dot_eyes(spread, y, radius=3):
     return mirrored(circle(spread, y, radius, INK, stroke=None))
+
+
+def sunflower():
+    petals = "".join(place(path("M0 -14Q-15 -30 0 -43Q15 -30 0 -14Z", BUTTER, width=3.5), rotate=36 * i) for i in range(10))
+    pips = "".join(circle(*polar(0, 0, 10, 60 * i), 2.2, SPONGE, stroke=None) for i in range(6))
+    return petals + circle(0, 0, 20, "#9A5F3C") + pips
+
+
+def cherry_blossom():
+    petal = path("M0 0C-26 -14 -20 -38 -7 -42L0 -35L7 -42C20 -38 26 -14 0 0Z", "#FFC4DA", width=3.5)
+    stamen = line("M0 0V-17", STRAWBERRY, 3) + circle(0, -19, 3, CHERRY, stroke=None)
+    whorls = (place(shape, rotate=72 * i) for shape in (petal, stamen) for i in range(5))
+    return "".join(whorls) + circle(0, 0, 8, BUTTER, width=3)
+
+
+def snowflake():
+    arm = "M0 0V-37M-11 -31L0 -21L11 -31"
+    strokes = ((INK, 14), ("#BFEBFF", 7))
+    arms = "".join(place(line(arm, *stroke), rotate=60 * i) for stroke in strokes for i in range(6))
+    return arms + star(0, 0, 13, WHITE, 6, 0.6, stroke=None)
+
+
+def pumpkin():
+    face = path("M8 4L15 -7L22 4ZM0 17L6 13L11 18L22 13Q16 30 0 30Z", INK, stroke=None)
+    return (
+        tube("M0 -22q-2 -12 8 -15", LEAF, 6, 3.5)
+        + mirrored(ellipse(17, 7, 24, 31, dark(ORANGE, 0.08)))
+        + ellipse(0, 7, 21, 33, ORANGE, stroke=dark(ORANGE, 0.35), width=2.5)
+        + mirrored(face)
+    )
+
+
+def seashell(colour="#FFB3A0"):
+    fan = "M0 36L-38 4Q-48 -12 -33 -18Q-32 -36 -14 -32Q0 -46 14 -32Q32 -36 33 -18Q48 -12 38 4Z"
+    ribs = mirrored(line("M3 24L13 -28M8 24L30 -15", dark(colour, 0.22), 3))
+    return slab(-18, 22, 36, 17, 6, dark(colour, 0.1)) + path(fan, colour) + ribs + gloss("M-25 -18q1 -7 6 -7")
+
+
+def lantern():
+    return (
+        tube("M0 28V40", BUTTER, 5, 3)
+        + line("M0 -44V-34")
+        + ellipse(0, -3, 35, 28, CHERRY)
+        + ellipse(0, -3, 19, 26, light(CHERRY, 0.18), stroke=BUTTER, width=2.5)
+        + line("M0 -28V22", BUTTER, 2.5)
+        + slab(-15, -37, 30, 11, 4, BUTTER)
+        + slab(-15, 20, 30, 11, 4, BUTTER)
+    )
+
+
+# What each event collects, by the event's id.
+EVENT_POINTS = {6: sunflower, 5: cherry_blossom, 11: snowflake, 8: pumpkin, 7: seashell, 2: lantern}
