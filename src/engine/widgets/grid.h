@@ -18,7 +18,7 @@ class Grid : public Layout {
   Arrangement Arrange(std::span<const Item> items, int perRow) const override;
 
   Vec2 cell{100, 100};
-  bool centersLastRow = false;
+  bool centersRows = false;
 };
 
 }  // namespace cw

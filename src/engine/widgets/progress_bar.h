@@ -28,6 +28,8 @@ class ProgressBar : public Component {
  protected:
   void OnCreate() override { Show(); }
   bool IsVertical() const;
+  /// Converts between a value and a share of the fill from its left or bottom, either way.
+  float ShareAt(float amount) const;
 
  private:
   void Show();

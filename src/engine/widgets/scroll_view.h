@@ -73,10 +73,12 @@ class ScrollView : public Component, public DragTarget {
   float Along(Vec2 vector) const { return horizontal ? vector.x : vector.y; }
   Vec2 OnAxis(float offset) const { return horizontal ? Vec2{offset, 0} : Vec2{0, offset}; }
   float Clamped(float offset) const;
+  bool CanScroll() const;
   /// The change of position from one page to the next.
   float PageStep() const { return horizontal ? -pageSize : pageSize; }
 
   void MoveTo(float offset);
+  void BeginDrag();
   void Drag(float pixels);
   void EndDrag();
   void TurnWheel(float notches);
