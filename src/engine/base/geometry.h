@@ -22,6 +22,9 @@ struct Vec2 {
   float Length() const { return std::sqrt(x * x + y * y); }
 };
 
+/// Not-a-number gives 0.
+constexpr float Clamp01(float value) { return value > 0 ? std::min(value, 1.f) : 0; }
+
 /// Not clamped, so that an easing curve can overshoot.
 constexpr float Lerp(float from, float to, float t) { return from + (to - from) * t; }
 constexpr Vec2 Lerp(Vec2 from, Vec2 to, float t) { return from + (to - from) * t; }

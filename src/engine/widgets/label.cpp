@@ -49,7 +49,7 @@ const TextLayout& Label::Layout() const {
   };
   const Vec2 size = Owner().Size();
   TextFormat wanted = format;
-  wanted.box = {inner(size.x > 0 ? size.x : maxWidth), size.y};
+  wanted.box = {inner(size.x), size.y};
   wanted.align = alignment.x;
   if (layoutIsStale || wanted != layoutFormat) {
     layout = TextLayout::Of(text, wanted);
@@ -65,7 +65,7 @@ Vec2 Label::PrintedSize() const {
 
 Rect Label::Bounds() const {
   Vec2 size = Owner().Size();
-  if (size.x <= 0) size.x = PrintedSize().x;
+  if (size.x <= 0 || hugs) size.x = PrintedSize().x;
   if (size.y <= 0) size.y = PrintedSize().y;
   const Vec2 corner = -size * Owner().Pivot();
   return {corner, corner + size};
@@ -79,7 +79,7 @@ void Label::Bind(Binder& bind) {
   bind.Value("line-spacing", format.lineSpacing);
   bind.Value("wrap", format.wrap);
   bind.Value("markup", format.markup);
-  bind.Value("max-width", maxWidth);
+  bind.Value("hug", hugs);
   bind.Value("outline", outlineWidth);
   bind.Value("outline-color", outlineColor);
   BindAlignment(bind, alignment);

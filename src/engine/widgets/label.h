@@ -58,7 +58,8 @@ class Label : public Drawable {
   std::string key;
   TextFormat format;
   Vec2 alignment{0.5f, 0.5f};
-  float maxWidth = 0;
+  /// The width is only a limit, and the label takes no more room than its text.
+  bool hugs = false;
   Color outlineColor = kBlack;
   float outlineWidth = 0;
   int visibleGlyphs = kAllGlyphs;
