@@ -10,7 +10,7 @@ import motifs as m
 from svg import (
     BUTTER, CHERRY, COCOA, CREAM, GRAPE, INK, ORANGE, SKY, STRAWBERRY, WHITE, WOOD, circle, dark,
     ellipse, light, line, mirrored, path, place, polar, puffs, rect, tube,
-)  # fmt: skip
+)
 
 PINK = "#FFB3C7"
 CHARCOAL = "#5B5566"
@@ -37,7 +37,9 @@ def pointed_ears(fur, inner, tip=-46):
 
 
 def side_ears(fur, inner=PINK, tilt=-15):
-    return mirrored(place(ellipse(12, 0, 14, 8, fur) + patch(13, 0, 7, 3, inner), 30, -13, rotate=tilt))
+    return mirrored(
+        place(ellipse(12, 0, 14, 8, fur) + patch(13, 0, 7, 3, inner), 30, -13, rotate=tilt)
+    )
 
 
 def nose(colour=INK):
@@ -90,7 +92,11 @@ def rabbit(fur):
 def cow(fur):
     horns = mirrored(path("M20 -26Q34 -30 34 -44Q46 -28 31 -17Z", BUTTER))
     spot = path("M6 -31Q36 -30 38 -2Q26 -4 22 -12Q6 -12 6 -31Z", "#B9825F", stroke=None)
-    snout = ellipse(0, 18, 20, 12, PINK, width=3) + m.dot_eyes(7, 15, 2) + line("M-5 22q5 4 10 0", width=2.4)
+    snout = (
+        ellipse(0, 18, 20, 12, PINK, width=3)
+        + m.dot_eyes(7, 15, 2)
+        + line("M-5 22q5 4 10 0", width=2.4)
+    )
     return horns + side_ears(fur, tilt=5) + skull(fur, spot) + snout
 
 
@@ -116,7 +122,11 @@ def unicorn(fur):
     locks = ((-38, 16, SKY), (-41, 0, GRAPE), (-34, -17, STRAWBERRY))
     mane = "".join(circle(x, y, 12, light(colour)) for x, y, colour in locks)
     horn = path("M-7 0L0 -36L7 0Z", BUTTER, width=3) + line("M-4 -8l8 -4M-2 -18l4 -2", width=2)
-    face = skull(fur, muzzle(light(PINK))) + m.dot_eyes(5, 11, 1.6) + line("M-5 18q5 4 10 0", width=2.4)
+    face = (
+        skull(fur, muzzle(light(PINK)))
+        + m.dot_eyes(5, 11, 1.6)
+        + line("M-5 18q5 4 10 0", width=2.4)
+    )
     return mane + pointed_ears(fur, PINK, -40) + face + place(horn, 22, -19, rotate=32)
 
 
@@ -133,7 +143,12 @@ def mouse(fur):
 def tiger(fur):
     stripes = mirrored(path("M37 -10L24 -6L38 -3ZM39 1L28 4L39 7Z", COCOA, stroke=None))
     brow = line("M-9 -19h18M-6 -13h12", COCOA, 3)
-    return round_ears(fur, COCOA, 11) + skull(fur, stripes + brow + muzzle(WHITE)) + nose(CHERRY) + grin(14)
+    return (
+        round_ears(fur, COCOA, 11)
+        + skull(fur, stripes + brow + muzzle(WHITE))
+        + nose(CHERRY)
+        + grin(14)
+    )
 
 
 def panda(fur):
@@ -144,13 +159,20 @@ def panda(fur):
 def elephant(fur):
     ears = mirrored(ellipse(39, -2, 19, 26, fur) + patch(42, -1, 11, 17, PINK))
     trunk = path("M-7 6C-10 38 20 40 22 22L13 19C11 27 5 24 7 6", fur, width=3)
-    return ears + skull(fur) + mirrored(path("M11 16q2 10 9 11q0 -8 -2 -12Z", WHITE, width=2)) + trunk
+    return (
+        ears + skull(fur) + mirrored(path("M11 16q2 10 9 11q0 -8 -2 -12Z", WHITE, width=2)) + trunk
+    )
 
 
 def raccoon(fur):
     mask = mirrored(path("M0 -6Q22 -20 38 2Q26 16 0 5Z", CHARCOAL, stroke=None))
     brows = mirrored(line("M10 -16q8 -4 15 1", WHITE, 3.5))
-    return pointed_ears(fur, CHARCOAL, -41) + skull(fur, mask + brows + muzzle(WHITE) + eye_whites()) + nose() + smile()
+    return (
+        pointed_ears(fur, CHARCOAL, -41)
+        + skull(fur, mask + brows + muzzle(WHITE) + eye_whites())
+        + nose()
+        + smile()
+    )
 
 
 def deer(fur):
@@ -166,30 +188,58 @@ def penguin(fur):
 def sheep(fur):
     wool = puffs([(*polar(0, -2, 32, angle), 14) for angle in range(-120, 121, 30)], WHITE)
     fringe = puffs([(-20, -22, 9), (-7, -21, 10), (7, -21, 10), (20, -22, 9)], WHITE, 3)
-    return wool + side_ears(fur, tilt=30) + place(skull(fur), 0, 2, 0.9) + fringe + nose(STRAWBERRY) + smile()
+    return (
+        wool
+        + side_ears(fur, tilt=30)
+        + place(skull(fur), 0, 2, 0.9)
+        + fringe
+        + nose(STRAWBERRY)
+        + smile()
+    )
 
 
 def frog(fur):
     head = puffs([(-18, -14, 20), (18, -14, 20), (-16, 7, 24), (16, 7, 24), (0, 6, 25)], fur)
     eyes = mirrored(circle(16, -2, 10, WHITE, width=2.5))
-    return head + eyes + CHEEKS + path("M-14 14Q0 18 14 14Q10 26 0 26T-14 14Z", "#F2617A", width=2.6)
+    return (
+        head + eyes + CHEEKS + path("M-14 14Q0 18 14 14Q10 26 0 26T-14 14Z", "#F2617A", width=2.6)
+    )
 
 
 def dragon(fur):
     horns = mirrored(path("M19 -27Q26 -42 38 -50Q40 -30 32 -17Z", CREAM))
     fins = mirrored(path("M35 -12L54 -14L47 -4L54 4L46 7L48 16L34 14Z", ORANGE))
-    fangs = mirrored(path("M4 19l3 6l3 -7Z", WHITE, width=1.8)) + line("M-12 17q12 5 24 0", width=2.6)
-    return horns + fins + skull(fur, patch(0, 16, 20, 12, light(fur, 0.5))) + m.dot_eyes(5, 10, 1.7) + fangs
+    fangs = mirrored(path("M4 19l3 6l3 -7Z", WHITE, width=1.8)) + line(
+        "M-12 17q12 5 24 0", width=2.6
+    )
+    return (
+        horns
+        + fins
+        + skull(fur, patch(0, 16, 20, 12, light(fur, 0.5)))
+        + m.dot_eyes(5, 10, 1.7)
+        + fangs
+    )
 
 
 def koala(fur):
     tufts = puffs([(38, -20, 16), (45, -9, 11), (29, -29, 9)], fur) + patch(40, -16, 9, 10, WHITE)
-    return mirrored(tufts) + skull(fur) + ellipse(0, 7, 7, 9.5, CHARCOAL, width=2) + line("M-5 21q5 4 10 0", width=2.6)
+    return (
+        mirrored(tufts)
+        + skull(fur)
+        + ellipse(0, 7, 7, 9.5, CHARCOAL, width=2)
+        + line("M-5 21q5 4 10 0", width=2.6)
+    )
 
 
 def lion(fur):
     mane = puffs([(*polar(0, -2, 35, angle), 14) for angle in range(-144, 145, 32)], "#D9772F")
-    return mane + round_ears(fur, WOOD, 9, 28, -24) + place(skull(fur, muzzle()), scale=0.94) + nose() + smile()
+    return (
+        mane
+        + round_ears(fur, WOOD, 9, 28, -24)
+        + place(skull(fur, muzzle()), scale=0.94)
+        + nose()
+        + smile()
+    )
 
 
 def chick(fur):
@@ -219,7 +269,9 @@ def tufted_tail(fur):
 
 
 def spiked_tail(fur):
-    return path("M-20 -14L-31 -30L-35 -8Z", ORANGE, width=3) + path("M2 6Q-26 10 -29 -16Q-14 -4 2 -10Z", fur)
+    return path("M-20 -14L-31 -30L-35 -8Z", ORANGE, width=3) + path(
+        "M2 6Q-26 10 -29 -16Q-14 -4 2 -10Z", fur
+    )
 
 
 class Species(NamedTuple):

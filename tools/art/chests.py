@@ -8,10 +8,10 @@ from typing import NamedTuple
 
 import motifs as m
 from svg import (
-    BUTTER, CHERRY, CREAM, GRAPE, HONEY, INK, LEAF, MINT, ORANGE, SKY, SPONGE, STEEL, STRAWBERRY,
-    WHITE, WOOD, centred, circle, dark, ellipse, gloss, heart, light, line, mirrored, path, place,
-    rect, shadow, sparkle, star, tube,
-)  # fmt: skip
+    BUTTER, CHERRY, GRAPE, HONEY, INK, LEAF, MINT, SKY, SPONGE, STEEL, STRAWBERRY, WHITE, WOOD,
+    centred, circle, dark, ellipse, gloss, light, line, mirrored, path, place, rect, shadow,
+    sparkle, star, tube,
+)
 
 ICON_SIZE = 160
 LAYER_SIZE = 320
@@ -56,7 +56,9 @@ def iron_banded():
 
 
 def cake_box():
-    stripes = "".join(rect(x, 2, 11, 52, 0, light(STRAWBERRY, 0.6), stroke=None) for x in (-43, -23, 12, 32))
+    stripes = "".join(
+        rect(x, 2, 11, 52, 0, light(STRAWBERRY, 0.6), stroke=None) for x in (-43, -23, 12, 32)
+    )
     front = m.slab(-54, 0, 108, 57, 6, STRAWBERRY) + stripes + rect(-9, 0, 18, 57, 0, BUTTER)
     cover = (
         path("M-60 -14L-46 -32H46L60 -14Z", light(STRAWBERRY, 0.6))
@@ -77,7 +79,13 @@ def hamper():
     dots = ((-38, -6), (-20, -17), (0, -8), (20, -17), (38, -6), (-20, 4), (20, 4))
     cover = (
         tube("M-42 -10C-44 -76 44 -76 42 -10", WOOD, 7)
-        + path("M-62 6C-56 -38 56 -38 62 6Q52 20 41 9Q31 24 20 11Q0 30 -20 11Q-31 24 -41 9Q-52 20 -62 6Z", MINT)
+        + path(
+            (
+                "M-62 6C-56 -38 56 -38 62 6Q52 20 41 9Q31 24 20 11Q0 30 -20 11Q-31 24 -41 9Q-52 20"
+                " -62 6Z"
+            ),
+            MINT,
+        )
         + "".join(circle(x, y, 4.5, WHITE, stroke=None) for x, y in dots)
     )
     return Chest(SPONGE, front, cover)
@@ -192,6 +200,10 @@ def generate():
     for art, (name, draw) in enumerate(CHESTS.items(), 1):
         chest = draw()
         yield f"Item/{name}.svg", closed(chest.front + chest.cover)
-        for layer, shapes in (("Back", inside(chest)), ("Front", chest.front), ("Cover", chest.cover)):
+        for layer, shapes in (
+            ("Back", inside(chest)),
+            ("Front", chest.front),
+            ("Cover", chest.cover),
+        ):
             picture = centred(LAYER_SIZE, LAYER_SIZE, place(shapes, scale=LAYER_SIZE / ICON_SIZE))
             yield f"Item/Box_{layer}{art:02}.svg", picture

@@ -2,10 +2,10 @@
 
 import motifs as m
 from svg import (
-    BUTTER, CHERRY, COCOA, CREAM, GRAPE, HONEY, INK, LEAF, MINT, ORANGE, SKY, SLATE, STEEL,
-    STRAWBERRY, WHITE, WOOD, centred, circle, dark, document, ellipse, gloss, heart, light, line, mirrored,
-    path, place, rect, shadow, sparkle, star, tube,
-)  # fmt: skip
+    BUTTER, CHERRY, CREAM, GRAPE, HONEY, LEAF, MINT, ORANGE, SKY, SLATE, STEEL, STRAWBERRY, WHITE,
+    WOOD, centred, circle, dark, document, ellipse, gloss, heart, light, line, mirrored, path,
+    place, rect, shadow, sparkle, star, tube,
+)
 
 MOTIF_SIZE = 96
 CURRENCY_SIZE = 64
@@ -107,7 +107,9 @@ def album():
 
 
 def part_timer():
-    cap = path("M-30 -8C-32 -50 32 -50 30 -8Z", LEAF) + path("M-32 -10Q10 -20 43 -6Q0 2 -32 -10Z", light(LEAF))
+    cap = path("M-30 -8C-32 -50 32 -50 30 -8Z", LEAF) + path(
+        "M-32 -10Q10 -20 43 -6Q0 2 -32 -10Z", light(LEAF)
+    )
     face = (
         circle(0, 6, 33, BUTTER)
         + m.dot_eyes(14, 9, 3.8)
@@ -152,11 +154,20 @@ def pile(item, rows, scale, y=34):
 
 def in_bowl(item, colour):
     bowl = path("M-58 6H58C56 44 36 56 22 60H-22C-36 56 -56 44 -58 6Z", colour)
-    return pile(item, (1, 2, 3), 0.48, -4) + bowl + m.slab(-63, 2, 126, 13, 6, light(colour)) + gloss("M-45 24q5 15 17 22")
+    return (
+        pile(item, (1, 2, 3), 0.48, -4)
+        + bowl
+        + m.slab(-63, 2, 126, 13, 6, light(colour))
+        + gloss("M-45 24q5 15 17 22")
+    )
 
 
 def in_sack(item, colour):
-    return place(m.sack(colour, item), 0, -4, 1.5) + place(item, -50, 46, 0.42, -20) + place(item, 50, 47, 0.4, 15)
+    return (
+        place(m.sack(colour, item), 0, -4, 1.5)
+        + place(item, -50, 46, 0.42, -20)
+        + place(item, 50, 47, 0.4, 15)
+    )
 
 
 def in_crate(item, colour):
@@ -191,7 +202,9 @@ def time_warp(clock, scale):
 
 def shop_goods():
     gem, nut, seed = m.gem(), m.nut(), m.seed()
-    winged = mirrored(path("M24 -4Q36 -26 52 -26Q54 -12 46 -8Q50 4 38 6Q38 16 24 16Z", WHITE, width=3))
+    winged = mirrored(
+        path("M24 -4Q36 -26 52 -26Q54 -12 46 -8Q50 4 38 6Q38 16 24 16Z", WHITE, width=3)
+    )
     return {
         "Gem01": pile(gem, (2,), 0.8, 26),
         "Gem02": pile(gem, (1, 2, 3), 0.6, 36),
@@ -207,7 +220,9 @@ def shop_goods():
         "Seed03": in_crate(seed, LEAF),
         "time_01": time_warp(m.hourglass(), 1.15),
         "time_02": time_warp(m.clock(), 1.25),
-        "time_03": time_warp(m.hourglass(STRAWBERRY, GRAPE), 1.4) + pile(m.coin(), (1, 2), 0.32, 50),
+        "time_03": time_warp(m.hourglass(STRAWBERRY, GRAPE), 1.4) + pile(
+            m.coin(), (1, 2), 0.32, 50
+        ),
         "time_04": time_warp(winged + m.clock(HONEY), 1.36),
     }
 
@@ -246,11 +261,16 @@ def quest_marks():
 
 
 def general():
-    question = tube("M-9 -13C-9 -26 11 -26 10 -13C9 -6 0 -7 0 1", WHITE, 5, 3) + circle(0, 14, 4.5, WHITE, width=3)
+    question = tube("M-9 -13C-9 -26 11 -26 10 -13C9 -6 0 -7 0 1", WHITE, 5, 3) + circle(
+        0, 14, 4.5, WHITE, width=3
+    )
     rarities = {"normal": MINT, "rare": SKY, "unique": GRAPE, "legend": HONEY}
     tabs = (m.gift(), m.card_fan(), m.gem(), m.crown())
     return {
-        **{f"icon_card_{n}": m.card_fan((dark(c), dark(c), c), question) for n, c in rarities.items()},
+        **{
+            f"icon_card_{n}": m.card_fan((dark(c), dark(c), c), question)
+            for n, c in rarities.items()
+        },
         **{f"icon_tap{i}": tab for i, tab in enumerate(tabs, 1)},
         **{f"tap_icon_{i}00": tab + sparkle(34, -34, 11) for i, tab in enumerate(tabs, 1)},
         "AD_PartTime": part_timer(),
@@ -285,7 +305,9 @@ def general():
         "Icon_Package_Gem": badged(m.gift(SKY), m.gem()),
         "Icon_Package_Nut": badged(m.gift(ORANGE, CREAM), m.nut()),
         "Icon_Package_Card": badged(m.gift(GRAPE), m.card_fan()),
-        "Sticker_Star": star(0, 0, 44, CHERRY, 12, 0.82) + circle(0, 0, 30, None, stroke=light(CHERRY), width=2),
+        "Sticker_Star": star(0, 0, 44, CHERRY, 12, 0.82) + circle(
+            0, 0, 30, None, stroke=light(CHERRY), width=2
+        ),
         "Icon_Wheel": m.wheel(),
     }
 

@@ -4,7 +4,7 @@ from svg import (
     BUTTER, CHERRY, COCOA, CREAM, GRAPE, HONEY, ICE, INK, LEAF, MINT, ORANGE, SKY, SLATE, SPONGE,
     STEEL, STRAWBERRY, WHITE, WOOD, circle, cylinder, dark, ellipse, gloss, light, line, mirrored,
     path, place, polar, polygon, puffs, rect, sparkle, star, tube,
-)  # fmt: skip
+)
 
 SPRINKLE_COLOURS = (WHITE, BUTTER, SKY, MINT, GRAPE)
 
@@ -12,7 +12,9 @@ SPRINKLE_COLOURS = (WHITE, BUTTER, SKY, MINT, GRAPE)
 def ball(x, y, radius, colour):
     """A circle with a shaded lower edge and a glint."""
     r = radius
-    glint = f"M{x - 0.68 * r} {y - 0.25 * r}Q{x - 0.58 * r} {y - 0.6 * r} {x - 0.25 * r} {y - 0.7 * r}"
+    glint = (
+        f"M{x - 0.68 * r} {y - 0.25 * r}Q{x - 0.58 * r} {y - 0.6 * r} {x - 0.25 * r} {y - 0.7 * r}"
+    )
     return (
         circle(x, y, r, dark(colour, 0.16), stroke=None)
         + circle(x - 0.07 * r, y - 0.1 * r, 0.87 * r, colour, stroke=None)
@@ -133,8 +135,10 @@ def cake(icing=STRAWBERRY):
 def swirl(colour=WHITE):
     """A piped dollop standing on the origin."""
     return path(
-        "M-24 0C-36 -2 -34 -18 -21 -19C-24 -30 -14 -33 -8 -34C-2 -36 0 -40 0 -45"
-        "C12 -42 20 -32 17 -22C34 -20 36 -2 24 0Z",
+        (
+            "M-24 0C-36 -2 -34 -18 -21 -19C-24 -30 -14 -33 -8 -34C-2 -36 0 -40 0 -45"
+            "C12 -42 20 -32 17 -22C34 -20 36 -2 24 0Z"
+        ),
         colour,
     ) + line("M-20 -18Q-4 -13 16 -22", dark(colour, 0.22), 3)
 
@@ -213,7 +217,9 @@ def crown(colour=BUTTER):
 
 
 def bow(colour):
-    return mirrored(path("M0 0C8 -26 36 -24 28 -6C24 2 10 2 0 0Z", colour)) + circle(0, -2, 7, colour)
+    return mirrored(path("M0 0C8 -26 36 -24 28 -6C24 2 10 2 0 0Z", colour)) + circle(
+        0, -2, 7, colour
+    )
 
 
 def gift(colour=STRAWBERRY, ribbon=BUTTER):
@@ -289,7 +295,11 @@ def sack(colour, emblem):
 
 def shop():
     awning = "".join(
-        path(f"M{x * 0.82} -34h13.1L{x + 16} -10a8 8 0 0 1 -16 0Z", WHITE if i % 2 else CHERRY, width=3.5)
+        path(
+            f"M{x * 0.82} -34h13.1L{x + 16} -10a8 8 0 0 1 -16 0Z",
+            WHITE if i % 2 else CHERRY,
+            width=3.5,
+        )
         for i, x in enumerate(range(-40, 40, 16))
     )
     return (
@@ -323,12 +333,18 @@ def strawberry():
         path("M0 -26C44 -36 44 14 0 42C-44 14 -44 -36 0 -26Z", CHERRY)
         + "".join(ellipse(x, y, 2, 3.2, "#FFE9A8", stroke=None) for x, y in pips)
         + tube("M0 -28q0 -8 6 -12", LEAF, 3, 3)
-        + path("M0 -31L-23 -33L-15 -24L-22 -14L-7 -18L0 -9L7 -18L22 -14L15 -24L23 -33Z", LEAF, width=3.5)
+        + path(
+            "M0 -31L-23 -33L-15 -24L-22 -14L-7 -18L0 -9L7 -18L22 -14L15 -24L23 -33Z",
+            LEAF,
+            width=3.5,
+        )
     )
 
 
 def cloud(colour=WHITE):
-    return puffs([(-25, 9, 17), (-6, -8, 23), (18, -1, 17), (27, 11, 15), (-6, 11, 15), (10, 11, 15)], colour)
+    return puffs(
+        [(-25, 9, 17), (-6, -8, 23), (18, -1, 17), (27, 11, 15), (-6, 11, 15), (10, 11, 15)], colour
+    )
 
 
 def dot_eyes(spread, y, radius=3):
@@ -336,7 +352,10 @@ def dot_eyes(spread, y, radius=3):
 
 
 def sunflower():
-    petals = "".join(place(path("M0 -14Q-15 -30 0 -43Q15 -30 0 -14Z", BUTTER, width=3.5), rotate=36 * i) for i in range(10))
+    petals = "".join(
+        place(path("M0 -14Q-15 -30 0 -43Q15 -30 0 -14Z", BUTTER, width=3.5), rotate=36 * i)
+        for i in range(10)
+    )
     pips = "".join(circle(*polar(0, 0, 10, 60 * i), 2.2, SPONGE, stroke=None) for i in range(6))
     return petals + circle(0, 0, 20, "#9A5F3C") + pips
 
@@ -368,7 +387,12 @@ def pumpkin():
 def seashell(colour="#FFB3A0"):
     fan = "M0 36L-38 4Q-48 -12 -33 -18Q-32 -36 -14 -32Q0 -46 14 -32Q32 -36 33 -18Q48 -12 38 4Z"
     ribs = mirrored(line("M3 24L13 -28M8 24L30 -15", dark(colour, 0.22), 3))
-    return slab(-18, 22, 36, 17, 6, dark(colour, 0.1)) + path(fan, colour) + ribs + gloss("M-25 -18q1 -7 6 -7")
+    return (
+        slab(-18, 22, 36, 17, 6, dark(colour, 0.1))
+        + path(fan, colour)
+        + ribs
+        + gloss("M-25 -18q1 -7 6 -7")
+    )
 
 
 def lantern():

@@ -53,7 +53,9 @@ def part(name, picture=None, canvas=None, at=(0, 0), **attributes):
 
 
 def skin(name, **pictures):
-    return node("skin", [node("set", part=p, picture=picture) for p, picture in pictures.items()], name=name)
+    return node(
+        "skin", [node("set", part=p, picture=picture) for p, picture in pictures.items()], name=name
+    )
 
 
 def clip(name, length=None, tracks=(), **attributes):
@@ -64,7 +66,7 @@ def _track(kind):
     return lambda target, keys, ease=None: node(kind, target=target, keys=keys, ease=ease)
 
 
-move, rotate, scale, fade, swap = map(_track, ("move", "rotate", "scale", "fade", "swap"))
+move, rotate, scale, fade = map(_track, ("move", "rotate", "scale", "fade"))
 
 
 def event(name, time):
@@ -74,7 +76,9 @@ def event(name, time):
 def swing(length, beats, rest, peak):
     """Keys that go from `rest` to `peak` and back `beats` times."""
     steps = 2 * beats
-    return " | ".join(f"{number(length * i / steps)}: {peak if i % 2 else rest}" for i in range(steps + 1))
+    return " | ".join(
+        f"{number(length * i / steps)}: {peak if i % 2 else rest}" for i in range(steps + 1)
+    )
 
 
 def rig(children, **attributes):

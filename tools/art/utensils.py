@@ -5,9 +5,9 @@ Each takes the colour of its handle and of its metal, so that it can also be dra
 
 import motifs as m
 from svg import (
-    BUTTER, CHERRY, COCOA, ORANGE, SPONGE, STRAWBERRY, WHITE, circle, dark, ellipse, gloss, light,
-    line, mirrored, path, place, rect, star, tube,
-)  # fmt: skip
+    BUTTER, CHERRY, COCOA, ORANGE, STRAWBERRY, WHITE, circle, dark, ellipse, gloss, light, line,
+    mirrored, path, place, rect, star, tube,
+)
 
 
 def handle(colour, metal):
@@ -15,7 +15,11 @@ def handle(colour, metal):
 
 
 def ladle(colour, metal):
-    icing = path("M-19 -30C-18 -46 18 -46 19 -30V-24q-4 6 -8 0q-5 14 -11 1q-10 5 -19 -3Z", STRAWBERRY, width=3)
+    icing = path(
+        "M-19 -30C-18 -46 18 -46 19 -30V-24q-4 6 -8 0q-5 14 -11 1q-10 5 -19 -3Z",
+        STRAWBERRY,
+        width=3,
+    )
     return handle(colour, metal) + path("M-23 -30H23C23 2 -23 2 -23 -30Z", metal) + icing
 
 
@@ -45,7 +49,9 @@ def shaker(colour, metal):
 
 
 def whisk(colour, metal):
-    loops = "".join(tube(f"M0 8C{-w} -24 {-w * 0.6} -42 0 -42S{w} -24 0 8", metal, 3, 2.5) for w in (32, 12))
+    loops = "".join(
+        tube(f"M0 8C{-w} -24 {-w * 0.6} -42 0 -42S{w} -24 0 8", metal, 3, 2.5) for w in (32, 12)
+    )
     return loops + m.slab(-7, 4, 14, 41, 7, colour)
 
 
@@ -60,13 +66,17 @@ def syringe(colour, metal):
 
 
 def server(colour, metal):
-    return handle(colour, metal) + path("M0 -45Q20 -24 21 -4Q0 6 -21 -4Q-20 -24 0 -45Z", metal) + line(
-        "M0 -28V-9M-9 -17v7M9 -17v7", dark(metal, 0.4), 3
+    return (
+        handle(colour, metal)
+        + path("M0 -45Q20 -24 21 -4Q0 6 -21 -4Q-20 -24 0 -45Z", metal)
+        + line("M0 -28V-9M-9 -17v7M9 -17v7", dark(metal, 0.4), 3)
     )
 
 
 def rolling_pin(colour, metal):
-    return rect(-6, -46, 12, 92, 6, colour) + m.slab(-14, -29, 28, 58, 7, metal) + gloss("M-6 -20V14")
+    return (
+        rect(-6, -46, 12, 92, 6, colour) + m.slab(-14, -29, 28, 58, 7, metal) + gloss("M-6 -20V14")
+    )
 
 
 def pearl_spoon(colour, metal):
@@ -75,7 +85,9 @@ def pearl_spoon(colour, metal):
 
 
 def scissors(colour, metal):
-    half = path("M-8 18Q-4 -24 19 -43Q18 -14 -2 16Z", metal) + tube("M-7 18a11 11 0 1 0 1 1", colour, 5, 3)
+    half = path("M-8 18Q-4 -24 19 -43Q18 -14 -2 16Z", metal) + tube(
+        "M-7 18a11 11 0 1 0 1 1", colour, 5, 3
+    )
     return mirrored(half) + circle(0, 0, 4, colour, width=3)
 
 
@@ -97,7 +109,11 @@ def torch(colour, metal):
 
 
 def mallet(colour, metal):
-    return handle(colour, metal) + m.slab(-27, -40, 54, 33, 9, metal) + star(0, -24, 11, WHITE, width=2.5)
+    return (
+        handle(colour, metal)
+        + m.slab(-27, -40, 54, 33, 9, metal)
+        + star(0, -24, 11, WHITE, width=2.5)
+    )
 
 
 UTENSILS = {

@@ -37,7 +37,9 @@ def main():
             SOUNDS_FOLDER.mkdir(exist_ok=True)
             path.write_bytes(data)
         elif not path.is_file() or path.read_bytes() != data:
-            print(f"assets/Sounds/{path.name} is stale: run tools/sound/generate.py", file=sys.stderr)
+            print(
+                f"assets/Sounds/{path.name} is stale: run tools/sound/generate.py", file=sys.stderr
+            )
             status = 1
     return status
 

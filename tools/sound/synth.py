@@ -48,7 +48,9 @@ def marimba(note, seconds=0.6):
 
 @cache
 def music_box(note, seconds=1.4):
-    return tone(note, seconds, ((1, 1, 3.2), (2, 0.25, 5), (3, 0.08, 9), (5.4, 0.04, 18)), release=0.2)
+    return tone(
+        note, seconds, ((1, 1, 3.2), (2, 0.25, 5), (3, 0.08, 9), (5.4, 0.04, 18)), release=0.2
+    )
 
 
 @cache
@@ -58,7 +60,9 @@ def bass(note, seconds):
 
 @cache
 def pad(note, seconds):
-    return tone(note, seconds, ((1, 1, 0.2), (1.003, 0.5, 0.2), (2, 0.15, 0.4)), attack=0.4, release=0.6)
+    return tone(
+        note, seconds, ((1, 1, 0.2), (1.003, 0.5, 0.2), (2, 0.15, 0.4)), attack=0.4, release=0.6
+    )
 
 
 def glide(start, end, seconds, decay):
