@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/base/handle.h"
+
+namespace cw {
+
+/// Decides whether records may be stored, and ends the game when storing fails: playing on would
+/// only make progress that is then lost.
+class SaveControl : public Tracked {
+ public:
+  SaveControl();
+  static SaveControl& Current();
+
+  /// Nothing is stored while this is false: during start-up, and while a backup is restored.
+  bool isStartGame = false;
+  /// Seconds of play since a save was last asked for. The application counts them.
+  float saveTimer = 0;
+
+ private:
+  void OnCommitFailed();
+};
+
+}  // namespace cw

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "state/reward_data.h"
+#include "state/tuning.h"
+
+namespace cw {
+
+/// The play operations that many features share. The tuning values are in `Tuning()`.
+class TycoonHelper {
+ public:
+  using Parameters = std::vector<std::pair<std::string, std::string>>;
+
+  static constexpr float DefaultRailMoveTime = 9;
+  static constexpr int UnknwonItemIdx = -1;
+  static constexpr int OneSec = 60;
+  /// The press is line 0.
+  static constexpr int MoldLayerIndex = 0;
+  static constexpr int DefaultLevel = 1;
+  static constexpr int DefaultBonusValue = 1;
+  static constexpr float icon_scale_small = 0.3f;
+  static constexpr float icon_scale_middle = 0.6f;
+  static constexpr float icon_scale_middle_large = 0.8f;
+  static constexpr float icon_scale_large = 1;
+
+  /// Takes the tuning values from the "Define" table.
+  static void InitDefineDatas();
+
+  /// What a chest holds, for the current game unless another is named. It grants nothing.
+  /// Nothing for a chest without a row.
+  static std::optional<RewardList> GetChestGacha(int idx, int gachaCount = 1);
+  static std::optional<RewardList> GetChestGacha(int idx, int gachaCount, int gameType);
+
+  /// Adds a reward to a list: a chest as its contents, and a time warp as its gold.
+  static void AddRewardListItem(int gameType, RewardList& list, int rewardIdx, int rewardValue,
+                                int rewardType);
+  /// Adds a reward as it is.
+  static void AddRewardListItem_BoxItem(RewardList& list, int rewardType, int rewardIdx,
+                                        int rewardValue);
+  /// `count` copies, spread at random over the stage's manager cards.
+  static RewardList GetStageManagerCard(int count);
+
+  /// Plays an interstitial, unless one has just played or the ads are removed.
+  static void PlayInterstitialAds();
+  /// An ad coin for nothing, in development builds.
+  static void PlayRewardAds();
+
+  static void SecTimeToDHMS(std::int64_t secTime, int& day, int& hour, int& minute, int& sec);
+  static void SecTimeToDH(std::int64_t secTime, int& day, int& hour);
+
+  /// The analytics parameters of a purchase, and of a spend that is about to be made.
+  static Parameters GetInappParam(std::string_view type, int idx, std::string_view spot = {});
+  static Parameters GetSpendParam(int quantity, std::string_view ref, bool gem,
+                                  std::string_view spot = {});
+};
+
+}  // namespace cw
