@@ -1,11 +1,14 @@
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(media REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf openal)
+pkg_check_modules(media REQUIRED IMPORTED_TARGET sdl2 SDL2_image freetype2 openal)
 pkg_check_modules(storage REQUIRED IMPORTED_TARGET sqlite3 pugixml libcurl nettle zlib)
 pkg_check_modules(gmp REQUIRED IMPORTED_TARGET gmp)
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(Threads REQUIRED)
+
+find_file(CAKEWORKS_MAIN_FONT Quicksand-Bold.ttf PATHS /usr/share/fonts/truetype/quicksand REQUIRED)
+find_file(CAKEWORKS_FALLBACK_FONT wqy-microhei.ttc PATHS /usr/share/fonts/truetype/wqy REQUIRED)
 
 if(BUILD_TESTING)
   find_package(GTest REQUIRED)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -10,27 +9,9 @@
 
 #include "engine/base/log.h"
 #include "engine/host/host.h"
+#include "engine/host/temp_folder.h"
 
 namespace cw {
-
-/// A fresh folder that goes away with this object.
-class TempFolder {
- public:
-  TempFolder() : path((std::filesystem::temp_directory_path() / "cakeworks-XXXXXX").string()) {
-    if (mkdtemp(path.data()) == nullptr) throw std::runtime_error("cannot make " + path);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-
-  const std::string& Path() const { return path; }
-
- private:
-  std::string path;
-};
 
 /// Collects the log while it lives, in place of printing it.
 class LogCapture {

@@ -20,6 +20,7 @@ Clock::Clock(std::optional<DateTime> simulatedStart)
     : simulated(simulatedStart), startSeconds(SecondsSinceBoot()) {}
 
 DateTime Clock::UtcNow() const {
+  if (held) return *held;
   return simulated ? *simulated : DateTime::UnixEpoch() + ReadSystemClock(CLOCK_REALTIME);
 }
 

@@ -25,6 +25,9 @@ class Clock {
   /// Seconds since the clock was made. It counts the machine's sleep, and never goes back.
   double RealSeconds() const;
 
+  /// Makes `UtcNow` answer this moment, until it is called with nothing.
+  void Hold(std::optional<DateTime> utc) { held = utc; }
+
   /// These three affect a simulated clock only. Its time zone is UTC until set.
   void Advance(double seconds);
   void SetUtcNow(DateTime utc);
@@ -34,6 +37,7 @@ class Clock {
   TimeSpan OffsetAt(DateTime utc) const;
 
   std::optional<DateTime> simulated;
+  std::optional<DateTime> held;
   TimeSpan simulatedOffset;
   double simulatedSeconds = 0;
   double startSeconds = 0;

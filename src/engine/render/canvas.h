@@ -1,26 +1,17 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
+#include "engine/render/paint.h"
 
 namespace cw {
 
 class Bitmap;
+class Blitter;
 class Picture;
-
-/// How a picture is coloured.
-struct Paint {
-  /// Multiplies the picture, alpha included.
-  Color tint;
-  /// Drains the colour before the tint.
-  bool grey = false;
-  /// Adds light instead of covering.
-  bool additive = false;
-  /// A slanted band of light that crosses the picture as this runs from 0 to 1; unseen at both.
-  std::optional<float> shine;
-};
 
 /// The whole of a box, as a `part`: fractions of its size from the bottom left corner.
 inline constexpr Rect kWholePart{{0, 0}, {1, 1}};
@@ -33,6 +24,7 @@ class Canvas {
  public:
   /// The design screen is stretched over all of `target`.
   explicit Canvas(Bitmap& target);
+  ~Canvas();
 
   /// Fills the whole screen, whatever the clip.
   void Clear(Color color);
@@ -62,7 +54,15 @@ class Canvas {
                  float outline = 0);
 
  private:
+  void DrawWhole(const Picture& picture, const Affine& transform, const Rect& box,
+                 const Paint& paint, const Rect& part, std::optional<float> sectorTurns);
+  /// Whether anything of the unit square would show.
+  bool IsVisible(const Affine& unitToPixels) const;
+  Rect PixelClip() const { return screenToPixels.Apply(clip); }
+  float DisplayScale() const { return screenToPixels.xAxis.x; }
+
   Bitmap& target;
+  std::unique_ptr<Blitter> blitter;
   Affine screenToPixels;
   Rect clip = kScreenRect;
 };

@@ -33,8 +33,9 @@ class Font {
  private:
   friend class Canvas;
 
-  /// The glyph at a size in display pixels, grown by `outline` pixels all round.
-  const GlyphImage& Image(char32_t character, float size, float outline);
+  /// The glyph at a size in display pixels, grown by `outline` pixels all round and moved `shift`
+  /// of a pixel to the right. It lasts until the next call.
+  const GlyphImage& Image(char32_t character, float size, float outline, float shift);
 
   struct Faces;
 

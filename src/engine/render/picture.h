@@ -59,8 +59,8 @@ class Picture {
  private:
   friend class Canvas;
 
-  /// Pixels to draw the picture `width` display pixels wide.
-  std::shared_ptr<const Bitmap> Raster(float width) const;
+  /// Pixels at `scale` times the natural size, or as they were downloaded.
+  std::shared_ptr<const Bitmap> Raster(float scale) const;
 
   struct Source;
 

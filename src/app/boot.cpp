@@ -1,0 +1,7 @@
+#include "app/boot.h"
+
+namespace cw {
+
+void BootGame() {}
+
+}  // namespace cw

@@ -1,0 +1,28 @@
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include "app/boot.h"
+#include "engine/audio/audio.h"
+#include "engine/host/application.h"
+#include "engine/host/command_line.h"
+#include "engine/host/host.h"
+#include "engine/host/window.h"
+
+int main(int argc, char** argv) {
+  cw::HostOptions options{.desktop = true};
+  cw::CommandLine commandLine("cakeworks", "An idle cake-factory game.");
+  commandLine.AddHostOptions(options);
+  if (const auto status = commandLine.Parse(argc, argv)) return *status;
+
+  std::string error;
+  auto host = cw::Host::Open(options, error);
+  if (!host) return commandLine.Fail(error, EXIT_FAILURE);
+  const auto window = cw::Window::Open(host->AppName(), error);
+  if (!window) return commandLine.Fail(error, EXIT_FAILURE);
+  cw::Audio::Current().OpenDevice();
+
+  cw::Application game(std::move(host), cw::BootGame);
+  window->Run(game);
+  return game.Quit();
+}

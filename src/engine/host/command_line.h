@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace CLI {
+class App;
+}
+
+namespace cw {
+
+struct HostOptions;
+
+/// The options of a program. Each has `--help` and `--version`.
+class CommandLine {
+ public:
+  static constexpr int kUsageStatus = 2;
+
+  CommandLine(const std::string& program, const std::string& description);
+  ~CommandLine();
+
+  /// A name without dashes is positional. The variables must last until `Parse`.
+  void Add(const std::string& name, const std::string& valueName, std::string& value,
+           const std::string& help);
+  /// An option that may be repeated, or all the remaining positional arguments.
+  void Add(const std::string& name, const std::string& valueName, std::vector<std::string>& values,
+           const std::string& help);
+  /// `--data-dir` and `--set`.
+  void AddHostOptions(HostOptions& options);
+
+  /// The exit status, if the program has nothing more to do: after help or a bad option.
+  std::optional<int> Parse(int argc, const char* const* argv);
+  /// Writes "program: message" to standard error, and returns `status`.
+  int Fail(std::string_view message, int status = kUsageStatus) const;
+
+ private:
+  std::unique_ptr<CLI::App> app;
+};
+
+}  // namespace cw

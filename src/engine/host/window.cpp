@@ -1,0 +1,241 @@
+#include "engine/host/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/host/application.h"
+#include "engine/host/frame_pacer.h"
+#include "engine/host/host.h"
+#include "engine/input/input.h"
+#include "engine/render/canvas.h"
+#include "engine/render/draw_scene.h"
+
+namespace cw {
+namespace {
+
+/// Leaves room for the title bar.
+constexpr float kShareOfDisplay = 0.92f;
+constexpr Vec2 kSmallestSize = kScreenSize / 4;
+constexpr int kPausedWaitMilliseconds = 250;
+constexpr SDL_Color kLetterboxColor{0x20, 0x14, 0x14, 0xFF};
+
+Vec2 ToVec2(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+
+/// The largest rectangle of the design screen's shape in the middle of `space`.
+SDL_Rect Letterbox(Vec2 space) {
+  const Vec2 size = kScreenSize * std::min(space.x / kScreenSize.x, space.y / kScreenSize.y);
+  const int width = std::max(1, static_cast<int>(std::lround(size.x)));
+  const int height = std::max(1, static_cast<int>(std::lround(size.y)));
+  return {(static_cast<int>(space.x) - width) / 2, (static_cast<int>(space.y) - height) / 2, width,
+          height};
+}
+
+SDL_Rect FirstSize() {
+  SDL_Rect display{};
+  if (SDL_GetDisplayUsableBounds(0, &display) != 0) return Letterbox(kScreenSize / 2);
+  return Letterbox(ToVec2(display.w, display.h) * kShareOfDisplay);
+}
+
+void HandleKey(const SDL_KeyboardEvent& event) {
+  Input& input = Input::Current();
+  switch (event.keysym.sym) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      if (event.repeat == 0) input.PressBack();
+      break;
+    case SDLK_BACKSPACE:
+      input.Type({&Input::kBackspace, 1});
+      break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      input.Type({&Input::kEnter, 1});
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::Open(const std::string& title, std::string& error) {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Left to itself SDL would settle for a window that nobody can see.
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm", SDL_HINT_DEFAULT);
+
+  std::unique_ptr<Window> opened(new Window);
+  if (SDL_Init(SDL_INIT_VIDEO) == 0) {
+    const SDL_Rect size = FirstSize();
+    opened->window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w,
+                         size.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  }
+  // With no flags this takes an accelerated renderer if there is one, or else the software one.
+  if (opened->window != nullptr) opened->renderer = SDL_CreateRenderer(opened->window, -1, 0);
+  if (opened->renderer == nullptr) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  const SDL_Rect smallest = Letterbox(kSmallestSize);
+  SDL_SetWindowMinimumSize(opened->window, smallest.w, smallest.h);
+  return opened;
+}
+
+Window::~Window() {
+  if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+  if (window != nullptr) SDL_DestroyWindow(window);
+  SDL_Quit();
+}
+
+void Window::Run(Application& game) {
+  const Clock& clock = Host::Current().clock;
+  FramePacer pacer(clock.RealSeconds());
+  while (!game.IsQuitRequested()) {
+    // First of all, so that a pause or a quit on waking does not swallow the time slept.
+    if (pacer.HasSlept(clock.RealSeconds())) {
+      game.WakeFromSleep();
+      pacer = FramePacer(clock.RealSeconds());
+    }
+    HandleEvents(game);
+    if (game.IsPaused()) {
+      game.Step();
+      SDL_Delay(kPausedWaitMilliseconds);
+      pacer = FramePacer(clock.RealSeconds());
+      continue;
+    }
+    const int frames = pacer.TakeDueFrames(clock.RealSeconds());
+    for (int i = 0; i < frames && !game.IsQuitRequested(); ++i) game.Step();
+    if (frames > 0) Present();
+    const double rest = pacer.SecondsToNextFrame(clock.RealSeconds());
+    if (rest > 0) SDL_Delay(static_cast<Uint32>(std::ceil(rest * 1000)));
+  }
+}
+
+void Window::HandleEvents(Application& game) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+    if (event.type == SDL_QUIT) {
+      Host::Current().RequestQuit();
+    } else if (event.type == SDL_WINDOWEVENT) {
+      HandleWindowEvent(event.window, game);
+    } else if (event.type == SDL_RENDER_DEVICE_RESET) {
+      frame = Bitmap(0, 0);
+    } else if (!game.IsPaused()) {
+      HandleInput(event);
+    }
+  }
+}
+
+void Window::HandleWindowEvent(const SDL_WindowEvent& event, Application& game) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+      game.SetPaused(true);
+      break;
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      game.SetPaused(false);
+      break;
+    case SDL_WINDOWEVENT_LEAVE:
+      Input::Current().Hover(std::nullopt);
+      break;
+    default:
+      break;
+  }
+}
+
+void Window::HandleInput(const SDL_Event& event) {
+  Input& input = Input::Current();
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (event.button.button != SDL_BUTTON_LEFT) break;
+      const Vec2 point = ToScreenPoint(ToVec2(event.button.x, event.button.y));
+      if (event.type == SDL_MOUSEBUTTONUP) {
+        input.Release(point);
+      } else if (kScreenRect.Contains(point)) {
+        input.Press(point);
+      }
+      break;
+    }
+    case SDL_MOUSEMOTION: {
+      const Vec2 point = ToScreenPoint(ToVec2(event.motion.x, event.motion.y));
+      input.Hover(point);
+      if ((event.motion.state & SDL_BUTTON_LMASK) != 0) input.Move(point);
+      break;
+    }
+    case SDL_MOUSEWHEEL:
+      input.TurnWheel(event.wheel.preciseY);
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      HandleFinger(event.tfinger);
+      break;
+    case SDL_KEYDOWN:
+      HandleKey(event.key);
+      break;
+    case SDL_TEXTINPUT:
+      input.Type(event.text.text);
+      break;
+    default:
+      break;
+  }
+}
+
+void Window::HandleFinger(const SDL_TouchFingerEvent& event) {
+  if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+  Input& input = Input::Current();
+  const Vec2 point = ToScreenPoint(Vec2{event.x, event.y} * Size());
+  const int finger = Input::kMouseFinger + 1 + static_cast<int>(event.fingerId & 0xFFFFFF);
+  input.Hover(std::nullopt);
+  if (event.type == SDL_FINGERMOTION) {
+    input.Move(point, finger);
+  } else if (event.type == SDL_FINGERUP) {
+    input.Release(point, finger);
+  } else if (kScreenRect.Contains(point)) {
+    input.Press(point, finger);
+  }
+}
+
+Vec2 Window::Size() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  return ToVec2(width, height);
+}
+
+Vec2 Window::ToScreenPoint(Vec2 windowPoint) const {
+  const SDL_Rect box = Letterbox(Size());
+  const Vec2 inBox = windowPoint - ToVec2(box.x, box.y);
+  return Vec2{inBox.x / box.w, 1 - inBox.y / box.h} * kScreenSize;
+}
+
+void Window::Present() {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer, &width, &height);
+  const SDL_Rect box = Letterbox(ToVec2(width, height));
+  if (frame.Width() != box.w || frame.Height() != box.h) {
+    frame = Bitmap(box.w, box.h);
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                box.w, box.h);
+  }
+  Canvas canvas(frame);
+  DrawScene(canvas);
+
+  SDL_UpdateTexture(texture, nullptr, frame.Row(0),
+                    static_cast<int>(frame.Stride() * sizeof(Pixel)));
+  SDL_SetRenderDrawColor(renderer, kLetterboxColor.r, kLetterboxColor.g, kLetterboxColor.b,
+                         kLetterboxColor.a);
+  SDL_RenderClear(renderer);
+  SDL_RenderCopy(renderer, texture, nullptr, &box);
+  SDL_RenderPresent(renderer);
+}
+
+}  // namespace cw

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/geometry.h"
+#include "engine/render/bitmap.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_TouchFingerEvent;
+struct SDL_Window;
+struct SDL_WindowEvent;
+union SDL_Event;
+
+namespace cw {
+
+class Application;
+
+/// The game on the desktop: a resizable window, letterboxed to the design screen.
+class Window {
+ public:
+  /// Gives nothing, and a one-line `error`, when there is no display.
+  static std::unique_ptr<Window> Open(const std::string& title, std::string& error);
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window();
+
+  /// Plays until the game quits, the window is closed, or SIGINT or SIGTERM arrives.
+  void Run(Application& game);
+
+ private:
+  Window() = default;
+
+  void HandleEvents(Application& game);
+  void HandleWindowEvent(const SDL_WindowEvent& event, Application& game);
+  void HandleInput(const SDL_Event& event);
+  void HandleFinger(const SDL_TouchFingerEvent& event);
+  Vec2 Size() const;
+  Vec2 ToScreenPoint(Vec2 windowPoint) const;
+  void Present();
+
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  Bitmap frame{0, 0};
+};
+
+}  // namespace cw

@@ -1,0 +1,83 @@
+#include "engine/render/bitmap.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/base/log.h"
+
+namespace cw {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+Stream Open(std::string_view bytes) {
+  return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
+}
+
+Pixel Premultiplied(Pixel straight) {
+  const Pixel alpha = straight >> 24;
+  if (alpha == 255) return straight;
+  const auto scaled = [&](int shift) {
+    return ((straight >> shift & 0xFF) * alpha + 127) / 255 << shift;
+  };
+  return alpha << 24 | scaled(16) | scaled(8) | scaled(0);
+}
+
+std::optional<Bitmap> Adopt(SDL_Surface* loaded) {
+  const Surface original(loaded, SDL_FreeSurface);
+  if (!original) return std::nullopt;
+  const Surface converted(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0),
+                          SDL_FreeSurface);
+  if (!converted || converted->w == 0 || converted->h == 0) return std::nullopt;
+
+  Bitmap bitmap(converted->w, converted->h);
+  const auto* row = static_cast<const Pixel*>(converted->pixels);
+  for (int y = 0; y < bitmap.Height(); ++y, row += converted->pitch / sizeof(Pixel)) {
+    std::transform(row, row + bitmap.Width(), bitmap.Row(y), Premultiplied);
+  }
+  return bitmap;
+}
+
+}  // namespace
+
+Pixel ToPixel(Color color) {
+  const auto byte = [](float value) {
+    return static_cast<Pixel>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f);
+  };
+  return Premultiplied(byte(color.a) << 24 | byte(color.r) << 16 | byte(color.g) << 8 |
+                       byte(color.b));
+}
+
+Bitmap::Bitmap(int width, int height)
+    : width(width), height(height), pixels(Stride() * (height + 1)) {}
+
+std::optional<Bitmap> Bitmap::FromSvg(std::string_view svg) {
+  const Stream stream = Open(svg);
+  return Adopt(stream ? IMG_LoadSVG_RW(stream.get()) : nullptr);
+}
+
+std::optional<Bitmap> Bitmap::FromPngOrJpeg(std::string_view bytes) {
+  const Stream stream = Open(bytes);
+  if (!stream) return std::nullopt;
+  if (IMG_isPNG(stream.get()) != 0) return Adopt(IMG_LoadPNG_RW(stream.get()));
+  if (IMG_isJPG(stream.get()) != 0) return Adopt(IMG_LoadJPG_RW(stream.get()));
+  return std::nullopt;
+}
+
+bool Bitmap::SavePng(const std::filesystem::path& file) const {
+  const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(
+                         const_cast<Pixel*>(Row(0)), width, height, 32,
+                         static_cast<int>(Stride() * sizeof(Pixel)), SDL_PIXELFORMAT_RGB888),
+                     SDL_FreeSurface);
+  if (view && IMG_SavePNG(view.get(), file.c_str()) == 0) return true;
+  LogError("cannot write {}: {}", file.string(), SDL_GetError());
+  return false;
+}
+
+void Bitmap::Fill(Pixel pixel) { std::ranges::fill(pixels, pixel); }
+
+}  // namespace cw

@@ -1,0 +1,202 @@
+#include "engine/render/blitter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <span>
+
+#include "engine/render/pixel_rows.h"
+
+namespace cw {
+namespace {
+
+constexpr Vec2 kHalfPixel{0.5f, 0.5f};
+/// Less than the filter can tell apart.
+constexpr float kUnseenShift = 1.f / 256;
+
+constexpr float kShineSlant = 0.3f;
+constexpr float kShineHalfWidth = 0.16f;
+constexpr float kShineStrength = 0.65f;
+/// Grey is lifted a little, or it would look black beside the colours.
+constexpr Pixel kGreyLift = 40;
+
+Pixel Faded(Pixel pixel, float share) {
+  const auto factor = static_cast<Pixel>(std::clamp(share, 0.f, 1.f) * 256);
+  return ((pixel & 0xFF00FF) * factor >> 8 & 0xFF00FF) |
+         ((pixel >> 8 & 0xFF00FF) * factor & 0xFF00FF00);
+}
+
+Pixel Greyed(Pixel pixel) {
+  const Pixel alpha = pixel >> 24;
+  const Pixel light = ((pixel >> 16 & 0xFF) * 77 + (pixel >> 8 & 0xFF) * 150 + (pixel & 0xFF) * 29);
+  const Pixel lifted = ((light >> 8) * (256 - kGreyLift) + alpha * kGreyLift) >> 8;
+  return alpha << 24 | lifted * 0x010101;
+}
+
+void AddShine(std::span<Pixel> pixels, float location, Vec2 unit, Vec2 step) {
+  const float centre = Lerp(-kShineHalfWidth, 1 + kShineHalfWidth, location);
+  for (Pixel& pixel : pixels) {
+    const float along = Lerp(unit.x, 1 - unit.y, kShineSlant);
+    const float nearness = 1 - std::abs(along - centre) / kShineHalfWidth;
+    if (nearness > 0) {
+      const Pixel white = (pixel >> 24) * 0x01010101;
+      pixel += Faded(white - pixel, std::min(nearness * 1.5f, 1.f) * kShineStrength);
+    }
+    unit += step;
+  }
+}
+
+void KeepSector(std::span<Pixel> pixels, float turns, Vec2 unit, Vec2 step) {
+  constexpr float kTurn = 2 * std::numbers::pi_v<float>;
+  const float pixelsPerUnit = 1 / step.Length();
+  for (Pixel& pixel : pixels) {
+    const Vec2 spoke = unit - Vec2{0.5f, 0.5f};
+    float angle = std::atan2(turns < 0 ? -spoke.x : spoke.x, spoke.y);
+    if (angle < 0) angle += kTurn;
+    pixel = Faded(pixel, (std::abs(turns) * kTurn - angle) * spoke.Length() * pixelsPerUnit + 0.5f);
+    unit += step;
+  }
+}
+
+/// The positions that the filter may take: the centres of the outermost pixels.
+Rect FilterLimits(const Blit& blit) { return {blit.area.min, blit.area.max - Vec2{1, 1}}; }
+
+/// Narrows `[from, to]` to the t for which `start + step * t` lies between `low` and `high`.
+void Narrow(float start, float step, float low, float high, float& from, float& to) {
+  if (step == 0) {
+    if (start < low || start >= high) to = from;
+    return;
+  }
+  const float a = (low - start) / step;
+  const float b = (high - start) / step;
+  from = std::clamp(std::min(a, b), from, to);
+  to = std::clamp(std::max(a, b), from, to);
+}
+
+/// Fades a row from both ends, as far as its pixels are only partly within `shown`.
+void SoftenEnds(std::span<Pixel> pixels, const Rect& shown, Vec2 first, Vec2 step, Vec2 reach) {
+  const auto fade = [&](std::size_t i) {
+    const Vec2 at = first + step * static_cast<float>(i);
+    const float inside = std::min(std::min(at.x - shown.min.x, shown.max.x - at.x) / reach.x,
+                                  std::min(at.y - shown.min.y, shown.max.y - at.y) / reach.y);
+    pixels[i] = Faded(pixels[i], inside + 0.5f);
+    return inside < 0.5f;
+  };
+  std::size_t left = 0;
+  while (left < pixels.size() && fade(left)) ++left;
+  for (std::size_t right = pixels.size() - 1; right > left && fade(right);) --right;
+}
+
+}  // namespace
+
+Blitter::Blitter(Bitmap& target) : target(target), line(target.Stride()) {
+  for (StretchedRow& row : stretched) row.pixels.resize(target.Stride());
+}
+
+Blitter::Span Blitter::CentresWithin(float from, float to) {
+  return {static_cast<int>(std::ceil(from - 0.5f)), static_cast<int>(std::ceil(to - 0.5f))};
+}
+
+void Blitter::Draw(const Blit& blit, const Rect& clip) {
+  tint = ToPixel(blit.paint.tint);
+  if (tint == 0 || blit.shown.IsEmpty()) return;
+  if (!std::isnormal(blit.sourceToTarget.Determinant())) return;
+  if (!std::isfinite(blit.sourceToTarget.origin.Length())) return;
+
+  const bool upright = IsUpright(blit.sourceToTarget);
+  Rect bounds = blit.sourceToTarget.Apply(blit.shown);
+  if (!upright) bounds = {bounds.min - kHalfPixel, bounds.max + kHalfPixel};
+  bounds = bounds.Intersection(clip).Intersection({{}, target.Size()});
+  if (!(bounds.Width() > 0 && bounds.Height() > 0)) return;
+
+  const Span columns = CentresWithin(bounds.min.x, bounds.max.x);
+  const Span rows = CentresWithin(bounds.min.y, bounds.max.y);
+  if (columns.Count() == 0) return;
+  if (upright) {
+    DrawUpright(blit, columns, rows);
+  } else {
+    DrawTurned(blit, columns, rows);
+  }
+}
+
+void Blitter::DrawUpright(const Blit& blit, Span columns, Span rows) {
+  const Rect limits = FilterLimits(blit);
+  const Affine& forward = blit.sourceToTarget;
+  const Vec2 step{1 / forward.xAxis.x, 1 / forward.yAxis.y};
+  const Vec2 corner{static_cast<float>(columns.begin), static_cast<float>(rows.begin)};
+  const Vec2 start = (corner + kHalfPixel - forward.origin) * step - kHalfPixel;
+  const int count = columns.Count();
+
+  const float firstColumn = std::round(start.x);
+  const float drift = std::abs(start.x - firstColumn) + std::abs(step.x - 1) * count;
+  const bool oneToOne = drift < kUnseenShift && firstColumn >= limits.min.x &&
+                        firstColumn + count - 1 <= limits.max.x;
+  for (StretchedRow& row : stretched) row.y = -1;
+  const auto sourceRow = [&](int y) -> const Pixel* {
+    if (oneToOne) return blit.source->Row(y) + static_cast<int>(firstColumn);
+    StretchedRow& row = stretched[y % 2];
+    if (row.y != y) {
+      SampleRow(blit.source->Row(y), limits.min.x, limits.max.x, start.x, step.x, count,
+                row.pixels.data());
+      row.y = y;
+    }
+    return row.pixels.data();
+  };
+
+  for (int y = rows.begin; y < rows.end; ++y) {
+    const float at = std::clamp(start.y + step.y * (y - rows.begin), limits.min.y, limits.max.y);
+    const int fixed = static_cast<int>(at * 256 + 0.5f);
+    const Pixel* pixels = sourceRow(fixed / 256);
+    if (fixed % 256 != 0) {
+      MixRows(pixels, sourceRow(fixed / 256 + 1), fixed % 256, count, line.data());
+      pixels = line.data();
+    }
+    Finish(blit, pixels, columns, y);
+  }
+}
+
+void Blitter::DrawTurned(const Blit& blit, Span columns, Span rows) {
+  const Rect limits = FilterLimits(blit);
+  const Affine back = blit.sourceToTarget.Inverse();
+  const Vec2 step = back.xAxis;
+  // How much of the source one target pixel covers, across each pair of edges.
+  const Vec2 reach{std::hypot(step.x, back.yAxis.x), std::hypot(step.y, back.yAxis.y)};
+  const Vec2 margin = blit.softEdges ? reach / 2 : Vec2{};
+  const Rect touched{blit.shown.min - margin, blit.shown.max + margin};
+
+  for (int y = rows.begin; y < rows.end; ++y) {
+    const Vec2 start = back.Apply(Vec2{0, y + 0.5f});
+    auto from = static_cast<float>(columns.begin);
+    auto to = static_cast<float>(columns.end);
+    Narrow(start.x, step.x, touched.min.x, touched.max.x, from, to);
+    Narrow(start.y, step.y, touched.min.y, touched.max.y, from, to);
+    const Span span = CentresWithin(from, to);
+    if (span.Count() <= 0) continue;
+
+    const Vec2 first = start + step * (span.begin + 0.5f);
+    SampleLine(*blit.source, limits, first - kHalfPixel, step, span.Count(), line.data());
+    if (blit.softEdges) {
+      SoftenEnds(std::span(line).first(span.Count()), blit.shown, first, step, reach);
+    }
+    Finish(blit, line.data(), span, y);
+  }
+}
+
+void Blitter::Finish(const Blit& blit, const Pixel* pixels, Span columns, int y) {
+  const Paint& paint = blit.paint;
+  if (paint.grey || paint.shine || blit.sectorTurns) {
+    const auto row = std::span(line).first(columns.Count());
+    if (pixels != row.data()) std::copy_n(pixels, row.size(), row.data());
+    pixels = row.data();
+
+    const Vec2 unit = blit.targetToUnit.Apply(Vec2{columns.begin + 0.5f, y + 0.5f});
+    const Vec2 step = blit.targetToUnit.xAxis;
+    if (paint.grey) std::ranges::transform(row, row.begin(), Greyed);
+    if (paint.shine) AddShine(row, *paint.shine, unit, step);
+    if (blit.sectorTurns) KeepSector(row, *blit.sectorTurns, unit, step);
+  }
+  const auto blend = paint.additive ? BlendAdd : BlendOver;
+  blend(pixels, tint, columns.Count(), target.Row(y) + columns.begin);
+}
+
+}  // namespace cw

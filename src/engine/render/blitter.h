@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/base/geometry.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/paint.h"
+
+namespace cw {
+
+/// A rectangle of one bitmap, to be mapped onto another. Both count pixels from the top left.
+struct Blit {
+  const Bitmap* source = nullptr;
+  /// Whole pixels of the source. The filter never reaches beyond them.
+  Rect area;
+  /// What is drawn of `area`.
+  Rect shown;
+  Affine sourceToTarget;
+  Paint paint;
+  /// Where the shine and the sector lie: the unit square, y up, that the whole picture fills.
+  Affine targetToUnit;
+  std::optional<float> sectorTurns;
+  /// Smooths the edges of a turned rectangle. Off for pieces that must join without a seam.
+  bool softEdges = true;
+};
+
+constexpr bool IsUpright(const Affine& transform) {
+  constexpr float kSlack = 1e-5f;
+  return transform.xAxis.y > -kSlack && transform.xAxis.y < kSlack && transform.yAxis.x > -kSlack &&
+         transform.yAxis.x < kSlack;
+}
+
+/// Draws bitmaps onto a bitmap with bilinear filtering, a row at a time: sample, colour, blend.
+class Blitter {
+ public:
+  explicit Blitter(Bitmap& target);
+
+  /// `clip` is in target pixels.
+  void Draw(const Blit& blit, const Rect& clip);
+
+ private:
+  /// Target pixels from `begin` up to, but without, `end`.
+  struct Span {
+    int Count() const { return end - begin; }
+
+    int begin = 0;
+    int end = 0;
+  };
+
+  /// A source row, stretched to the target's width.
+  struct StretchedRow {
+    int y = -1;
+    std::vector<Pixel> pixels;
+  };
+
+  static Span CentresWithin(float from, float to);
+
+  void DrawUpright(const Blit& blit, Span columns, Span rows);
+  void DrawTurned(const Blit& blit, Span columns, Span rows);
+  void Finish(const Blit& blit, const Pixel* pixels, Span columns, int y);
+
+  Bitmap& target;
+  Pixel tint = 0;
+  std::vector<Pixel> line;
+  /// One for even source rows and one for odd, so that neighbours never evict each other.
+  std::array<StretchedRow, 2> stretched;
+};
+
+}  // namespace cw

@@ -1,0 +1,218 @@
+#include "engine/render/canvas.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/blitter.h"
+#include "engine/render/font.h"
+#include "engine/render/glyph_image.h"
+#include "engine/render/picture.h"
+#include "engine/render/raster_cache.h"
+
+namespace cw {
+namespace {
+
+constexpr float kLargestGlyph = 512;
+constexpr float kThickestOutline = 32;
+constexpr float kGlyphShifts = 3;
+
+/// Maps the unit square onto `box`.
+constexpr Affine UnitTo(const Rect& box) { return {{box.Width(), 0}, {0, box.Height()}, box.min}; }
+
+/// Maps pixels, counted from the top left, onto a box whose y runs up.
+constexpr Affine Fit(const Rect& pixels, const Rect& box) {
+  const Vec2 scale{box.Width() / pixels.Width(), -box.Height() / pixels.Height()};
+  return {{scale.x, 0}, {0, scale.y}, Vec2{box.min.x, box.max.y} - pixels.min * scale};
+}
+
+Vec2 AxisLengths(const Affine& transform) {
+  return {transform.xAxis.Length(), transform.yAxis.Length()};
+}
+
+float RoundTo(float value, float step) { return std::floor(value / step + 0.5f) * step; }
+
+Vec2 Rounded(Vec2 point) { return {RoundTo(point.x, 1), RoundTo(point.y, 1)}; }
+
+/// The scale to rasterise at, for a picture that is drawn at `wanted`. There are only a few, so
+/// that a tween does not ask for new pixels in every frame; the display's own scale is one of them.
+float RasterScale(Vec2 wanted, float display) {
+  constexpr float kTolerableBlowUp = 1.11f;
+  constexpr std::array kSteps{0.125f, 0.25f, 0.35f, 0.5f, 0.7f, 1.f, 1.4f, 2.f, 2.8f, 4.f};
+  const float least = std::min(wanted.x, wanted.y) / display;
+  // A thin picture stretched far one way is not worth its pixels the other way.
+  const float need = std::min(std::max(wanted.x, wanted.y) / display, std::max(2 * least, 1.f));
+  const auto* step = std::lower_bound(kSteps.begin(), kSteps.end() - 1, need / kTolerableBlowUp);
+  return *step * display;
+}
+
+/// Puts an upright bitmap that is drawn within a pixel of its own size exactly on the pixels.
+void SnapIfUnscaled(Affine& toPixels, Vec2 size) {
+  const Vec2 error = AxisLengths(toPixels) * size - size;
+  if (!IsUpright(toPixels) || std::abs(error.x) >= 1 || std::abs(error.y) >= 1) return;
+  toPixels = {{std::copysign(1.f, toPixels.xAxis.x), 0},
+              {0, std::copysign(1.f, toPixels.yAxis.y)},
+              Rounded(toPixels.origin)};
+}
+
+/// Moves the corners of an upright unit square to whole pixels.
+void SnapCorners(Affine& unitToPixels) {
+  if (!IsUpright(unitToPixels)) return;
+  const Vec2 from = Rounded(unitToPixels.origin);
+  const Vec2 to = Rounded(unitToPixels.Apply(Vec2{1, 1}));
+  unitToPixels = UnitTo({from, to});
+}
+
+/// Where a nine-slice is cut along one axis: in the raster, and as fractions of the box.
+struct Cuts {
+  std::array<float, 4> raster;
+  std::array<float, 4> box;
+};
+
+/// `near` and `far` are the borders in design pixels; the other lengths are all in pixels.
+Cuts Cut(float near, float far, float rasterLength, float rasterScale, float length, float scale) {
+  // Some of the middle is kept even if the borders meet, or there would be nothing to stretch.
+  const float nearEnd = std::min(RoundTo(near * rasterScale, 1), rasterLength - 1);
+  const float farStart = std::max(rasterLength - RoundTo(far * rasterScale, 1), nearEnd + 1);
+  const Vec2 drawn = Rounded(Vec2{near, far} * scale);
+  const Vec2 share = drawn / std::max(length, drawn.x + drawn.y);
+  return {{0, nearEnd, farStart, rasterLength}, {0, share.x, 1 - share.y, 1}};
+}
+
+/// The pixels of `area` that show `part` of the unit square, when `area` fills `cell` of it.
+Rect Shown(const Rect& area, const Rect& cell, const Rect& part) {
+  const Rect kept = cell.Intersection(part);
+  if (kept == cell) return area;
+  return kept.IsEmpty() ? Rect{} : Fit(area, cell).Inverse().Apply(kept).Intersection(area);
+}
+
+}  // namespace
+
+Canvas::Canvas(Bitmap& target)
+    : target(target),
+      blitter(std::make_unique<Blitter>(target)),
+      screenToPixels(Fit({{}, target.Size()}, kScreenRect).Inverse()) {
+  RasterCache::Current().FitBudgetTo(target);
+}
+
+Canvas::~Canvas() = default;
+
+void Canvas::Clear(Color color) { target.Fill(ToPixel(color.WithAlpha(1))); }
+
+void Canvas::SetClip(const Rect& screenRect) { clip = screenRect; }
+
+bool Canvas::IsVisible(const Affine& unitToPixels) const {
+  return !clip.IsEmpty() && std::isnormal(unitToPixels.Determinant()) &&
+         unitToPixels.Apply(kWholePart).Overlaps(PixelClip());
+}
+
+void Canvas::FillRect(const Affine& transform, const Rect& box, Color color) {
+  const Affine unitToPixels = screenToPixels * transform * UnitTo(box);
+  if (!IsVisible(unitToPixels)) return;
+  Bitmap white(1, 1);
+  white.Fill(ToPixel(kWhite));
+  blitter->Draw({&white, kWholePart, kWholePart, unitToPixels, {color}}, PixelClip());
+}
+
+void Canvas::DrawPicture(const Picture& picture, const Affine& transform, const Rect& box,
+                         const Paint& paint, const Rect& part) {
+  DrawWhole(picture, transform, box, paint, part, std::nullopt);
+}
+
+void Canvas::DrawSector(const Picture& picture, const Affine& transform, const Rect& box,
+                        float turns, const Paint& paint) {
+  if (turns == 0) return;
+  DrawWhole(picture, transform, box, paint, kWholePart,
+            std::abs(turns) < 1 ? std::optional(turns) : std::nullopt);
+}
+
+void Canvas::DrawWhole(const Picture& picture, const Affine& transform, const Rect& box,
+                       const Paint& paint, const Rect& part, std::optional<float> sectorTurns) {
+  const Affine unitToPixels = screenToPixels * transform * UnitTo(box);
+  if (paint.tint.a <= 0 || !IsVisible(unitToPixels)) return;
+  const Vec2 length = AxisLengths(unitToPixels);
+  const Vec2 scale{length.x / picture.Size().x, length.y / picture.Size().y};
+  const auto raster = picture.Raster(RasterScale(scale, DisplayScale()));
+
+  const Rect area{{}, raster->Size()};
+  Affine toPixels = unitToPixels * Fit(area, kWholePart);
+  if (!paint.subpixel) SnapIfUnscaled(toPixels, area.max);
+  blitter->Draw({raster.get(), area, Shown(area, kWholePart, part), toPixels, paint,
+                 unitToPixels.Inverse(), sectorTurns},
+                PixelClip());
+}
+
+void Canvas::DrawSliced(const Picture& picture, const Affine& transform, const Rect& box,
+                        const Paint& paint, const Rect& part) {
+  if (!picture.IsSliced()) return DrawPicture(picture, transform, box, paint, part);
+  Affine unitToPixels = screenToPixels * transform * UnitTo(box);
+  SnapCorners(unitToPixels);
+  if (paint.tint.a <= 0 || !IsVisible(unitToPixels)) return;
+  const Vec2 scale = AxisLengths(screenToPixels * transform);
+  const float rasterScale = RasterScale(scale, DisplayScale());
+  const auto raster = picture.Raster(rasterScale);
+
+  const Borders& borders = picture.Slice();
+  const Vec2 length = AxisLengths(unitToPixels);
+  const Vec2 size = raster->Size();
+  const Cuts x = Cut(borders.left, borders.right, size.x, rasterScale, length.x, scale.x);
+  const Cuts y = Cut(borders.top, borders.bottom, size.y, rasterScale, length.y, scale.y);
+  Blit blit{raster.get(), {}, {}, {}, paint, unitToPixels.Inverse(), std::nullopt, false};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const Rect cell{{x.box[column], 1 - y.box[row + 1]}, {x.box[column + 1], 1 - y.box[row]}};
+      blit.area = {{x.raster[column], y.raster[row]}, {x.raster[column + 1], y.raster[row + 1]}};
+      if (cell.IsEmpty() || blit.area.IsEmpty()) continue;
+      blit.shown = Shown(blit.area, cell, part);
+      blit.sourceToTarget = unitToPixels * Fit(blit.area, cell);
+      blitter->Draw(blit, PixelClip());
+    }
+  }
+}
+
+void Canvas::DrawTiled(const Picture& picture, const Affine& transform, const Rect& box,
+                       const Paint& paint) {
+  const Vec2 tile = picture.Size();
+  const Rect seen = transform.Inverse().Apply(clip).Intersection(box);
+  if (seen.IsEmpty()) return;
+  const int firstRow = static_cast<int>((box.max.y - seen.max.y) / tile.y);
+  const int firstColumn = static_cast<int>((seen.min.x - box.min.x) / tile.x);
+  for (int row = firstRow; box.max.y - row * tile.y > seen.min.y; ++row) {
+    for (int column = firstColumn; box.min.x + column * tile.x < seen.max.x; ++column) {
+      const Rect cell{{box.min.x + column * tile.x, box.max.y - (row + 1) * tile.y},
+                      {box.min.x + (column + 1) * tile.x, box.max.y - row * tile.y}};
+      DrawPicture(picture, transform, cell, paint, UnitTo(cell).Inverse().Apply(box));
+    }
+  }
+}
+
+void Canvas::DrawGlyph(char32_t character, float size, const Affine& transform, Vec2 pen,
+                       Color color, float outline) {
+  const Affine toPixels = screenToPixels * transform * Affine::Translation(pen);
+  const float reach = size * 1.25f + outline;
+  if (color.a <= 0 || !IsVisible(toPixels * UnitTo({{-reach, -reach}, {reach, reach}}))) return;
+
+  const Vec2 scale = AxisLengths(toPixels);
+  const float wanted = size * std::max(scale.x, scale.y);
+  const float pixelSize = std::clamp(RoundTo(wanted, 0.5f), 1.f, kLargestGlyph);
+  const float zoom = pixelSize / size;
+  Affine imageToPixels = toPixels * Affine::Scaling({1 / zoom, -1 / zoom});
+  float shift = 0;
+  if (IsUpright(toPixels) && toPixels.xAxis.x > 0 && toPixels.yAxis.y < 0 &&
+      std::abs(size * std::min(scale.x, scale.y) - pixelSize) <= 0.5f && wanted < kLargestGlyph) {
+    const float shifts = RoundTo(toPixels.origin.x * kGlyphShifts, 1);
+    const float left = std::floor(shifts / kGlyphShifts);
+    shift = shifts / kGlyphShifts - left;
+    imageToPixels = Affine::Translation({left, RoundTo(toPixels.origin.y, 1)});
+  }
+
+  const float thickness = std::clamp(RoundTo(outline * zoom, 0.25f), 0.f, kThickestOutline);
+  const GlyphImage& image = Font::Default().Image(character, pixelSize, thickness, shift);
+  const Rect area{{}, image.bitmap.Size()};
+  blitter->Draw(
+      {&image.bitmap, area, area, imageToPixels * Affine::Translation(image.offset), {color}},
+      PixelClip());
+}
+
+}  // namespace cw

@@ -1,0 +1,177 @@
+#include "engine/render/picture.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+#include <pugixml.hpp>
+#include <sstream>
+#include <utility>
+
+#include "engine/base/per_run.h"
+#include "engine/data/assets.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/raster_cache.h"
+
+namespace cw {
+namespace {
+
+constexpr std::string_view kExtension = ".svg";
+constexpr std::string_view kRootTag = "<svg";
+constexpr float kLongestRasterSide = 4096;
+
+struct Library {
+  /// Null for a malformed file, which is then not read again.
+  std::map<std::string, PicturePtr, std::less<>> byFile;
+  /// Spares a look through the assets for a name that was asked for before.
+  std::map<std::string, std::weak_ptr<const Picture>, std::less<>> byRequest;
+};
+
+std::optional<float> ReadLength(pugi::xml_attribute attribute) {
+  const float length = attribute.as_float();
+  return length > 0 && length <= kLongestRasterSide ? std::optional(length) : std::nullopt;
+}
+
+std::optional<Borders> ReadBorders(pugi::xml_attribute attribute, Vec2 size) {
+  Borders borders;
+  if (!attribute) return borders;
+  std::istringstream in(attribute.value());
+  in >> borders.left >> borders.top >> borders.right >> borders.bottom;
+  if (!in || std::min({borders.left, borders.top, borders.right, borders.bottom}) < 0 ||
+      borders.left + borders.right > size.x || borders.top + borders.bottom > size.y) {
+    return std::nullopt;
+  }
+  return borders;
+}
+
+/// The document without a size of its own: it fills whatever size is written into it.
+std::string Stretchable(pugi::xml_node root, Vec2 size) {
+  if (!root.attribute("viewBox")) {
+    root.append_attribute("viewBox") = fmt::format("0 0 {} {}", size.x, size.y).c_str();
+  }
+  for (const char* name : {"width", "height", "preserveAspectRatio"}) root.remove_attribute(name);
+  root.append_attribute("preserveAspectRatio") = "none";
+  std::ostringstream out;
+  root.print(out, "", pugi::format_raw);
+  return std::move(out).str();
+}
+
+PicturePtr Parse(const std::string& file) {
+  const auto malformed = [&](std::string_view problem) {
+    Assets::Current().ReportMalformed(file, problem);
+    return nullptr;
+  };
+  const auto text = Assets::Current().ReadText(file);
+  if (!text) return malformed("cannot be read");
+  pugi::xml_document document;
+  if (const auto result = document.load_buffer(text->data(), text->size()); !result) {
+    const auto before = std::string_view(*text).substr(0, result.offset);
+    return malformed(
+        fmt::format("line {}: {}", std::ranges::count(before, '\n') + 1, result.description()));
+  }
+  const pugi::xml_node root = document.child("svg");
+  const auto width = ReadLength(root.attribute("width"));
+  const auto height = ReadLength(root.attribute("height"));
+  if (!width || !height) return malformed("the root must be <svg>, with a width and a height");
+  const Vec2 size{*width, *height};
+  const auto borders = ReadBorders(root.attribute("data-slice"), size);
+  if (!borders) return malformed("data-slice must be four borders that fit the picture");
+  return std::make_shared<Picture>(std::string(Assets::BareName(file)), Stretchable(root, size),
+                                   size, *borders);
+}
+
+PicturePtr LoadFile(const std::string& file) {
+  const auto [entry, isNew] = PerRun<Library>().byFile.try_emplace(file);
+  if (isNew) entry->second = Parse(file);
+  return entry->second;
+}
+
+/// Rounds up, so that tiles laid side by side leave no gap.
+int RasterLength(float length) { return std::max(1, static_cast<int>(std::ceil(length - 0.01f))); }
+
+}  // namespace
+
+struct Picture::Source {
+  int id = RasterCache::Current().NewPictureId();
+  std::string svg;
+  std::shared_ptr<const Bitmap> pixels;
+};
+
+PicturePtr Picture::Load(std::string_view nameOrPath) {
+  if (nameOrPath.empty()) return nullptr;
+  auto& byRequest = PerRun<Library>().byRequest;
+  if (const auto known = byRequest.find(nameOrPath); known != byRequest.end()) {
+    if (PicturePtr picture = known->second.lock()) return picture;
+  }
+  const auto file = Assets::Current().FindByName(nameOrPath, kExtension);
+  if (!file) {
+    Assets::Current().ReportMissing("picture", nameOrPath);
+    return nullptr;
+  }
+  PicturePtr picture = LoadFile(*file);
+  byRequest[std::string(nameOrPath)] = picture;
+  return picture;
+}
+
+bool Picture::Exists(std::string_view nameOrPath) {
+  return Assets::Current().FindByName(nameOrPath, kExtension).has_value();
+}
+
+std::vector<PicturePtr> Picture::LoadFolder(std::string_view folder) {
+  std::vector<PicturePtr> pictures;
+  for (const std::string& file : Assets::Current().List(folder, kExtension)) {
+    if (PicturePtr picture = LoadFile(file)) pictures.push_back(std::move(picture));
+  }
+  return pictures;
+}
+
+PicturePtr Picture::FromBytes(std::string_view bytes) {
+  auto pixels = Bitmap::FromPngOrJpeg(bytes);
+  return pixels ? std::make_shared<Picture>(std::move(*pixels)) : nullptr;
+}
+
+void Picture::Unload(std::string_view nameOrPath) {
+  auto& byFile = PerRun<Library>().byFile;
+  const auto entry = byFile.find(Assets::Current().FindByName(nameOrPath, kExtension).value_or(""));
+  if (entry == byFile.end()) return;
+  if (entry->second) RasterCache::Current().Forget(entry->second->source->id);
+  byFile.erase(entry);
+}
+
+void Picture::UnloadUnused() {
+  std::erase_if(PerRun<Library>().byFile, [](const auto& entry) {
+    const bool unused = entry.second.use_count() == 1;
+    if (unused) RasterCache::Current().Forget(entry.second->source->id);
+    return unused;
+  });
+}
+
+Picture::Picture(std::string name, std::string svg, Vec2 size, Borders borders)
+    : name(std::move(name)), size(size), borders(borders), source(std::make_unique<Source>()) {
+  source->svg = std::move(svg);
+}
+
+Picture::Picture(Bitmap pixels) : size(pixels.Size()), source(std::make_unique<Source>()) {
+  source->pixels = std::make_shared<const Bitmap>(std::move(pixels));
+}
+
+Picture::~Picture() = default;
+
+std::shared_ptr<const Bitmap> Picture::Raster(float scale) const {
+  if (source->pixels) return source->pixels;
+  scale = std::min(scale, kLongestRasterSide / std::max(size.x, size.y));
+  const RasterCache::Key key{source->id, RasterLength(size.x * scale),
+                             RasterLength(size.y * scale)};
+  RasterCache& cache = RasterCache::Current();
+  if (auto cached = cache.Find(key)) return cached;
+
+  auto bitmap =
+      Bitmap::FromSvg(fmt::format(R"({} width="{}" height="{}"{})", kRootTag, key.width, key.height,
+                                  std::string_view(source->svg).substr(kRootTag.size())));
+  if (!bitmap) Assets::Current().ReportMalformed(name, "cannot be rasterised");
+  return cache.Add(key, std::move(bitmap).value_or(Bitmap(1, 1)));
+}
+
+}  // namespace cw

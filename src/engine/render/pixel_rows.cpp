@@ -1,0 +1,160 @@
+#include "engine/render/pixel_rows.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace cw {
+namespace {
+
+// The compiler's own vector types, which become SSE2 or NEON as the machine has it.
+using Pixels = Pixel __attribute__((vector_size(16)));
+using Ints = std::int32_t __attribute__((vector_size(16)));
+using Floats = float __attribute__((vector_size(16)));
+using Words = std::uint16_t __attribute__((vector_size(16)));
+using Bytes = std::uint8_t __attribute__((vector_size(16)));
+using Halves = std::uint64_t __attribute__((vector_size(16)));
+
+constexpr int kLanes = 4;
+constexpr Ints kLaneIndex{0, 1, 2, 3};
+constexpr Pixel kAllSet = 0xFFFFFFFF;
+constexpr Pixel kAlphaBits = 0xFF000000;
+
+/// Four pixels with each channel in a word of its own, which leaves room to multiply.
+struct Channels {
+  Words redBlue;
+  Words alphaGreen;
+};
+
+Pixels Load(const Pixel* from) {
+  Pixels pixels;
+  std::memcpy(&pixels, from, sizeof pixels);
+  return pixels;
+}
+
+void Store(Pixels pixels, Pixel* to) { std::memcpy(to, &pixels, sizeof pixels); }
+
+Channels Split(Pixels pixels) {
+  const auto words = std::bit_cast<Words>(pixels);
+  return {words & 0xFF, words >> 8};
+}
+
+Pixels Join(Channels channels) {
+  return std::bit_cast<Pixels>(channels.redBlue | channels.alphaGreen << 8);
+}
+
+/// One factor for each pixel, as one for each channel.
+Words Spread(Pixels factors) { return std::bit_cast<Words>(factors | factors << 16); }
+
+/// `weight` is in 256ths.
+Channels Mix(Channels from, Channels to, Words weight) {
+  const Words rest = 256 - weight;
+  return {(from.redBlue * rest + to.redBlue * weight) >> 8,
+          (from.alphaGreen * rest + to.alphaGreen * weight) >> 8};
+}
+
+/// Multiplies bytes that stand for 0 to 1, rounding to the nearest.
+Words Times(Words a, Words b) {
+  const Words product = a * b + 128;
+  return (product + (product >> 8)) >> 8;
+}
+
+Pixels Times(Pixels pixels, Channels factors) {
+  const Channels channels = Split(pixels);
+  return Join(
+      {Times(channels.redBlue, factors.redBlue), Times(channels.alphaGreen, factors.alphaGreen)});
+}
+
+/// Four evenly spaced positions on one axis, in 256ths of a pixel.
+Ints Positions(float from, float step, int index, float first, float last) {
+  Floats at = from + __builtin_convertvector(kLaneIndex + index, Floats) * step;
+  at = at < first ? first : at;
+  at = at > last ? last : at;
+  return __builtin_convertvector(at * 256, Ints);
+}
+
+Words Fraction(Ints positions) { return Spread(std::bit_cast<Pixels>(positions & 0xFF)); }
+
+/// Mixes the pixel at each offset with its right neighbour.
+inline Channels MixNeighbours(const Pixel* base, Ints offsets, Words weight) {
+  const auto pair = [base](int offset) {
+    std::uint64_t both = 0;
+    std::memcpy(&both, base + offset, sizeof both);
+    return both;
+  };
+  const auto front = std::bit_cast<Pixels>(Halves{pair(offsets[0]), pair(offsets[1])});
+  const auto back = std::bit_cast<Pixels>(Halves{pair(offsets[2]), pair(offsets[3])});
+  return Mix(Split(__builtin_shufflevector(front, back, 0, 2, 4, 6)),
+             Split(__builtin_shufflevector(front, back, 1, 3, 5, 7)), weight);
+}
+
+bool IsClear(Pixels pixels) {
+  const auto halves = std::bit_cast<Halves>(pixels);
+  return (halves[0] | halves[1]) == 0;
+}
+
+template <class Combine>
+void Blend(const Pixel* source, Pixel tint, int count, Pixel* target, Combine combine) {
+  const Channels factors = Split(Pixels{} + tint);
+  const auto put = [&](Pixels pixels, Pixel* to) {
+    if (IsClear(pixels)) return;
+    if (tint != kAllSet) pixels = Times(pixels, factors);
+    Store(combine(pixels, Load(to)), to);
+  };
+  int x = 0;
+  for (; x + kLanes <= count; x += kLanes) put(Load(source + x), target + x);
+  if (x < count) put(Load(source + x) & std::bit_cast<Pixels>(kLaneIndex < count - x), target + x);
+}
+
+}  // namespace
+
+void SampleLine(const Bitmap& source, const Rect& limits, Vec2 from, Vec2 step, int count,
+                Pixel* out) {
+  const Pixel* upper = source.Row(0);
+  const Pixel* lower = source.Row(1);
+  const int stride = static_cast<int>(source.Stride());
+  const Rect within = limits;
+  for (int i = 0; i < count; i += kLanes) {
+    const Ints x = Positions(from.x, step.x, i, within.min.x, within.max.x);
+    const Ints y = Positions(from.y, step.y, i, within.min.y, within.max.y);
+    const Ints offsets = (y >> 8) * stride + (x >> 8);
+    const Words across = Fraction(x);
+    Store(Join(Mix(MixNeighbours(upper, offsets, across), MixNeighbours(lower, offsets, across),
+                   Fraction(y))),
+          out + i);
+  }
+}
+
+void SampleRow(const Pixel* row, float first, float last, float from, float step, int count,
+               Pixel* out) {
+  for (int i = 0; i < count; i += kLanes) {
+    const Ints x = Positions(from, step, i, first, last);
+    Store(Join(MixNeighbours(row, x >> 8, Fraction(x))), out + i);
+  }
+}
+
+void MixRows(const Pixel* upper, const Pixel* lower, int weight, int count, Pixel* out) {
+  const Words weights = Words{} + static_cast<std::uint16_t>(weight);
+  for (int i = 0; i < count; i += kLanes) {
+    Store(Join(Mix(Split(Load(upper + i)), Split(Load(lower + i)), weights)), out + i);
+  }
+}
+
+void BlendOver(const Pixel* source, Pixel tint, int count, Pixel* target) {
+  Blend(source, tint, count, target, [](Pixels above, Pixels below) {
+    if (IsClear(~above & kAlphaBits)) return above;
+    const Words through = Spread(~above >> 24);
+    return above + Times(below, {through, through});
+  });
+}
+
+void BlendAdd(const Pixel* source, Pixel tint, int count, Pixel* target) {
+  Blend(source, tint, count, target, [](Pixels above, Pixels below) {
+    const auto light = std::bit_cast<Bytes>(above);
+    const auto room = std::bit_cast<Bytes>(~below);
+    return below + std::bit_cast<Pixels>(light < room ? light : room);
+  });
+}
+
+}  // namespace cw
