@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/data/text.h"
+#include "engine/scene/object_attributes.h"
 #include "engine/scene/template_node.h"
 
 namespace cw {
@@ -116,15 +117,6 @@ void AnimationClip::Stretch(float seconds) {
   }
   for (Event& event : events) event.time *= factor;
   length = seconds;
-}
-
-std::optional<Vec2> ParseVec2(std::string_view text) {
-  const auto words = SplitWords(text);
-  if (words.empty() || words.size() > 2) return std::nullopt;
-  const auto x = ParseNumber<float>(words.front());
-  const auto y = ParseNumber<float>(words.back());
-  if (!x || !y) return std::nullopt;
-  return Vec2{*x, *y};
 }
 
 }  // namespace cw

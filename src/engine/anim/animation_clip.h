@@ -72,7 +72,4 @@ struct AnimationClip {
   std::vector<Event> events;
 };
 
-/// Reads "x y", or one number for both.
-std::optional<Vec2> ParseVec2(std::string_view text);
-
 }  // namespace cw

@@ -96,7 +96,8 @@ void Rig::Bind(Binder& bind) {
 void Rig::Draw(Canvas& canvas, const DrawState& state) {
   if (!data) return;
   const std::vector<PosedNode> pose = Pose();
-  const Paint rigPaint = PaintFor(state);
+  Paint rigPaint = PaintFor(state);
+  rigPaint.subpixel = true;
   for (const int index : data->DrawOrder()) {
     const PosedNode& node = pose[index];
     const Picture* picture = node.alpha > 0 ? data->PictureAt(node.picture) : nullptr;

@@ -8,6 +8,7 @@
 
 #include "engine/data/assets.h"
 #include "engine/data/text.h"
+#include "engine/scene/object_attributes.h"
 #include "engine/scene/template_node.h"
 
 namespace cw {

@@ -1,0 +1,120 @@
+#include "drive/commands.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iomanip>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "drive/driver.h"
+#include "drive/monkey.h"
+#include "drive/screen_view.h"
+#include "engine/data/text.h"
+
+namespace cw {
+namespace {
+
+/// A command being carried out, with the words that follow its name.
+struct Call {
+  [[noreturn]] void Reject(std::size_t index, std::string_view expected) const {
+    throw DriveError(fmt::format("expected {}, not \"{}\"", expected, words[index]));
+  }
+
+  double Number(std::size_t index) const {
+    constexpr double kLargest = 1e12;
+    const auto number = ParseNumber<double>(words[index]);
+    if (!number || !(std::abs(*number) < kLargest)) Reject(index, "a number");
+    return *number;
+  }
+
+  double Seconds(std::size_t index, double fallback = 0) const {
+    if (index >= words.size()) return fallback;
+    if (Number(index) < 0) Reject(index, "a number of seconds");
+    return Number(index);
+  }
+
+  int Count(std::size_t index) const {
+    const auto count = ParseNumber<int>(words[index]);
+    if (!count || *count < 0) Reject(index, "a whole number");
+    return *count;
+  }
+
+  Vec2 Point(std::size_t index) const {
+    return {static_cast<float>(Number(index)), static_cast<float>(Number(index + 1))};
+  }
+
+  std::string Text() const { return fmt::format("{}", fmt::join(words, " ")); }
+
+  Driver& driver;
+  std::vector<std::string> words;
+  const Answer& answer;
+};
+
+struct Command {
+  /// The usage is also the grammar: a word in brackets may be left out, and "..." takes any more.
+  bool Accepts(std::size_t wordCount) const {
+    const auto most = static_cast<std::size_t>(std::ranges::count(usage, ' '));
+    return wordCount + std::ranges::count(usage, '[') >= most &&
+           (wordCount <= most || usage.ends_with("..."));
+  }
+  std::string_view Name() const { return usage.substr(0, usage.find(' ')); }
+
+  std::string_view usage;
+  void (*run)(const Call&);
+};
+
+void SetRendering(const Call& call) {
+  if (call.words[0] != "on" && call.words[0] != "off") call.Reject(0, "on or off");
+  call.driver.SetRendering(call.words[0] == "on");
+}
+
+// The clocks may also be moved back, so `away` and `restart` take any number.
+constexpr Command kCommands[] = {
+    {"wait S", [](const Call& c) { c.driver.Wait(c.Seconds(0)); }},
+    {"until NAME [S]",
+     [](const Call& c) { c.driver.Until(c.words[0], c.Seconds(1, Driver::kDefaultPatience)); }},
+    {"tap NAME", [](const Call& c) { c.driver.Tap(c.words[0]); }},
+    {"tap X Y", [](const Call& c) { c.driver.Tap(c.Point(0)); }},
+    {"hold NAME S", [](const Call& c) { c.driver.Hold(c.words[0], c.Seconds(1)); }},
+    {"drag X1 Y1 X2 Y2", [](const Call& c) { c.driver.Drag(c.Point(0), c.Point(2)); }},
+    {"back", [](const Call& c) { c.driver.Back(); }},
+    {"type TEXT...", [](const Call& c) { c.driver.Type(c.Text()); }},
+    {"away S", [](const Call& c) { c.driver.Away(c.Number(0)); }},
+    {"restart [S]", [](const Call& c) { c.driver.Restart(c.words.empty() ? 0 : c.Number(0)); }},
+    {"monkey N", [](const Call& c) { Monkey(c.driver).Play(c.Count(0)); }},
+    {"render on|off", SetRendering},
+    {"shot FILE...", [](const Call& c) { c.driver.Shot(c.Text()); }},
+    {"ui", [](const Call& c) { c.answer(ScreenView().ToJson()); }},
+    {"stats", [](const Call& c) { c.answer(c.driver.Stats()); }},
+};
+
+/// Blanks part the words, except between double quotes; a word that begins with '#' ends the line.
+std::vector<std::string> Words(std::string_view line) {
+  std::vector<std::string> words;
+  std::istringstream in{std::string(line)};
+  for (std::string word; (in >> std::ws).peek() != '#' && in >> std::quoted(word);) {
+    words.push_back(word);
+  }
+  return words;
+}
+
+}  // namespace
+
+void RunCommand(Driver& driver, std::string_view line, const Answer& answer) {
+  const std::vector<std::string> words = Words(line);
+  if (words.empty()) return;
+  const Call call{driver, {words.begin() + 1, words.end()}, answer};
+  std::vector<std::string_view> usages;
+  for (const Command& command : kCommands) {
+    if (command.Name() != words.front()) continue;
+    if (command.Accepts(call.words.size())) return command.run(call);
+    usages.push_back(command.usage);
+  }
+  if (usages.empty()) throw DriveError(fmt::format("unknown command \"{}\"", words.front()));
+  throw DriveError(fmt::format("usage: {}", fmt::join(usages, ", or ")));
+}
+
+}  // namespace cw

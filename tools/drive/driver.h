@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "drive/drive_error.h"
+#include "drive/frame_times.h"
+#include "engine/base/geometry.h"
+#include "engine/base/signal.h"
+#include "engine/data/json.h"
+#include "engine/host/host.h"
+#include "engine/host/temp_folder.h"
+
+namespace cw {
+
+class Application;
+class Bitmap;
+class Object;
+
+/// Plays the real game with no display and a simulated clock, as fast as it will go.
+///
+/// Input takes the way of a finger's. Points are design pixels from the top left; for names see
+/// `IsNamed`. Whatever cannot be done throws a `DriveError` that says what was on screen.
+class Driver {
+ public:
+  static constexpr double kDefaultPatience = 60;
+
+  /// Starts the game. What the options leave open becomes a fresh temporary data folder, noon on
+  /// 5 March 2025, and the seed 1. `boot` runs at every start, with the host open.
+  Driver(HostOptions hostOptions, Action boot);
+  ~Driver();
+
+  /// Carries out one line of a script. Returns its last answer, or null if it gives none.
+  Json Run(std::string_view line);
+  /// Every answer, as soon as it is known.
+  Signal<const Json&> answered;
+
+  void Step(std::int64_t count = 1);
+  void Wait(double seconds);
+  /// Runs until the name is on screen.
+  Object& Until(std::string_view name, double seconds = kDefaultPatience);
+  /// Runs until the condition holds; false if it still does not after `seconds`.
+  bool RunUntil(const std::function<bool()>& condition, double seconds = kDefaultPatience);
+
+  /// Of several objects on screen with that name, the first that is not covered.
+  void Tap(std::string_view name);
+  void Tap(const Object& object);
+  void Tap(Vec2 point);
+  void Hold(std::string_view name, double seconds);
+  void Hold(Vec2 point, double seconds);
+  void Drag(Vec2 from, Vec2 to);
+  void Back();
+  void Type(std::string_view text);
+
+  /// Minimises, moves the clocks on, and restores.
+  void Away(double seconds);
+  /// Quits, unless the game has, moves the clocks on, and starts again on the same data folder.
+  void Restart(double seconds = 0);
+  /// Quits normally, unless the game has, and returns its exit status.
+  int Quit();
+  bool IsRunning() const { return game != nullptr; }
+
+  /// The front-most object of that name on screen, or null.
+  Object* Find(std::string_view name) const;
+  bool IsOnScreen(std::string_view name) const { return Find(name) != nullptr; }
+  bool CanTap(std::string_view name) const;
+  /// The texts that show in and beneath the object, one to a line.
+  std::string TextOf(std::string_view name) const;
+
+  /// Draws every frame, rather than only for a shot.
+  void SetRendering(bool value) { rendering = value; }
+  const Bitmap& Draw();
+  void Shot(const std::string& file);
+  /// The times cover the frames since the last call; the rest counts from the first start.
+  Json Stats();
+  std::int64_t Frames() const { return frames; }
+  /// For the choices of an automatic player, which must not disturb the game's own generator.
+  Random& Dice() { return dice; }
+
+  [[noreturn]] void Fail(std::string_view problem) const;
+
+ private:
+  void Start();
+  void StepOnce();
+  void RequireRunning() const;
+  void EndIfGameQuit();
+  std::optional<Vec2> FindTapPoint(std::string_view name) const;
+  Vec2 RequireTapPoint(std::string_view name) const;
+
+  std::optional<TempFolder> tempFolder;
+  HostOptions options;
+  Action boot;
+  Random dice;
+  std::unique_ptr<Application> game;
+  int exitStatus = 0;
+
+  std::unique_ptr<Bitmap> screen;
+  bool rendering = false;
+
+  std::int64_t frames = 0;
+  int errorsBefore;
+  std::set<std::string> missing;
+  FrameTimes updateTimes;
+  FrameTimes drawTimes;
+};
+
+}  // namespace cw
