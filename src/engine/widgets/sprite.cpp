@@ -73,7 +73,6 @@ void Sprite::Bind(Binder& bind) {
              {"clockwise", Fill::Clockwise},
              {"anticlockwise", Fill::Anticlockwise}});
   if (float amount = 1; bind.Value("fill-amount", amount)) SetFillAmount(amount);
-  bind.Value("grey", grey);
   bind.Value("additive", additive);
 }
 
@@ -89,7 +88,8 @@ void Sprite::Draw(Canvas& canvas, const DrawState& state) {
   const Rect box = Box();
   if (box.IsEmpty() || !state.clip.Overlaps(state.toScreen.Apply(box))) return;
 
-  const Paint paint{Tint().WithAlpha(Tint().a * state.alpha), grey, additive, shine};
+  Paint paint = PaintFor(state);
+  paint.additive = additive;
   if (mode == Mode::Tile) {
     canvas.DrawTiled(*picture, state.toScreen, box, paint);
   } else if (fill == Fill::Clockwise || fill == Fill::Anticlockwise) {

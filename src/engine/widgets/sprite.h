@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "engine/render/picture.h"
@@ -41,11 +40,6 @@ class Sprite : public Drawable {
   Fill FillDirection() const { return fill; }
   void SetFillDirection(Fill value) { fill = value; }
 
-  bool IsGrey() const { return grey; }
-  void SetGrey(bool value) { grey = value; }
-  /// A band of light that crosses the picture as `location` runs from 0 to 1.
-  void SetShine(std::optional<float> location) { shine = location; }
-
   void Bind(Binder& bind) override;
   void Draw(Canvas& canvas, const DrawState& state) override;
 
@@ -58,8 +52,6 @@ class Sprite : public Drawable {
   Mode mode = Mode::Fit;
   Fill fill = Fill::Right;
   float fillAmount = 1;
-  std::optional<float> shine;
-  bool grey = false;
   bool additive = false;
 };
 
