@@ -141,7 +141,8 @@ def rays(size):
 
 
 def glow():
-    return centred(256, 256, fading("fade", 128, 0.55) + circle(0, 0, 128, "url(#fade)", stroke=None))
+    disc = circle(0, 0, 128, "url(#fade)", stroke=None)
+    return centred(256, 256, fading("fade", 128, 0.55) + disc)
 
 
 def arrow(colour, turn):
@@ -198,15 +199,15 @@ def symbols():
     yield "Lock", lock()
     yield "Hand", hand()
     yield "Sparkle", centred(48, 48, sparkle(0, 0, 23))
-    yield "Clock", centred(
-        52, 52, circle(0, 0, 23, SKY) + circle(0, 0, 16, WHITE, stroke=None) + line("M0 -10V0L7 5")
-    )
-    yield "Video", centred(
-        60, 48, rect(-27, -20, 54, 40, 11, WHITE) + polygon([(-6, -9), (10, 0), (-6, 9)], CHERRY, width=3)
-    )
-    yield "RedDot", centred(32, 32, circle(0, 0, 14, CHERRY, width=3) + gloss("M-7 -3Q-6 -7 -2 -8", 3))
+    dial = circle(0, 0, 23, SKY) + circle(0, 0, 16, WHITE, stroke=None)
+    yield "Clock", centred(52, 52, dial + line("M0 -10V0L7 5"))
+    play = polygon([(-6, -9), (10, 0), (-6, 9)], CHERRY, width=3)
+    yield "Video", centred(60, 48, rect(-27, -20, 54, 40, 11, WHITE) + play)
+    dot = circle(0, 0, 14, CHERRY, width=3)
+    yield "RedDot", centred(32, 32, dot + gloss("M-7 -3Q-6 -7 -2 -8", 3))
     yield "Burst", centred(104, 104, star(0, 0, 49, CHERRY, points=12, inner=0.82))
-    yield "Knob", centred(52, 52, circle(0, 0, 23, INSET) + ellipse(0, -2, 20, 18, WHITE, stroke=None))
+    cap = ellipse(0, -2, 20, 18, WHITE, stroke=None)
+    yield "Knob", centred(52, 52, circle(0, 0, 23, INSET) + cap)
     for name, turn in (("Up", 0), ("Right", 90), ("Down", 180), ("Left", 270)):
         yield f"Arrow{name}", arrow(BUTTER, turn)
     yield "ArrowUpgrade", arrow(LEAF, 0)
@@ -232,8 +233,8 @@ def frames():
     yield "Field", plate(16, WHITE, 3)
     yield "CheckBox", plate(12, WHITE)
     yield "Cell", cell(ORANGE)
-    yield "SwitchOff", centred(104, 56, rect(-50, -24, 100, 48, 24, GREY) + circle(-26, 0, 24, WHITE))
-    yield "SwitchOn", centred(104, 56, rect(-50, -24, 100, 48, 24, LEAF) + circle(26, 0, 24, WHITE))
+    for name, colour, x in (("SwitchOff", GREY, -26), ("SwitchOn", LEAF, 26)):
+        yield name, centred(104, 56, rect(-50, -24, 100, 48, 24, colour) + circle(x, 0, 24, WHITE))
     yield "Bubble", plate(28, WHITE)
     tail = path("M2 0H38V4L20 26L2 4Z", WHITE, stroke=None) + line("M2 4L20 26L38 4")
     yield "BubbleTail", document(40, 30, tail)
@@ -259,11 +260,13 @@ def pictures():
         yield f"Bg_Quest_{index}", plate(20, colour)
     for frame, prefix, colour in CARDS:
         yield frame, card(colour)
-        yield f"{prefix}_Round", centred(128, 128, circle(0, 0, 62, light(colour, 0.8), stroke=None))
+        disc = circle(0, 0, 62, light(colour, 0.8), stroke=None)
+        yield f"{prefix}_Round", centred(128, 128, disc)
         yield f"{prefix}_Line", plate(14, dark(colour, 0.3), 3)
         yield f"{prefix}_Cell", cell(colour)
     for name, colour in (("Card_Star", BUTTER), ("Card_Star_Dim", GREY)):
-        yield name, centred(72, 72, star(0, 3, 34, colour, inner=0.6) + gloss("M-7 -11L-1 -20", 3.5))
+        shapes = star(0, 3, 34, colour, inner=0.6) + gloss("M-7 -11L-1 -20", 3.5)
+        yield name, centred(72, 72, shapes)
     yield "Item_Light", rays(256)
 
 

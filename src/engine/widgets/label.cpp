@@ -98,10 +98,11 @@ void Label::Draw(Canvas& canvas, const DrawState& state) {
   const auto glyphs = std::span(layout.glyphs).first(shown);
   const Color fade = kWhite.WithAlpha(Tint().a * state.alpha);
 
+  const float outline = outlineWidth * layout.fontSize / format.fontSize;
   for (const Glyph& glyph : glyphs) {
-    if (outlineWidth <= 0 || !LeavesInk(glyph)) continue;
+    if (outline <= 0 || !LeavesInk(glyph)) continue;
     canvas.DrawGlyph(glyph.character, layout.fontSize, transform, glyph.pen, outlineColor * fade,
-                     outlineWidth);
+                     outline);
   }
   Paint iconPaint;
   iconPaint.tint = fade;
