@@ -29,6 +29,29 @@ auto FirstWhere(const List& list, Predicate matches) -> decltype(&*list.begin())
   return nullptr;
 }
 
+/// The first element whose `field` equals `value`, or null.
+template <class List, class Field, class Value>
+auto FindBy(const List& list, Field field, const Value& value) {
+  return FirstWhere(list, [&](const auto& element) { return element.*field == value; });
+}
+
+/// The same, but appends such an element if there is none.
+template <class List, class Field, class Value>
+auto& FindOrAppend(List& list, Field field, const Value& value) {
+  for (auto& element : list) {
+    if (element.*field == value) return element;
+  }
+  list.emplace_back().*field = value;
+  return list.back();
+}
+
+/// What `map` holds under `key`, or null.
+template <class Map, class Key>
+const typename Map::mapped_type* ValueOf(const Map& map, const Key& key) {
+  const auto found = map.find(key);
+  return found == map.end() ? nullptr : &found->second;
+}
+
 /// The rows that `groups` holds under `key`; none for a key that it lacks.
 template <class Map>
 const typename Map::mapped_type& GroupOf(const Map& groups, const typename Map::key_type& key) {

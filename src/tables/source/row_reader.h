@@ -11,6 +11,9 @@
 
 namespace cw {
 
+/// Reads a decimal number; "inf" and "nan" are none.
+std::optional<float> ParseFiniteFloat(std::string_view text);
+
 /// A column, and what to make of a cell in it that is empty or does not parse.
 struct Column {
   enum class OnBadCell { Fail, LogOnly, Ignore };
@@ -82,12 +85,15 @@ class RowReader {
 
   /// The cell as written.
   std::string_view Cell(std::string_view column);
-  /// Reads all further cells from `replacement`, which must outlive those reads.
-  void ReadFrom(const TableRow& replacement) { cells = &replacement; }
+  /// Reads all further cells from `replacement`, which must outlive those reads, unless it lacks
+  /// a column of this row other than "idx".
+  void OverrideWith(const TableRow& replacement);
 
   /// Logs `message` and fails the table.
   void Fail(std::string_view message);
   void LogDuplicate() const;
+  /// Reports only the first bad cell of this row.
+  void StopAtFirstFailure() { stopsAtFirstFailure = true; }
   /// Keeps this row out of a `KeyedTable`.
   void Drop() { isDropped = true; }
   /// Leaves the rows after this one unread.
@@ -105,6 +111,7 @@ class RowReader {
   int position;
   std::string key;
   bool hasFailed = false;
+  bool stopsAtFirstFailure = false;
   bool isDropped = false;
   bool endsTable = false;
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data_index.h"
 #include "tables/source/base_info.h"
 #include "tables/source/row_map.h"
 #include "tables/table_types.h"
@@ -65,8 +66,8 @@ class StageInfo : public BaseInfo {
   using Info = StageRow;
 
   /// A stage's idx is this plus its number.
-  static constexpr int kIdxBase = 20100;
-  static constexpr int kFirstIdx = kIdxBase + 1;
+  static constexpr int kIdxBase = DataIndex::StageBaseIdx;
+  static constexpr int kFirstIdx = DataIndex::FirstStageIdx;
 
   /// In file order.
   const RowMap<Info>& GetInfos(int gameType) const;

@@ -1,0 +1,79 @@
+#include "tables/source/csv_reader.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/base/log.h"
+#include "engine/data/codec.h"
+#include "engine/data/json.h"
+#include "engine/host/host.h"
+#include "platform/analytics/firebase_helper.h"
+
+namespace cw {
+namespace {
+
+constexpr std::size_t kCipherBlockBytes = 8;
+
+std::nullopt_t Unusable(std::string_view file, std::string_view reason) {
+  LogError("table {} is unusable: {}", file, reason);
+  return std::nullopt;
+}
+
+std::optional<std::string> Decipher(std::string_view file, std::string_view text) {
+  const std::string key = Host::Current().settings.GetString("table_key");
+  if (key.empty()) return Unusable(file, "it is not plain JSON, and table_key is not set");
+  const auto bytes = DecodeBase64(text);
+  if (!bytes) return Unusable(file, "it is neither JSON nor Base64");
+  if (bytes->size() % kCipherBlockBytes != 0) return Unusable(file, "Invalid Length");
+  auto plain = DecryptBlowfish(key, *bytes);
+  if (!plain) return Unusable(file, "table_key is not a usable key");
+  // `EncryptBlowfish` fills the last block with zero bytes.
+  plain->erase(plain->find_last_not_of('\0') + 1);
+  return plain;
+}
+
+std::optional<TableRow> ToRow(const Json& object) {
+  if (!object.IsObject()) return std::nullopt;
+  TableRow row;
+  for (const auto& [column, value] : object.Members()) {
+    if (!value.IsString() && !value.IsNull()) return std::nullopt;
+    row.emplace(column, value.AsString());
+  }
+  return row;
+}
+
+}  // namespace
+
+std::optional<TableRows> CSVReader::Read(std::string_view file) {
+  auto text = Assets::Current().Read(fmt::format("Metas/{}", file), ".json");
+  if (!text) return Unusable(file, "it is missing");
+  if (text->empty()) return Unusable(file, "it is empty");
+  if (!text->starts_with('[') && !text->starts_with('{')) text = Decipher(file, *text);
+  if (!text) return std::nullopt;
+  auto rows = Parse(*text);
+  if (!rows) return Unusable(file, "it is not a JSON array of objects whose values are texts");
+  return rows;
+}
+
+std::optional<TableRows> CSVReader::Parse(std::string_view json) {
+  const auto array = Json::Parse(json);
+  if (!array || !array->IsArray()) return std::nullopt;
+  TableRows rows;
+  rows.reserve(array->Size());
+  for (const Json& item : array->Items()) {
+    auto row = ToRow(item);
+    if (!row) return std::nullopt;
+    rows.push_back(std::move(*row));
+  }
+  return rows;
+}
+
+std::optional<TableRows> CSVReader::ReadRemote(std::string_view key) {
+  if (!FirebaseHelper::IsRemoteConfig(key)) return std::nullopt;
+  auto rows = Parse(FirebaseHelper::getRemoteValueStr(key));
+  if (rows && !rows->empty()) return rows;
+  LogWarning("remote table {} is malformed and ignored", key);
+  return std::nullopt;
+}
+
+}  // namespace cw
