@@ -19,6 +19,14 @@ std::nullopt_t Unusable(std::string_view file, std::string_view reason) {
   return std::nullopt;
 }
 
+/// Unlike those of other assets, the names of tables are case-sensitive.
+std::optional<std::string> ReadResource(std::string_view file) {
+  const std::string path = fmt::format("Metas/{}", file);
+  const auto found = Assets::Current().Resolve(path, ".json");
+  if (!found || Assets::ResourcePath(*found) != path) return std::nullopt;
+  return Assets::Current().Read(*found);
+}
+
 std::optional<std::string> Decipher(std::string_view file, std::string_view text) {
   const std::string key = Host::Current().settings.GetString("table_key");
   if (key.empty()) return Unusable(file, "it is not plain JSON, and table_key is not set");
@@ -45,7 +53,7 @@ std::optional<TableRow> ToRow(const Json& object) {
 }  // namespace
 
 std::optional<TableRows> CSVReader::Read(std::string_view file) {
-  auto text = Assets::Current().Read(fmt::format("Metas/{}", file), ".json");
+  auto text = ReadResource(file);
   if (!text) return Unusable(file, "it is missing");
   if (text->empty()) return Unusable(file, "it is empty");
   if (!text->starts_with('[') && !text->starts_with('{')) text = Decipher(file, *text);
