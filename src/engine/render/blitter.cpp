@@ -61,6 +61,13 @@ void KeepSector(std::span<Pixel> pixels, float turns, Vec2 unit, Vec2 step) {
 /// The positions that the filter may take: the centres of the outermost pixels.
 Rect FilterLimits(const Blit& blit) { return {blit.area.min, blit.area.max - Vec2{1, 1}}; }
 
+/// What a blit shows, grown by one margin at its free edges and by another at its seams.
+Rect Grown(const Blit& blit, Vec2 free, Vec2 seam) {
+  const auto [left, top, right, bottom] = blit.seams;
+  return {blit.shown.min - Vec2{left ? seam.x : free.x, top ? seam.y : free.y},
+          blit.shown.max + Vec2{right ? seam.x : free.x, bottom ? seam.y : free.y}};
+}
+
 /// Narrows `[from, to]` to the t for which `start + step * t` lies between `low` and `high`.
 void Narrow(float start, float step, float low, float high, float& from, float& to) {
   if (step == 0) {
@@ -88,6 +95,12 @@ void SoftenEnds(std::span<Pixel> pixels, const Rect& shown, Vec2 first, Vec2 ste
 }
 
 }  // namespace
+
+bool IsUpright(const Affine& transform) {
+  constexpr float kSlack = 1e-5f;
+  return std::abs(transform.xAxis.y) <= kSlack * std::abs(transform.xAxis.x) &&
+         std::abs(transform.yAxis.x) <= kSlack * std::abs(transform.yAxis.y);
+}
 
 Blitter::Blitter(Bitmap& target) : target(target), line(target.Stride()) {
   for (StretchedRow& row : stretched) row.pixels.resize(target.Stride());
@@ -161,8 +174,8 @@ void Blitter::DrawTurned(const Blit& blit, Span columns, Span rows) {
   const Vec2 step = back.xAxis;
   // How much of the source one target pixel covers, across each pair of edges.
   const Vec2 reach{std::hypot(step.x, back.yAxis.x), std::hypot(step.y, back.yAxis.y)};
-  const Vec2 margin = blit.softEdges ? reach / 2 : Vec2{};
-  const Rect touched{blit.shown.min - margin, blit.shown.max + margin};
+  const Rect touched = Grown(blit, reach / 2, {});
+  const Rect rim = Grown(blit, {}, reach);
 
   for (int y = rows.begin; y < rows.end; ++y) {
     const Vec2 start = back.Apply(Vec2{0, y + 0.5f});
@@ -175,9 +188,7 @@ void Blitter::DrawTurned(const Blit& blit, Span columns, Span rows) {
 
     const Vec2 first = start + step * (span.begin + 0.5f);
     SampleLine(*blit.source, limits, first - kHalfPixel, step, span.Count(), line.data());
-    if (blit.softEdges) {
-      SoftenEnds(std::span(line).first(span.Count()), blit.shown, first, step, reach);
-    }
+    SoftenEnds(std::span(line).first(span.Count()), rim, first, step, reach);
     Finish(blit, line.data(), span, y);
   }
 }

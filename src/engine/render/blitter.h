@@ -10,6 +10,15 @@
 
 namespace cw {
 
+/// The edges at which a rectangle meets another piece of the same shape. The other edges of a
+/// turned rectangle are smoothed; smoothing these would open a crack.
+struct Seams {
+  bool left = false;
+  bool top = false;
+  bool right = false;
+  bool bottom = false;
+};
+
 /// A rectangle of one bitmap, to be mapped onto another. Both count pixels from the top left.
 struct Blit {
   const Bitmap* source = nullptr;
@@ -22,15 +31,11 @@ struct Blit {
   /// Where the shine and the sector lie: the unit square, y up, that the whole picture fills.
   Affine targetToUnit;
   std::optional<float> sectorTurns;
-  /// Smooths the edges of a turned rectangle. Off for pieces that must join without a seam.
-  bool softEdges = true;
+  Seams seams;
 };
 
-constexpr bool IsUpright(const Affine& transform) {
-  constexpr float kSlack = 1e-5f;
-  return transform.xAxis.y > -kSlack && transform.xAxis.y < kSlack && transform.yAxis.x > -kSlack &&
-         transform.yAxis.x < kSlack;
-}
+/// Neither turned nor skewed, though perhaps mirrored.
+bool IsUpright(const Affine& transform);
 
 /// Draws bitmaps onto a bitmap with bilinear filtering, a row at a time: sample, colour, blend.
 class Blitter {

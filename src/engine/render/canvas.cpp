@@ -56,12 +56,15 @@ void SnapIfUnscaled(Affine& toPixels, Vec2 size) {
               Rounded(toPixels.origin)};
 }
 
-/// Moves the corners of an upright unit square to whole pixels.
+/// Moves the corners of a unit square to whole pixels, if it is upright or lies on its side.
 void SnapCorners(Affine& unitToPixels) {
-  if (!IsUpright(unitToPixels)) return;
   const Vec2 from = Rounded(unitToPixels.origin);
-  const Vec2 to = Rounded(unitToPixels.Apply(Vec2{1, 1}));
-  unitToPixels = UnitTo({from, to});
+  const Vec2 size = Rounded(unitToPixels.Apply(Vec2{1, 1})) - from;
+  if (IsUpright(unitToPixels)) {
+    unitToPixels = {{size.x, 0}, {0, size.y}, from};
+  } else if (IsUpright({unitToPixels.yAxis, unitToPixels.xAxis})) {
+    unitToPixels = {{0, size.y}, {size.x, 0}, from};
+  }
 }
 
 /// Where a nine-slice is cut along one axis: in the raster, and as fractions of the box.
@@ -158,12 +161,13 @@ void Canvas::DrawSliced(const Picture& picture, const Affine& transform, const R
   const Vec2 size = raster->Size();
   const Cuts x = Cut(borders.left, borders.right, size.x, rasterScale, length.x, scale.x);
   const Cuts y = Cut(borders.top, borders.bottom, size.y, rasterScale, length.y, scale.y);
-  Blit blit{raster.get(), {}, {}, {}, paint, unitToPixels.Inverse(), std::nullopt, false};
+  Blit blit{raster.get(), {}, {}, {}, paint, unitToPixels.Inverse()};
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const Rect cell{{x.box[column], 1 - y.box[row + 1]}, {x.box[column + 1], 1 - y.box[row]}};
       blit.area = {{x.raster[column], y.raster[row]}, {x.raster[column + 1], y.raster[row + 1]}};
       if (cell.IsEmpty() || blit.area.IsEmpty()) continue;
+      blit.seams = {cell.min.x > 0, cell.max.y < 1, cell.max.x<1, cell.min.y> 0};
       blit.shown = Shown(blit.area, cell, part);
       blit.sourceToTarget = unitToPixels * Fit(blit.area, cell);
       blitter->Draw(blit, PixelClip());
@@ -208,7 +212,8 @@ void Canvas::DrawGlyph(char32_t character, float size, const Affine& transform, 
   }
 
   const float thickness = std::clamp(RoundTo(outline * zoom, 0.25f), 0.f, kThickestOutline);
-  const GlyphImage& image = Font::Default().Image(character, pixelSize, thickness, shift);
+  const GlyphImage& image =
+      Font::Default().Image(character, {pixelSize, shift, thickness, thickness > 0 && color.a < 1});
   const Rect area{{}, image.bitmap.Size()};
   blitter->Draw(
       {&image.bitmap, area, area, imageToPixels * Affine::Translation(image.offset), {color}},

@@ -8,7 +8,9 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -57,7 +59,7 @@ std::vector<int> RoundBrush(float radius, int reach) {
 
 /// Sweeps a round brush over the glyph. Unlike stroking its contours, this leaves no holes where
 /// the outline is thicker than a dot or a counter.
-GlyphImage Grown(const GlyphImage& image, float radius) {
+GlyphImage Grown(const GlyphImage& image, float radius, bool hollow) {
   const Bitmap& thin = image.bitmap;
   const int reach = static_cast<int>(std::ceil(radius));
   const int side = 2 * reach + 1;
@@ -76,6 +78,10 @@ GlyphImage Grown(const GlyphImage& image, float radius) {
     for (int x = 0; x < thin.Width(); ++x) {
       if (const Pixel pixel = thin.Row(y)[x]) dab(x, y, static_cast<int>(pixel >> 24));
     }
+  }
+  for (int y = 0; hollow && y < thin.Height(); ++y) {
+    Pixel* row = fat.Row(y + reach) + reach;
+    std::transform(row, row + thin.Width(), thin.Row(y), row, std::minus());
   }
   return {std::move(fat), image.offset - Vec2{1, 1} * static_cast<float>(reach)};
 }
@@ -160,10 +166,11 @@ float Font::Advance(char32_t character, float size) {
   return faces->Find(character).advance * size;
 }
 
-const GlyphImage& Font::Image(char32_t character, float size, float outline, float shift) {
+const GlyphImage& Font::Image(char32_t character, const GlyphStyle& style) {
+  const auto [size, shift, outline, hollow] = style;
   const auto field = [](float pixels) { return static_cast<std::uint64_t>(Fixed(pixels)); };
-  const std::uint64_t key =
-      std::uint64_t{character} << 40 | field(size) << 22 | field(outline) << 6 | field(shift);
+  const std::uint64_t key = std::uint64_t{character} << 40 | field(size) << 22 |
+                            field(outline) << 7 | std::uint64_t{hollow} << 6 | field(shift);
   if (const auto found = faces->images.find(key); found != faces->images.end()) {
     return found->second;
   }
@@ -171,7 +178,7 @@ const GlyphImage& Font::Image(char32_t character, float size, float outline, flo
     faces->images.clear();
     faces->imageBytes = 0;
   }
-  GlyphImage image = outline > 0 ? Grown(Image(character, size, 0, shift), outline)
+  GlyphImage image = outline > 0 ? Grown(Image(character, {size, shift}), outline, hollow)
                                  : Faces::Render(faces->Find(character), size, shift);
   faces->imageBytes += image.bitmap.Bytes();
   return faces->images.emplace(key, std::move(image)).first->second;

@@ -5,6 +5,7 @@
 namespace cw {
 
 struct GlyphImage;
+struct GlyphStyle;
 
 /// The game's typeface: Quicksand Bold, and WenQuanYi Micro Hei for the glyphs it lacks.
 ///
@@ -33,9 +34,8 @@ class Font {
  private:
   friend class Canvas;
 
-  /// The glyph at a size in display pixels, grown by `outline` pixels all round and moved `shift`
-  /// of a pixel to the right. It lasts until the next call.
-  const GlyphImage& Image(char32_t character, float size, float outline, float shift);
+  /// The image lasts until the next call.
+  const GlyphImage& Image(char32_t character, const GlyphStyle& style);
 
   struct Faces;
 

@@ -1,0 +1,74 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "engine/data/files.h"
+#include "engine/data/text.h"
+#include "support/test_host.h"
+
+namespace cw {
+namespace {
+
+using testing::HasSubstr;
+
+struct Outcome {
+  int status = 0;
+  std::string out;
+  std::string log;
+};
+
+/// Runs one of the built programs with no display, `input` on its standard input.
+Outcome Launch(std::string_view command, std::string_view input = "") {
+  const TempFolder folder;
+  WriteFile(folder.Path() + "/in", input);
+  const std::string line =
+      fmt::format("cd '{0}' && XDG_DATA_HOME='{0}' SDL_VIDEODRIVER=none '{1}'/{2} <in >out 2>log",
+                  folder.Path(), CAKEWORKS_PROGRAMS, command);
+  const int result = std::system(line.c_str());
+  return {WEXITSTATUS(result), *ReadFile(folder.Path() + "/out"),
+          *ReadFile(folder.Path() + "/log")};
+}
+
+TEST(CommandLine, WhatCannotStartSaysWhyInOneLine) {
+  const TestHost firstCopy;
+  const std::string heldFolder = " --data-dir " + firstCopy->FilesDirectory();
+  const std::pair<std::string, std::string> cases[] = {
+      {"cakeworks --fast", "--fast"},
+      {"cakeworks --set colour=red", "colour"},
+      {"cakeworks --set development=perhaps", "development"},
+      {"cakeworks", "cannot open a window"},
+      {"cakeworks" + heldFolder, firstCopy->FilesDirectory()},
+      {"drive" + heldFolder, firstCopy->FilesDirectory()},
+      {"drive --clock noon", "noon"},
+      {"drive --seed x", "--seed"},
+      {"drive absent.drive", "absent.drive"},
+  };
+  for (const auto& [command, reason] : cases) {
+    const Outcome outcome = Launch(command);
+    EXPECT_NE(outcome.status, 0) << command;
+    EXPECT_THAT(outcome.log, HasSubstr(reason)) << command;
+    EXPECT_EQ(Split(Trim(outcome.log), '\n').size(), 1) << outcome.log;
+  }
+}
+
+TEST(CommandLine, AScriptAnswersInJsonAndStopsAtTheLineThatFails) {
+  const Outcome outcome = Launch("drive", "# warm up\nwait 1\nstats\ntap Nothing\nstats\n");
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_THAT(outcome.log, HasSubstr("line 4"));
+  EXPECT_EQ(Json::Parse(outcome.out).value_or(Json())["frames"], Json(30));
+}
+
+TEST(CommandLine, TheSameSeedAndScriptGiveTheSameOutput) {
+  const auto play = [] { return Launch("drive --seed 5", "wait 3\nmonkey 150\nui\n"); };
+  const Outcome first = play();
+  EXPECT_EQ(first.status, 0) << first.log;
+  EXPECT_EQ(play().out, first.out);
+}
+
+}  // namespace
+}  // namespace cw
