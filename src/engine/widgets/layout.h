@@ -29,6 +29,7 @@ class Layout : public Component {
   std::vector<Object*> Items() const;
 
   /// 0 puts everything in one row.
+  int Columns() const { return columns; }
   void SetColumns(int count) { columns = count; }
 
   void Bind(Binder& bind) override;

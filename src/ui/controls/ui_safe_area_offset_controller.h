@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace cw {
+
+class UIRoot;
+
+/// Moves the top and bottom widgets of a screen onto the edges of the display's safe area, once,
+/// at start. They must hang from the centre of the UI.
+class UISafeAreaOffsetController : public Component {
+ public:
+  void Initialize();
+  void ComputeSafeAreaOffest();
+  static bool IsValidSafeArea();
+  void SetSafeAreaOffset_Top(float y);
+  void SetSafeAreaOffset_Bottom(float y);
+
+  /// May be true with nothing moved: test the differences for being empty.
+  bool IsOffsetOn() const { return isOffsetOn; }
+  /// How far each widget was moved up.
+  const std::vector<float>& TopDifferences() const { return _topDifferences; }
+  const std::vector<float>& BottomDifferences() const { return _bottomDifferences; }
+  float TopDetailOffset() const { return _topDetailOffset; }
+  UIRoot* GetUIRoot() const { return m_cUIRoot.Get(); }
+
+  /// Reads `safe-area`, `manual-offset` and `top-offset`, and takes every reference `safeTop` and
+  /// `safeBottom`.
+  void Bind(Binder& bind) override;
+
+ private:
+  void OnStart() override;
+
+  Handle<UIRoot> m_cUIRoot;
+  bool _safeAreaApply = false;
+  /// Leaves a screen with a notch alone.
+  bool _isManuallyOffset = false;
+  float _topDetailOffset = 43;
+  std::vector<Handle<Object>> m_listOffsetList_Top;
+  std::vector<Handle<Object>> m_listOffsetList_Bottom;
+
+  bool isOffsetOn = false;
+  std::vector<float> _topDifferences;
+  std::vector<float> _bottomDifferences;
+};
+
+}  // namespace cw
