@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/debug.h"
+#include "engine/anim/tween.h"
 #include "engine/base/per_run.h"
 #include "engine/scene/camera.h"
 
@@ -59,6 +60,22 @@ void StopCoroutine(const RoutineHandle& routine) { Component::StopRoutine(routin
 
 void StopAllCoroutines() {
   if (Owner() != nullptr) Owner()->StopAllRoutines();
+}
+
+void PlayTweener(Tween* tweener) {
+  if (tweener != nullptr) tweener->Restart();
+}
+
+void PlayTweenerList(std::span<const Handle<Tween>> list) {
+  for (const Handle<Tween>& tweener : list) PlayTweener(tweener.Get());
+}
+
+void StopTweener(Tween* tweener) {
+  if (tweener != nullptr) tweener->Stop();
+}
+
+void StopTweenerList(std::span<const Handle<Tween>> list) {
+  for (const Handle<Tween>& tweener : list) StopTweener(tweener.Get());
 }
 
 Vec2 ScreenToWorld(Vec2 position) { return Camera::MainToScreen().Inverse().Apply(position); }

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,10 @@
 #include "engine/scene/instantiate.h"
 #include "engine/scene/object.h"
 #include "engine/scene/routine.h"
+
+namespace cw {
+class Tween;
+}
 
 namespace cw::Util {
 
@@ -45,6 +50,12 @@ void SetCoroutineOwner(Component* owner);
 RoutineHandle StartCoroutine(Routine routine);
 void StopCoroutine(const RoutineHandle& routine);
 void StopAllCoroutines();
+
+/// Plays forward from the beginning.
+void PlayTweener(Tween* tweener);
+void PlayTweenerList(std::span<const Handle<Tween>> list);
+void StopTweener(Tween* tweener);
+void StopTweenerList(std::span<const Handle<Tween>> list);
 
 /// Through the floor's camera.
 Vec2 ScreenToWorld(Vec2 position);

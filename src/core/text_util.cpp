@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <bit>
 #include <charconv>
 
 #include "engine/data/codec.h"
 #include "engine/data/localization.h"
 #include "engine/data/text.h"
+#include "engine/data/utf8.h"
 
 namespace cw::Util {
 namespace {
@@ -40,16 +40,7 @@ std::vector<std::string> Split(std::string_view str, char separator) {
 
 std::u32string StringToCodePoints(std::string_view s) {
   std::u32string points;
-  for (const unsigned char byte : s) {
-    const int leadingOnes = std::countl_one(byte);
-    const char32_t bits = byte & (0x7F >> leadingOnes);
-    const bool continues = leadingOnes == 1 && !points.empty();
-    if (continues) {
-      points.back() = points.back() << 6 | bits;
-    } else {
-      points += bits;
-    }
-  }
+  while (!s.empty()) points += TakeCharacter(s);
   return points;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/data/files.h"
 #include "engine/host/desktop_device.h"
 #include "engine/host/folder_lock.h"
+#include "engine/scene/world.h"
 
 namespace cw {
 namespace {
@@ -116,6 +117,8 @@ Host::Host(Parts parts)
 }
 
 Host::~Host() {
+  // The scene goes first, while every service that its components use still stands.
+  World::Current().Clear();
   EndRun();
   preferences.commitFailed.Clear();
   preferences.Commit();

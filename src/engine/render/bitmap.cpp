@@ -42,6 +42,17 @@ std::optional<Bitmap> Adopt(SDL_Surface* loaded) {
   return bitmap;
 }
 
+bool Save(const Bitmap& bitmap, const std::filesystem::path& file,
+          int (*encode)(SDL_Surface*, const char*)) {
+  const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(
+                         const_cast<Pixel*>(bitmap.Row(0)), bitmap.Width(), bitmap.Height(), 32,
+                         static_cast<int>(bitmap.Stride() * sizeof(Pixel)), SDL_PIXELFORMAT_RGB888),
+                     SDL_FreeSurface);
+  if (view && encode(view.get(), file.c_str()) == 0) return true;
+  LogError("cannot write {}: {}", file.string(), SDL_GetError());
+  return false;
+}
+
 }  // namespace
 
 Pixel ToPixel(Color color) {
@@ -69,13 +80,14 @@ std::optional<Bitmap> Bitmap::FromPngOrJpeg(std::string_view bytes) {
 }
 
 bool Bitmap::SavePng(const std::filesystem::path& file) const {
-  const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(
-                         const_cast<Pixel*>(Row(0)), width, height, 32,
-                         static_cast<int>(Stride() * sizeof(Pixel)), SDL_PIXELFORMAT_RGB888),
-                     SDL_FreeSurface);
-  if (view && IMG_SavePNG(view.get(), file.c_str()) == 0) return true;
-  LogError("cannot write {}: {}", file.string(), SDL_GetError());
-  return false;
+  return Save(*this, file, IMG_SavePNG);
+}
+
+bool Bitmap::SaveJpeg(const std::filesystem::path& file) const {
+  constexpr int kQuality = 75;
+  return Save(*this, file, [](SDL_Surface* view, const char* name) {
+    return IMG_SaveJPG(view, name, kQuality);
+  });
 }
 
 void Bitmap::Fill(Pixel pixel) { std::ranges::fill(pixels, pixel); }

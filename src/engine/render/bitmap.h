@@ -32,6 +32,7 @@ class Bitmap {
   static std::optional<Bitmap> FromPngOrJpeg(std::string_view bytes);
   /// For an opaque bitmap. Reports a failure.
   bool SavePng(const std::filesystem::path& file) const;
+  bool SaveJpeg(const std::filesystem::path& file) const;
 
   int Width() const { return width; }
   int Height() const { return height; }
