@@ -2,11 +2,9 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
+#include "platform/analytics/firebase_helper.h"
 #include "state/reward_data.h"
 #include "state/tuning.h"
 
@@ -15,7 +13,7 @@ namespace cw {
 /// The play operations that many features share. The tuning values are in `Tuning()`.
 class TycoonHelper {
  public:
-  using Parameters = std::vector<std::pair<std::string, std::string>>;
+  using Parameters = FirebaseHelper::Parameters;
 
   static constexpr float DefaultRailMoveTime = 9;
   static constexpr int UnknwonItemIdx = -1;
@@ -29,7 +27,7 @@ class TycoonHelper {
   static constexpr float icon_scale_middle_large = 0.8f;
   static constexpr float icon_scale_large = 1;
 
-  /// Takes the tuning values from the "Define" table.
+  /// Takes the tuning values from the "Define" table. They also follow it by themselves.
   static void InitDefineDatas();
 
   /// What a chest holds, for the current game unless another is named. It grants nothing.

@@ -36,7 +36,7 @@ class UserData : public SavedRecord, public Tracked {
 
   /// Loads the record, or starts it afresh. Unsaved changes are dropped.
   void InitUserData();
-  /// False when nothing usable is stored. A damaged text is kept under `DamagedKey`.
+  /// False when nothing usable is stored. A damaged text is kept under a key of its own.
   bool LoadData();
   /// Stores this record, and with it every other one that has unsaved changes.
   void SaveData();
@@ -47,7 +47,6 @@ class UserData : public SavedRecord, public Tracked {
 
   /// The preference key of this record, or with a type other than 0 that of an event's.
   std::string GetStrUserDataPath(int type = 0) const;
-  static std::string DamagedKey(std::string_view key);
 
   // Items and currencies: user_data_items.cpp.
 
@@ -191,7 +190,6 @@ class UserData : public SavedRecord, public Tracked {
   void StartFirstStage();
   void Store();
   void SaveIfNotCurrent();
-  std::string BoxTimeKey() const;
 
   int OwnCount(int key) const;
   bool AddToRunningEvent(int key, int amount);

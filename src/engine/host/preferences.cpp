@@ -48,6 +48,7 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Commit() {
+  committing.Emit();
   changedSinceAttempt = false;
   if (unsavedKeys.empty()) return true;
   if (IsUsable() && database->Write(unsavedKeys, values)) {

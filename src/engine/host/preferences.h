@@ -48,6 +48,8 @@ class Preferences {
   /// Commits only if something changed since the last attempt, so a full disk is not hammered.
   void CommitIfChanged();
 
+  /// A commit is about to begin: the last chance to add to it.
+  Signal<> committing;
   /// A commit failed: to the game, a failed save.
   Signal<> commitFailed;
 

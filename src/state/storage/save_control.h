@@ -16,8 +16,15 @@ class SaveControl : public Tracked {
   /// Seconds of play since a save was last asked for. The application counts them.
   float saveTimer = 0;
 
+  /// Notes that this frame has saved. A save may come in the middle of a purchase or a claim, so
+  /// the records are stored once more just before they reach the disk.
+  void NoteSave() { hasSaved = true; }
+
  private:
+  void OnCommitting();
   void OnCommitFailed();
+
+  bool hasSaved = false;
 };
 
 }  // namespace cw
