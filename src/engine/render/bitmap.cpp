@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/base/log.h"
@@ -57,7 +58,7 @@ bool Save(const Bitmap& bitmap, const std::filesystem::path& file,
 
 Pixel ToPixel(Color color) {
   const auto byte = [](float value) {
-    return static_cast<Pixel>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f);
+    return static_cast<Pixel>(std::lround(std::clamp(value, 0.f, 1.f) * 255));
   };
   return Premultiplied(byte(color.a) << 24 | byte(color.r) << 16 | byte(color.g) << 8 |
                        byte(color.b));

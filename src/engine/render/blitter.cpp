@@ -158,7 +158,7 @@ void Blitter::DrawUpright(const Blit& blit, Span columns, Span rows) {
 
   for (int y = rows.begin; y < rows.end; ++y) {
     const float at = std::clamp(start.y + step.y * (y - rows.begin), limits.min.y, limits.max.y);
-    const int fixed = static_cast<int>(at * 256 + 0.5f);
+    const int fixed = static_cast<int>(std::lround(at * 256));
     const Pixel* pixels = sourceRow(fixed / 256);
     if (fixed % 256 != 0) {
       MixRows(pixels, sourceRow(fixed / 256 + 1), fixed % 256, count, line.data());

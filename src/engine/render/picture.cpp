@@ -12,6 +12,7 @@
 
 #include "engine/base/per_run.h"
 #include "engine/data/assets.h"
+#include "engine/data/text.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/raster_cache.h"
 
@@ -46,6 +47,20 @@ std::optional<Borders> ReadBorders(pugi::xml_attribute attribute, Vec2 size) {
   return borders;
 }
 
+/// A gradient that is laid out on its shape's box may give shares as "0.5" or as "50%", but the
+/// rasteriser would take the first for pixels.
+void SpellSharesAsPercentages(pugi::xml_node element) {
+  for (const pugi::xml_node child : element.children()) SpellSharesAsPercentages(child);
+  if (!std::string_view(element.name()).ends_with("Gradient")) return;
+  if (std::string_view(element.attribute("gradientUnits").value()) == "userSpaceOnUse") return;
+  for (const char* name : {"x1", "y1", "x2", "y2", "cx", "cy", "r", "fx", "fy"}) {
+    pugi::xml_attribute attribute = element.attribute(name);
+    if (const auto share = ParseNumber<float>(attribute.value())) {
+      attribute = fmt::format("{}%", *share * 100).c_str();
+    }
+  }
+}
+
 /// The document without a size of its own: it fills whatever size is written into it.
 std::string Stretchable(pugi::xml_node root, Vec2 size) {
   if (!root.attribute("viewBox")) {
@@ -78,6 +93,7 @@ PicturePtr Parse(const std::string& file) {
   const Vec2 size{*width, *height};
   const auto borders = ReadBorders(root.attribute("data-slice"), size);
   if (!borders) return malformed("data-slice must be four borders that fit the picture");
+  SpellSharesAsPercentages(root);
   return std::make_shared<Picture>(std::string(Assets::BareName(file)), Stretchable(root, size),
                                    size, *borders);
 }

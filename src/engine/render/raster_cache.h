@@ -1,10 +1,10 @@
 #pragma once
 
-#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <tuple>
 
 #include "engine/render/bitmap.h"
 
@@ -14,7 +14,10 @@ namespace cw {
 class RasterCache {
  public:
   struct Key {
-    auto operator<=>(const Key&) const = default;
+    bool operator<(const Key& other) const {
+      return std::tie(pictureId, width, height) <
+             std::tie(other.pictureId, other.width, other.height);
+    }
 
     int pictureId = 0;
     int width = 0;

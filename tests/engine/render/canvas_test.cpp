@@ -116,6 +116,14 @@ TEST_F(CanvasTest, ATranslucentNineSliceShowsNoSeams) {
   }
 }
 
+TEST_F(CanvasTest, AGradientSpansItsShapeAtAnyScale) {
+  const PicturePtr fade = Svg(R"svg(<linearGradient id="g" x1="0" y1="0" x2="0" y2="1">
+      <stop offset="0" stop-color="#000"/><stop offset="1" stop-color="#00f"/></linearGradient>
+      <rect width="40" height="40" fill="url(#g)"/>)svg");
+  canvas.DrawPicture(*fade, {}, {{}, {80, 80}});
+  EXPECT_NEAR(At({40, 40}) & 0xFF, 128, 8);
+}
+
 TEST_F(CanvasTest, PaintsColourThePicture) {
   const PicturePtr red = Svg(R"(<rect width="40" height="40" fill="#f00"/>)");
   const auto painted = [&](const Paint& paint) {
