@@ -11,10 +11,11 @@ using ContentTexts = ContentTest;
 
 constexpr std::array kLanguages = {"en", "zh", "tw"};
 
+/// The argument numbers only: how an argument is formatted may differ between languages.
 std::set<std::string> Placeholders(const std::string& text) {
   std::set<std::string> found;
   for (auto open = text.find('{'); open != text.npos; open = text.find('{', open + 1)) {
-    found.insert(text.substr(open, text.find('}', open) - open + 1));
+    found.insert(text.substr(open + 1, text.find_first_of(":}", open) - open - 1));
   }
   return found;
 }

@@ -37,7 +37,8 @@ def _managers(stage):
 
 
 def _drops(stage, kind):
-    return bool(stage.game_type) or stage.number >= params.GRADE_FROM_STAGE[kind]
+    first_stages = params.EVENT_GRADE_FROM_STAGE if stage.game_type else params.GRADE_FROM_STAGE
+    return stage.number >= first_stages[kind]
 
 
 def _stage_chest(chest_id, picture, stage, size, manager, extra):

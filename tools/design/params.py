@@ -22,7 +22,7 @@ MAIN_PACE = tuple(Pace(*pace) for pace in (
     (175, 78, 10), (200, 93, 10), (240, 75, 10), (280, 80, 10), (330, 90, 10),
 ))
 EVENT_PACE = tuple(Pace(*pace) for pace in (
-    (2, 120, 5), (3, 187, 7), (5, 165, 8), (10, 143, 9), (25, 95, 10),
+    (2, 110, 5), (3, 185, 7), (5, 156, 8), (10, 134, 9), (25, 84, 10),
 ))
 
 # Stage number: time limit, quests to clear within it, chest.
@@ -93,8 +93,9 @@ GRADES = {
 NUT_GEM_PRICE = 1
 CREW_DRAW_WEIGHT = 1500  # Of 10000 draws in an event, those that go to the station's crew.
 
-# The first main stage whose chests can hold a grade; in events, all can from the start.
+# The first stage whose chests can hold a grade. An early lucky draw would cut an event by days.
 GRADE_FROM_STAGE = {"MANAGER": 3, "MACHINE": 4, "SLOT": 7, "SPECIAL": 10}
+EVENT_GRADE_FROM_STAGE = {"MANAGER": 1, "MACHINE": 1, "SLOT": 4, "SPECIAL": 5}
 
 # A seat asks for one level more every so many stages, but never more than the chests guarantee.
 STAGES_PER_SEAT_LEVEL = 5
