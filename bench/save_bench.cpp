@@ -13,7 +13,8 @@ void SaveLateGame(benchmark::State& state) {
   LogCapture log;
   TestHost host;
   PlayToLateGame(StartRecords());
-  for (const int eventId : Metadata::EventPeriod().EventList()) PlayToLateGame(SwitchRecord(eventId));
+  for (const int eventId : Metadata::EventPeriod().EventList())
+    PlayToLateGame(SwitchRecord(eventId));
   UserData& record = SwitchRecord(kMainGameType);
 
   for (auto _ : state) {
@@ -27,5 +28,3 @@ BENCHMARK(SaveLateGame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace cw
-
-BENCHMARK_MAIN();

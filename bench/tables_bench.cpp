@@ -22,5 +22,3 @@ BENCHMARK(LoadAllTables)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace cw
-
-BENCHMARK_MAIN();

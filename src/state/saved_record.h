@@ -10,6 +10,7 @@
 #include "state/card_data.h"
 #include "state/event_data.h"
 #include "state/package_data.h"
+#include "state/saturate.h"
 #include "state/shop_data.h"
 #include "state/stage/stage_data.h"
 #include "state/stage_collection_data.h"
@@ -19,6 +20,9 @@
 namespace cw {
 
 struct InventoryData {
+  void SetAmount(int amount) { Count = amount; }
+  void AddAmount(int amount) { Count = SaturatingAdd(Count, amount); }
+
   int Count = 0;
 };
 

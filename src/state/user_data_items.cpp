@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "core/data_index.h"
+#include "core/game_type.h"
 #include "engine/base/log.h"
 #include "state/error_report.h"
 #include "state/me.h"
@@ -12,7 +13,6 @@
 #include "state/tuning.h"
 #include "state/user_data.h"
 #include "tables/events/event_period_info.h"
-#include "core/game_type.h"
 #include "tables/metadata.h"
 
 namespace cw {
@@ -48,7 +48,7 @@ int UserData::GetUpgradeItem() const { return OwnCount(DataIndex::UpgradeCardIte
 
 void UserData::SetItemCount(int key, int amount) {
   UserData& holder = IsShared(key) ? Me::GetBaseHome() : *this;
-  holder.inventory[key].Count = amount;
+  holder.inventory[key].SetAmount(amount);
 }
 
 void UserData::AddUpgradeItem(int amount) {
@@ -120,13 +120,12 @@ bool UserData::SpendItem(int key, int amount) {
   InventoryData* entry = items.Find(key);
   if (entry == nullptr) return false;
 
-  const int left = SaturatingAdd(entry->Count, amount);
-  if (left < 0) {
+  if (SaturatingAdd(entry->Count, amount) < 0) {
     ReportError(ErrorCode::Overspent);
     LogError("amount is more than exist acount, count: {}, amount: {}", entry->Count, amount);
   }
-  entry->Count = left;
-  if (left <= 0) items.Remove(key);
+  entry->AddAmount(amount);
+  if (entry->Count <= 0) items.Remove(key);
   if (DataIndex::IsNut(key)) CountQuest(QUESTTYPE::USE_ITEM_10200, -BigInt(amount));
   return true;
 }
@@ -200,8 +199,9 @@ std::vector<std::shared_ptr<CardData>> UserData::GetCardExchangeList() const {
   for (const auto& [idx, card] : cards) {
     if (card->Type() == CARDTYPE::MANAGER) managers.push_back(card);
   }
-  std::ranges::sort(managers, std::greater(),
-                    [](const auto& card) { return std::tuple(card->Exp(), card->Level, card->Idx); });
+  std::ranges::sort(managers, std::greater(), [](const auto& card) {
+    return std::tuple(card->Exp(), card->Level, card->Idx);
+  });
   return managers;
 }
 

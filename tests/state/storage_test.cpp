@@ -143,7 +143,8 @@ TEST_F(StorageTest, AFailedCommitEndsTheGame) {
 
 TEST_F(StorageTest, UnreadableTextsAreEachKeptAndTheRecordStartsAfresh) {
   const std::string whole = Home().ToText();
-  const std::string texts[] = {whole.substr(0, whole.size() / 2), "[1,2]", "\xff\xfe", std::string(100'000, '[')};
+  const std::string texts[] = {whole.substr(0, whole.size() / 2), "[1,2]", "\xff\xfe",
+                               std::string(100'000, '[')};
   for (const std::string& text : texts) {
     StartFrom(text);
     Kill();
@@ -151,7 +152,8 @@ TEST_F(StorageTest, UnreadableTextsAreEachKeptAndTheRecordStartsAfresh) {
     EXPECT_THAT(log.warnings.back(), HasSubstr("starts afresh"));
   }
   for (int copy = 1; copy <= 4; ++copy) {
-    EXPECT_EQ(host->preferences.GetString(fmt::format("UserData_Wobbet_damaged_{}", copy)), texts[copy - 1]);
+    EXPECT_EQ(host->preferences.GetString(fmt::format("UserData_Wobbet_damaged_{}", copy)),
+              texts[copy - 1]);
   }
   EXPECT_FALSE(host->preferences.HasKey("UserData_Wobbet_damaged_5"));
 }
@@ -220,7 +222,8 @@ TEST_F(StorageTest, WhateverValueIsCorruptedTheGameIsPlayableAndTheRepairHolds) 
   Home().eventData.EmployPartTime(1, 60);
   Home().packageData.addPackageBuy(200001);
   const Json sound = *Json::Parse(Home().ToText());
-  const Json junks = *Json::Parse(R"([null, "x", [[]], {"x":1}, -2147483648, 2147483647, 9223372036854775807, 1e300])");
+  const Json junks = *Json::Parse(
+      R"([null, "x", [[]], {"x":1}, -2147483648, 2147483647, 9223372036854775807, 1e300])");
 
   for (const Json& junk : junks.Items()) {
     ForEachCorruption(sound, junk, [&](const Json& corrupted) {
@@ -231,6 +234,7 @@ TEST_F(StorageTest, WhateverValueIsCorruptedTheGameIsPlayableAndTheRepairHolds) 
       ASSERT_NE(Stage().stageInfo(), nullptr) << text;
       ASSERT_THAT(Stage().FactoryDatas.Keys(), ElementsAre(1, 2)) << text;
       ASSERT_NE(Line(1).valueInfo(), nullptr) << text;
+      ASSERT_THAT(Line(1).SlotOpens, ElementsAre(true, false, false, false)) << text;
       ASSERT_NE(Stage().GetQuest(1), nullptr) << text;
       ASSERT_GE(Stage().GetOfflineGoldTemp(3600, true, false), 0) << text;
       Home().UpdateOfflineValue();

@@ -13,11 +13,11 @@
 #include "engine/data/json.h"
 #include "engine/host/host.h"
 #include "state/storage/record_keys.h"
-#include "tables/shop/ad_double_info.h"
 #include "tables/events/event_period_info.h"
 #include "tables/events/event_point_info.h"
-#include "tables/rewards/item_info.h"
 #include "tables/metadata.h"
+#include "tables/rewards/item_info.h"
+#include "tables/shop/ad_double_info.h"
 #include "tables/stages/stage_collection_info.h"
 
 namespace cw {
@@ -57,7 +57,8 @@ void CollectStoredEvent(StageCollectionData& collection, int eventId) {
 
   const int group = eventId == kSharedCollectionEvent ? kSharedCollectionGroup : eventId;
   CollectUpTo(collection, group, (*stored)["CurrentStageData"]["Idx"].AsInt());
-  if (Metadata::EventPeriod().IsClosedEvent(eventId) && (*stored)["EventData"]["isCloseExChange"].AsBool()) {
+  if (Metadata::EventPeriod().IsClosedEvent(eventId) &&
+      (*stored)["EventData"]["isCloseExChange"].AsBool()) {
     preferences.DeleteKey(key);
     preferences.DeleteKey(BoxTimeKey(eventId));
   }
@@ -72,7 +73,8 @@ void RecordRepair::Run(SavedRecord& record, std::vector<std::string>& faults) {
   repair.CheckOffers();
   repair.CheckStage();
   repair.Bound(record.eventData.pointLevel, 0, Metadata::EventPoint().GetMaxLevel(), "pointLevel");
-  repair.Bound(record.remainAdActivationCount, 0, Metadata::AdDouble().GetDataCount(), "remainAdActivationCount");
+  repair.Bound(record.remainAdActivationCount, 0, Metadata::AdDouble().GetDataCount(),
+               "remainAdActivationCount");
 }
 
 void RecordRepair::checkStageCollection(SavedRecord& main) {
@@ -151,6 +153,7 @@ void RecordRepair::CheckStage() {
     Bound(line->Layer, layer, layer, "Layer");
     Bound(line->Level, 1, Metadata::UpgradeValue().MaxLevel(), "Level");
     CheckManager(line->ManagerIdx);
+    CheckSlots(line->SlotOpens);
   }
 }
 
@@ -161,12 +164,22 @@ void RecordRepair::CheckQuests(StageData& stage) {
   if (std::erase_if(stage.quests, isRepeated) > 0) faults.emplace_back("quests");
   stage.CompleteQuests();
 
-  const int cleared = static_cast<int>(std::ranges::count(stage.quests, true, &QuestData::isCleared));
+  const int cleared =
+      static_cast<int>(std::ranges::count(stage.quests, true, &QuestData::isCleared));
   Bound(stage.QuestClearCount, cleared, stage.QuestClearCount, "QuestClearCount");
 }
 
+/// A line without its first slot would stop every cake.
+void RecordRepair::CheckSlots(std::vector<bool>& slots) {
+  if (std::ssize(slots) == FactoryData::SlotFullCount && slots.front()) return;
+  slots.resize(FactoryData::SlotFullCount);
+  slots.front() = true;
+  faults.emplace_back("SlotOpens");
+}
+
 void RecordRepair::CheckManager(int& managerIdx) {
-  if (managerIdx == FactoryData::kNoManager || managerIdx == DataIndex::PartTimeManagerIdx || IsCard(managerIdx)) {
+  if (managerIdx == FactoryData::kNoManager || managerIdx == DataIndex::PartTimeManagerIdx ||
+      IsCard(managerIdx)) {
     return;
   }
   managerIdx = FactoryData::kNoManager;

@@ -29,6 +29,7 @@ class RecordRepair {
   void CheckStage();
   void CheckQuests(StageData& stage);
   void checkStageMachineIdx(StageData& stage);
+  void CheckSlots(std::vector<bool>& slots);
   void CheckManager(int& managerIdx);
   void Bound(int& value, int low, int high, std::string_view name);
 

@@ -93,7 +93,9 @@ class Reader {
   }
   void Count(std::string_view name, int& field, bool /*omitDefault*/ = false) {
     (*this)(name, field);
-    if (!Bound(field, 0, kMaxCount)) context.faults.emplace_back(name);
+    if (field >= 0 && field <= kMaxCount) return;
+    field = 0;
+    context.faults.emplace_back(name);
   }
   void CountAsText(std::string_view name, int& field) {
     BigInt number;
@@ -108,18 +110,15 @@ class Reader {
     if (value) field = std::move(*value);
     return value.has_value();
   }
-  template <class T>
-  static bool Bound(T& field, T low, T high) {
-    const T stored = field;
-    field = std::clamp(stored, low, high);
-    return field == stored;
-  }
 
   static bool Read(const Json& json, bool& field) { return Take(json.ToBool(), field); }
   static bool Read(const Json& json, int& field) { return Take(json.ToInt(), field); }
   /// Every 64-bit member is a time. Within the calendar, sums and differences cannot overflow.
   static bool Read(const Json& json, std::int64_t& field) {
-    return Take(json.ToInt64(), field) && Bound<std::int64_t>(field, 0, DateTime::kMaxTicks);
+    const std::int64_t time = json.AsInt64(-1);
+    if (time < 0 || time > DateTime::kMaxTicks) return false;
+    field = time;
+    return true;
   }
   template <std::floating_point Real>
   static bool Read(const Json& json, Real& field) {
@@ -181,7 +180,7 @@ class Reader {
     return Read(json, *part);
   }
   template <class T>
-    requires std::is_class_v<T>
+  requires std::is_class_v<T>
   bool Read(const Json& json, T& part) {
     Reader reader(json, context);
     layout::Members(reader, part);
