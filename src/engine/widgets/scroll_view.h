@@ -42,6 +42,7 @@ class ScrollView : public Component, public DragTarget {
   int Page() const;
   void SpringToPage(int page);
 
+  bool IsHorizontal() const { return horizontal; }
   bool IsDragging() const { return dragging; }
   bool IsMoving() const { return dragging || spring || speed != 0; }
 
