@@ -1,0 +1,100 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/geometry.h"
+#include "engine/base/handle.h"
+#include "engine/base/signal.h"
+#include "engine/data/big_int.h"
+#include "floor/overlay/base_game_ui.h"
+
+namespace cw {
+
+class CarryUI;
+class CooltimeUI;
+class EventPointUI;
+class FactoryData;
+class FactorySlotPurchaseTooltip;
+class Label;
+class MachineEmptyUI;
+class MachineMultiple;
+class MachineUI;
+class RelatedIngameUI;
+
+/// The widgets over a factory floor. Reach it through `TycoonFacade::factoryUI`.
+///
+/// The scene around it provides the press's anchors: `TransModlMachineUI` for the upgrade widget,
+/// `TransMoldBtn` for that widget's button, and `TransMoldMachineFX`.
+class FactoryUI : public BaseGameUI {
+ public:
+  void Init() override;
+  void InitFlyAdsObject();
+  void CreateEventPointUI();
+
+  /// The line that asks for one of these two places it each frame.
+  MachineUI* CreateMachineUI(std::shared_ptr<FactoryData> data, std::string_view cakeImage);
+  MachineEmptyUI* CreateMachineEmptyUI(const BigInt& price);
+
+  /// A pooled bar over `transParent`, which is the caller's until they `Hide` it.
+  CooltimeUI* ShowCooltimeObj(Object& transParent, std::string_view spriteName, float value);
+  /// Keeps a bar that is not from the pool over its floor object.
+  void AddActiveCooltime(CooltimeUI& ui);
+
+  void ShowSlotPurchaseTooltip(Object& parent, int slotCount, const BigInt& needGold,
+                               Action onCompletePurchaseSlot);
+  void HideSlotPurchaseTooltip();
+  MachineMultiple* ShowMachineMultiple(Object& transParent, std::string_view multiValue,
+                                       Action onEventEndTween);
+
+  /// Switches between buying one level to a tap and as many as the gold covers.
+  void OnClickMax();
+
+  RelatedIngameUI* GetRelatedIngameUI() const { return relatedIngameUI.Get(); }
+  /// Null outside an event game.
+  EventPointUI* GetEventPointUI() const { return pointUI.Get(); }
+
+  void Bind(Binder& bind) override;
+
+  /// The parent of every widget that stands over the floor.
+  Handle<Object> ObjectCommonRoot;
+  Handle<MachineUI> MoldMachineUI;
+  Handle<Object> TransMoldMachineFX;
+
+ private:
+  void OnStart() override;
+  void UpdateUIPositions(float dt) override;
+  void PlaceBelowShop();
+  void PlaceCarrier();
+  void DrawMaxToggle();
+  CooltimeUI* TakeCooltime();
+  void ReturnCooltime(CooltimeUI& bar);
+
+  Handle<Object> TransModlMachineUI;
+  Handle<Object> TransBtn;
+  Handle<FactorySlotPurchaseTooltip> slotTooltip;
+  Handle<RelatedIngameUI> relatedIngameUI;
+  Handle<EventPointUI> pointUI;
+
+  Handle<Object> spMaxOnBg;
+  Handle<Object> spMaxRound;
+  Handle<Label> lbMaxOnOff;
+  Vec2 knobOn;
+  Vec2 knobOff;
+
+  Handle<Object> LeftAnchor;
+  Handle<Object> RightAnchor;
+
+  Handle<CarryUI> carryUI;
+  Handle<Object> TransCarryUpBtn;
+  Handle<Object> TransCarryPackageLabel;
+  Handle<Object> TransCarryTruckLabel;
+
+  std::vector<Handle<CooltimeUI>> activeCooltimes;
+  std::deque<Handle<CooltimeUI>> cooltimePool;
+  std::vector<Handle<MachineUI>> activeMachineUis;
+};
+
+}  // namespace cw
