@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "core/game_type.h"
 #include "drive/driver.h"
 #include "drive/monkey.h"
 #include "drive/screen_view.h"
 #include "engine/data/text.h"
+#include "state/me.h"
+#include "state/user_data.h"
 
 namespace cw {
 namespace {
@@ -72,6 +75,11 @@ void SetRendering(const Call& call) {
 }
 
 // The clocks may also be moved back, so `away` and `restart` take any number.
+void AnswerRecord(const Call& c) {
+  const int type = c.words.empty() ? CurrentGameType() : c.Count(0);
+  c.answer(Json::Parse(Me::GetHomeType(type).ToText()).value_or(Json()));
+}
+
 constexpr Command kCommands[] = {
     {"wait S", [](const Call& c) { c.driver.Wait(c.Seconds(0)); }},
     {"until NAME [S]",
@@ -88,6 +96,7 @@ constexpr Command kCommands[] = {
     {"render on|off", SetRendering},
     {"shot FILE...", [](const Call& c) { c.driver.Shot(c.Text()); }},
     {"ui", [](const Call& c) { c.answer(ScreenView().ToJson()); }},
+    {"record [TYPE]", AnswerRecord},
     {"stats", [](const Call& c) { c.answer(c.driver.Stats()); }},
 };
 

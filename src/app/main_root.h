@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace cw {
+
+class SceneMgr;
+
+/// The root of the boot scene. It starts the game, and then saves it: on a timer, on pause and on
+/// quit.
+class Main : public Component {
+ public:
+  static constexpr float kSavePeriod = 30;
+
+  /// When there is none, the game was started in the wrong scene: loads the right one.
+  static Main* Instance();
+
+  SceneMgr& sceneMgr();
+  /// Cleared when the version service refuses this version.
+  bool PossibleStartVersion() const { return possibleStartVersion; }
+
+ private:
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnPause(bool paused) override;
+  void OnQuit() override;
+
+  void CheckVersion();
+  Routine StartGame();
+  void OnTablesLoaded(bool isSucceed);
+
+  bool possibleStartVersion = true;
+};
+
+}  // namespace cw

@@ -1,0 +1,9 @@
+#pragma once
+
+/// The local notifications that call an absent player back, one for each row of the push table.
+namespace cw::Reminders {
+
+void Schedule();
+void Clear();
+
+}  // namespace cw::Reminders
