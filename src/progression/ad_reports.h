@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/analytics/firebase_helper.h"
+
+namespace cw {
+
+/// The analytics parameters that name the current game, and its current stage.
+FirebaseHelper::Parameter SeasonParameter();
+FirebaseHelper::Parameter StageParameter();
+
+/// A window that offers a rewarded video has opened.
+void ReportVideoOffer();
+/// The reward of a video, or of the VIP status in its place, was paid.
+void ReportAdReward(std::string_view contents);
+
+/// For a window that closes: the banner stays only on the first stages of the main game.
+void RestoreBanner();
+
+}  // namespace cw
