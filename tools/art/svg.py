@@ -200,6 +200,11 @@ def on_right_face(shapes, u, v, z):
     return element("g", shapes, transform=f"matrix(1 -0.5 0 1 {number(x)} {number(y)})")
 
 
+def on_floor(shapes, x, y):
+    """Lays flat shapes on the ground, with their origin at the picture point (x, y)."""
+    return element("g", shapes, transform=f"matrix(1 0 0 0.5 {number(x)} {number(y)})")
+
+
 def cylinder(x, y, radius, height, colour, top=None, squash=0.5, **style):
     """An upright cylinder standing on the picture point (x, y), in three tones."""
     r, ry, h = radius, radius * squash, height
