@@ -8,7 +8,7 @@ from content import catalog
 from rigs import Canvas
 from svg import (
     BUTTER, CHERRY, HONEY, INK, LEAF, MINT, ORANGE, SKY, SPONGE, STRAWBERRY, WHITE, circle, dark,
-    ellipse, gloss, light, line, path, place, polar, rect, star, tube,
+    ellipse, gloss, light, line, mirrored, path, place, polar, rect, star, tube,
 )
 
 CANVAS = Canvas(44, 96, 44, 24)
@@ -88,19 +88,19 @@ class Tier(NamedTuple):
         if not self.is_dome:
             return path(trace(self.outline(self.wall)) + "Z", fill, **style)
         r, y = self.radius, -self.foot - self.wall
-        return path(f"M{-r} {y}a{r} {r * 0.85} 0 0 1 {2 * r} 0", fill, **style)
+        arc = f"M{-r} {y}a{r} {r * 0.85} 0 0 1 {2 * r} 0"
+        return path(f"{arc}a{r} {r / 2} 0 0 1 {-2 * r} 0Z", fill, stroke=None) + line(arc, **style)
 
 
 def sponge(tier, colour):
     foot, rim = tier.front(0), tier.front(tier.wall)
-    shaded = sum(x >= (0 if tier.shape in ("square", "heart") else 0.45 * tier.radius) for x, _ in foot)
-    dome = tier.is_dome
+    corner = 0 if tier.shape in ("square", "heart") else 0.45 * tier.radius
+    shaded = sum(x >= corner for x, _ in foot)
     body = trace([rim[0], *foot, rim[-1]])
     return (
         path(body, colour, stroke=None)
         + path(trace(foot[:shaded] + rim[:shaded][::-1]), dark(colour, 0.16), stroke=None)
         + line(body, width=EDGE)
-        + (path(trace(rim), light(colour, 0.25), stroke=None) if dome else "")
         + tier.cap(light(colour, 0.25), width=EDGE)
     )
 
@@ -116,9 +116,8 @@ def icing(tier, colour):
     r, y = tier.radius, tier.top
     return (
         path(skirt, colour, width=2.2)
-        + (line(trace(rim), colour, 3) if tier.is_dome else "")
-        + tier.cap(colour if tier.is_dome else light(colour, 0.15), width=EDGE if tier.is_dome else 2.5)
-        + ("" if tier.is_dome else line(trace(rim[1:-1]), light(colour, 0.15), 3.5))
+        + tier.cap(light(colour, 0.15), width=2.5)
+        + line(trace(rim[1:-1]), light(colour, 0.15), 3.5)
         + gloss(f"M{-0.68 * r} {y}q{0.1 * r} {-0.2 * r} {0.36 * r} {-0.24 * r}", 2.5)
     )
 
@@ -200,7 +199,9 @@ def pearls(tier):
 
 def ribbon(tier, colour):
     x, y = tier.front(9)[len(tier.front(9)) // 2]
-    return tier.side(4, 10, colour, width=1.8) + place(m.bow(light(colour, 0.2)), x, y + 3, 0.48)
+    loops = mirrored(path("M0 0C6 -12 19 -13 18 -2C19 9 6 8 0 0Z", colour, width=2.2))
+    bow = loops + circle(0, -1, 4, light(colour), width=2.2)
+    return tier.side(4, 10, colour, width=1.8) + place(bow, x, y + 1)
 
 
 def candles(tier):

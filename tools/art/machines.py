@@ -448,7 +448,7 @@ def roped_off(pieces):
     rope = tube("M-84 -16Q0 36 84 -16", CHERRY, 5, 3)
     lock = tube("M-8 12V2a8 8 0 0 1 16 0V12", STEEL, 3, 3) + m.slab(-16, 8, 32, 27, 7, BUTTER)
     return (
-        re.sub("#[0-9A-F]{6}", dusty, machine)
+        place(re.sub("#[0-9A-F]{6}", dusty, machine), flip=True)
         + rope
         + mirrored(post + m.ball(84, -24, 8, BUTTER))
         + lock

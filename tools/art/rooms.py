@@ -95,7 +95,7 @@ def lamps(colour):
         + path("M-38 12C-38 -34 38 -34 38 12Z", colour)
         + gloss("M-24 0q4 -10 14 -13")
     )
-    return mirrored(place(lamp, 240, -500)) + place(lamp, 0, -540)
+    return mirrored(place(lamp, 240, -520)) + place(lamp, 0, -540)
 
 
 def signboard(colour):
@@ -152,7 +152,7 @@ def bakery(colour):
         + place(shelf(m.cake(SKY), loaf(), jar(HONEY)), 262, -78)
         + mirrored(place(window(), 262, -170))
         + place(m.clock(STRAWBERRY), 0, -190, 0.9)
-        + bunting(-420) + lamps(STRAWBERRY)
+        + bunting(-450) + lamps(STRAWBERRY)
     )
 
 
@@ -161,7 +161,7 @@ def garden(colour):
     return (
         line(laths, light(colour, 0.55), 8) + wainscot("#F3DDB0")
         + mirrored(place(window(), 250, -96) + place(flower_box((STRAWBERRY, WHITE, GRAPE, ORANGE)), 250, -66))
-        + garland(-400, [place(m.leaf(), rotate=180), hung(m.blossom(STRAWBERRY), 0.4), hung(m.blossom(WHITE), 0.4)])
+        + garland(-440, [place(m.leaf(), rotate=180), hung(m.blossom(STRAWBERRY), 0.4), hung(m.blossom(WHITE), 0.4)])
         + lamps(BUTTER)
     )
 
@@ -178,19 +178,19 @@ def seaside(colour):
     return (
         planks + wainscot(WHITE) + mirrored(place(porthole, 270, -124)) + place(buoy, 0, -190)
         + mirrored(place(star(0, 0, 22, ORANGE), 160, -96, rotate=14))
-        + bunting(-262, (CHERRY, WHITE, SKY, BUTTER)) + lamps(WHITE)
+        + bunting(-440, (CHERRY, WHITE, SKY, BUTTER)) + lamps(WHITE)
     )
 
 
 def cocoa(colour):
     square = rect(6, 0, 63, 56, 7, light(colour, 0.14), stroke=dark(colour, 0.12), width=3)
     valve = m.ball(0, 0, 24, CHERRY) + line("M-15 0H15M0 -15V15", WHITE, 5)
-    pipes = tube("M390 -96H190q-24 0 -24 -24V-240q0 -24 -24 -24H0", COPPER, 18) + gloss("M370 -100H196", 4, 0.5)
+    pipes = tube("M390 -96H190q-24 0 -24 -24V-396q0 -24 -24 -24H0", COPPER, 18) + gloss("M370 -100H196", 4, 0.5)
     return (
         "".join(across(square, 75, y) for y in range(-122, -HEIGHT - 60, -66)) + wainscot("#8A5A44")
         + mirrored(pipes + m.slab(216, -113, 14, 34, 4, HONEY) + place(valve, 300, -96))
         + mirrored(place(shelf(jar(COCOA), m.cupcake(COCOA, CREAM)), 286, -180))
-        + place(m.clock(HONEY), 0, -256) + lamps(COPPER)
+        + place(m.clock(HONEY), 0, -176) + lamps(COPPER)
     )
 
 
@@ -199,7 +199,7 @@ def candy(colour):
     sweets = place(lollipop(SKY, 150), 326, -8) + place(lollipop(STRAWBERRY, 88), 258, -8) + place(lollipop(GRAPE, 124), 188, -8)
     return (
         canes + wainscot(light(MINT, 0.5)) + mirrored(sweets)
-        + garland(-290, [m.ball(0, 12, 14, c) for c in PARTY]) + lamps(MINT)
+        + garland(-440, [m.ball(0, 12, 14, c) for c in PARTY]) + lamps(MINT)
     )
 
 
@@ -209,7 +209,7 @@ def palace(colour):
     return (
         dotted(sparkle(0, 0, 14, light(colour, 0.45))) + wainscot(WHITE)
         + mirrored(place(bay, 258, -66)) + place(m.crown(), 0, -190)
-        + garland(-420, [hung(m.gem(), 0.36), m.ball(0, 4, 9, WHITE)]) + lamps(BUTTER)
+        + garland(-445, [hung(m.gem(), 0.36), m.ball(0, 4, 9, WHITE)]) + lamps(BUTTER)
     )
 
 
@@ -254,7 +254,7 @@ def pumpkin(colour):
         dotted(star(0, 0, 8, light(colour, 0.25), stroke=None)) + wainscot(dark(colour, 0.3))
         + mirrored(place(window(NIGHT, moon, ORANGE), 262, -90) + place(bat(), 150, -130, rotate=14))
         + mirrored(place(m.pumpkin(), 322, -38, 0.9) + place(m.pumpkin(), 214, -28, 0.62))
-        + garland(-430, [hung(m.pumpkin()), place(bat(), 0, 14, 0.6)]) + lamps(ORANGE)
+        + garland(-445, [hung(m.pumpkin()), place(bat(), 0, 14, 0.6)]) + lamps(ORANGE)
     )
 
 
@@ -303,7 +303,7 @@ def _ring(colour):
 ROOMS = {
     "Bakery": (bakery, "#E8A765", _heart),
     "Garden": (garden, "#9CCB6A", _petal),
-    "Seaside": (seaside, "#7CC4EE", _star),
+    "Seaside": (seaside, "#E9BE6E", _star),
     "Cocoa": (cocoa, "#B57E58", _ring),
     "Candy": (candy, "#FF93BC", _heart),
     "Palace": (palace, "#AE97EC", _star),

@@ -17,14 +17,14 @@ RUN = 2
 TOPPED_AT = 1.7
 POST, TOOL, LOAD = Canvas(22, 84, 24, 12), Canvas(44, 44, 56, 56), Canvas(20, 24, 20, 16)
 BURST = Canvas(48, 48, 48, 48)
-FOOT, WRIST = (-33, -13), (6, -72)
+FOOT, WRIST = (-24, -17), (-1, -68)
 
 
 def post(colour, metal):
     return (
         cylinder(0, 2, 11, 9, colour, width=3)
-        + tube(f"M0 -8L-10 -42L{WRIST[0]} {WRIST[1]}", metal, 5, 3)
-        + circle(-10, -42, 6.5, colour, width=3)
+        + tube(f"M0 -8L-7 -38L{WRIST[0]} {WRIST[1]}", metal, 5, 3)
+        + circle(-7, -38, 6.5, colour, width=3)
     )
 
 
@@ -97,7 +97,6 @@ def generate():
         clip("Run", RUN, [
             fade("burst", f"0: 0 | {TOPPED_AT}: 1 step | {RUN}: 0 inQuad"),
             scale("burst", f"{TOPPED_AT}: 0.8 | {RUN}: 1.3 outCubic"),
-            event("Prev_Hit", 0.02),
             event("Next_Hit", TOPPED_AT),
         ]),
     ]
