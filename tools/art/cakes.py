@@ -74,12 +74,14 @@ class Tier(NamedTuple):
         return -self.foot - self.height - (self.radius * 0.3 if self.is_dome else 0)
 
     def outline(self, z):
-        return [(x * self.radius, y * self.radius / 2 - self.foot - z) for x, y in PLANS[self.shape]]
+        return [
+            (x * self.radius, y * self.radius / 2 - self.foot - z) for x, y in PLANS[self.shape]
+        ]
 
     def front(self, z):
         """The part of the outline that faces the player, from right to left."""
         points = self.outline(z)
-        return points[points.index(max(points)):points.index(min(points)) + 1]
+        return points[points.index(max(points)) : points.index(min(points)) + 1]
 
     def side(self, low, high, fill, **style):
         return path(trace(self.front(low) + self.front(high)[::-1]) + "Z", fill, **style)
@@ -179,9 +181,8 @@ def fruit(name):
             circle(x, y, 5.5, BLUEBERRY, width=2.2) + gloss(f"M{x - 2} {y - 2}h.5", 2.2)
             for x, y in ((0, -11), (-5, -3), (5, -3))
         )
-    return (
-        path("M-12 -2a12 14 0 0 1 24 0Z", ORANGE, width=2.5)
-        + line("M0 -4v-8M0 -4l-6 -5M0 -4l6 -5", light(BUTTER), 2)
+    return path("M-12 -2a12 14 0 0 1 24 0Z", ORANGE, width=2.5) + line(
+        "M0 -4v-8M0 -4l-6 -5M0 -4l6 -5", light(BUTTER), 2
     )
 
 
@@ -206,11 +207,15 @@ def ribbon(tier, colour):
 
 def candles(tier):
     def candle(x, y, colour):
-        flame = path(f"M{x} {y - 17}c-7 -2 -2 -8 0 -11c2 3 7 9 0 11Z", BUTTER, stroke=HONEY, width=1.5)
+        flame = path(
+            f"M{x} {y - 17}c-7 -2 -2 -8 0 -11c2 3 7 9 0 11Z", BUTTER, stroke=HONEY, width=1.5
+        )
         return rect(x - 2.5, y - 16, 5, 17, 0, colour, width=2) + flame
 
     r, y = tier.radius * 0.62, tier.top
-    return candle(-r - 2, y, SKY) + candle(-r * 0.45, y - 5, STRAWBERRY) + candle(r + 2, y + 1, MINT)
+    return (
+        candle(-r - 2, y, SKY) + candle(-r * 0.45, y - 5, STRAWBERRY) + candle(r + 2, y + 1, MINT)
+    )
 
 
 def topper(tier):

@@ -71,7 +71,9 @@ def table_top(colour):
 def table_spokes():
     step = 360 / TABLE_SECTORS
     return "".join(
-        m.wedge(0, 0, TABLE_RADIUS - 13, i * step, (i + 0.5) * step, WHITE, stroke=None, opacity=0.2)
+        m.wedge(
+            0, 0, TABLE_RADIUS - 13, i * step, (i + 0.5) * step, WHITE, stroke=None, opacity=0.2
+        )
         for i in range(TABLE_SECTORS)
     )
 
@@ -79,7 +81,8 @@ def table_spokes():
 def belt():
     period = SLAT_GAP * LEG_SECONDS / LEG
     strips = [
-        part(f"strip{i}", "Belt_Slats", STRIP_CANVAS, iso(0, i * STRIP)) for i in range(LEG // STRIP)
+        part(f"strip{i}", "Belt_Slats", STRIP_CANVAS, iso(0, i * STRIP))
+        for i in range(LEG // STRIP)
     ]
     nodes = [
         part("leg", canvas=bed_canvas(LEG)),
@@ -87,10 +90,14 @@ def belt():
         bone("slats", strips),
         part("table"),
         bone("plane", [part("spokes", "Belt_Spokes")], scale="1 0.5"),
-        clip("Run", period, [
-            move("slats", f"0: 0 0 | {period}: {-SLAT_GAP} {-SLAT_GAP / 2}", "linear"),
-            rotate("spokes", f"0: 0 | {period}: {-360 / TABLE_SECTORS}", "linear"),
-        ]),
+        clip(
+            "Run",
+            period,
+            [
+                move("slats", f"0: 0 0 | {period}: {-SLAT_GAP} {-SLAT_GAP / 2}", "linear"),
+                rotate("spokes", f"0: 0 | {period}: {-360 / TABLE_SECTORS}", "linear"),
+            ],
+        ),
     ]
     yield f"{FOLDER}/Belt/Belt_Slats.svg", STRIP_CANVAS.picture(slats())
     yield f"{FOLDER}/Belt/Belt_Spokes.svg", TABLE_CANVAS.picture(table_spokes())
@@ -156,30 +163,43 @@ def press():
         yield f"{FOLDER}/Press/Press_{name}.svg", SMALL.picture(shapes)
     stir = move("spoon", swing(1.6, 1, "-16 0", "14 0"))
     nodes = [
-        bone("cabinet", [
-            part("steam", "Press_Steam", at=(88, -154), alpha=0),
-            part("body", canvas=BODY_CANVAS),
-            part("needle", "Press_Needle", at=(-56, -78)),
-            bone("bowl", [
-                part("hopper", "Press_Hopper"), part("spoon", "Press_Spoon", at=(0, -27)),
-            ], (0, -141)),
-        ]),
-        clip("Idle", 1.6, [
-            stir,
-            rotate("spoon", swing(1.6, 1, 30, -10)),
-            rotate("needle", swing(1.6, 2, 40, 10)),
-            scale("cabinet", swing(1.6, 1, "1 1", "0.995 1.012")),
-        ]),
-        clip("Hit", 0.6, [
-            scale("cabinet", "0: 1 | 0.12: 1.06 0.92 inQuad | 0.3: 0.98 1.04 | 0.6: 1 outBack"),
-            move("bowl", "0.12: 0 0 | 0.3: 0 13 outQuad | 0.5: 0 0 outBounce"),
-            move("spoon", "0: -16 0"),
-            rotate("spoon", "0: 30"),
-            rotate("needle", "0: 40 | 0.12: -80 | 0.6: 40"),
-            fade("steam", "0.1: 0 | 0.16: 1 | 0.4: 1 | 0.6: 0"),
-            move("steam", "0.1: 0 0 | 0.6: 6 30 outQuad"),
-            scale("steam", "0.1: 0.4 | 0.6: 1.3 outQuad"),
-        ]),
+        bone(
+            "cabinet",
+            [
+                part("steam", "Press_Steam", at=(88, -154), alpha=0),
+                part("body", canvas=BODY_CANVAS),
+                part("needle", "Press_Needle", at=(-56, -78)),
+                bone(
+                    "bowl",
+                    [part("hopper", "Press_Hopper"), part("spoon", "Press_Spoon", at=(0, -27))],
+                    (0, -141),
+                ),
+            ],
+        ),
+        clip(
+            "Idle",
+            1.6,
+            [
+                stir,
+                rotate("spoon", swing(1.6, 1, 30, -10)),
+                rotate("needle", swing(1.6, 2, 40, 10)),
+                scale("cabinet", swing(1.6, 1, "1 1", "0.995 1.012")),
+            ],
+        ),
+        clip(
+            "Hit",
+            0.6,
+            [
+                scale("cabinet", "0: 1 | 0.12: 1.06 0.92 inQuad | 0.3: 0.98 1.04 | 0.6: 1 outBack"),
+                move("bowl", "0.12: 0 0 | 0.3: 0 13 outQuad | 0.5: 0 0 outBounce"),
+                move("spoon", "0: -16 0"),
+                rotate("spoon", "0: 30"),
+                rotate("needle", "0: 40 | 0.12: -80 | 0.6: 40"),
+                fade("steam", "0.1: 0 | 0.16: 1 | 0.4: 1 | 0.6: 0"),
+                move("steam", "0.1: 0 0 | 0.6: 6 30 outQuad"),
+                scale("steam", "0.1: 0.4 | 0.6: 1.3 outQuad"),
+            ],
+        ),
     ]
     for name, colour in catalog.PRESSES.items():
         yield f"{FOLDER}/Press/Press_Body_{name}.svg", BODY_CANVAS.picture(press_body(colour))
@@ -204,23 +224,33 @@ def punch():
     def stroke(rest, down):
         return f"0: {rest} | 0.12: {down} inCubic | 0.2: {down} | 0.55: {rest} outBack"
 
-    yield f"{FOLDER}/Punch.xml", rig([
-        part("die", "Punch_Die", at=(0, -62)),
-        part("rod", "Punch_Rod", at=(0, -106), scale="1 0.7"),
-        part("housing", "Punch_Housing", at=(0, -118)),
-        part("flour", "Punch_Flour", at=(0, -2), alpha=0),
-        clip("Press_Punch_Idle", 1.6, [
-            move("die", swing(1.6, 1, "0 0", "0 -3")),
-            scale("rod", swing(1.6, 1, "1 1", "1 1.14")),
-        ]),
-        clip("Press_Punch_Hit", 0.6, [
-            move("die", stroke("0 0", "0 -52")),
-            scale("rod", stroke("1 1", "1 3.48")),
-            fade("flour", "0: 0 | 0.12: 1 step | 0.25: 1 | 0.5: 0"),
-            scale("flour", "0.12: 1.1 0.8 | 0.5: 1.8 1.3 outCubic"),
-            event("Hit", 0.12),
-        ]),
-    ])
+    yield f"{FOLDER}/Punch.xml", rig(
+        [
+            part("die", "Punch_Die", at=(0, -62)),
+            part("rod", "Punch_Rod", at=(0, -106), scale="1 0.7"),
+            part("housing", "Punch_Housing", at=(0, -118)),
+            part("flour", "Punch_Flour", at=(0, -2), alpha=0),
+            clip(
+                "Press_Punch_Idle",
+                1.6,
+                [
+                    move("die", swing(1.6, 1, "0 0", "0 -3")),
+                    scale("rod", swing(1.6, 1, "1 1", "1 1.14")),
+                ],
+            ),
+            clip(
+                "Press_Punch_Hit",
+                0.6,
+                [
+                    move("die", stroke("0 0", "0 -52")),
+                    scale("rod", stroke("1 1", "1 3.48")),
+                    fade("flour", "0: 0 | 0.12: 1 step | 0.25: 1 | 0.5: 0"),
+                    scale("flour", "0.12: 1.1 0.8 | 0.5: 1.8 1.3 outCubic"),
+                    event("Hit", 0.12),
+                ],
+            ),
+        ]
+    )
 
 
 def marker():
@@ -228,21 +258,30 @@ def marker():
     ring = circle(0, 0, 44, None, stroke=glow, width=11, opacity=0.55)
     ring += circle(0, 0, 44, None, stroke=WHITE, width=4)
     glints = "".join(
-        sparkle(*polar(0, 0, 44, angle), size + 3, COCOA) + sparkle(*polar(0, 0, 44, angle), size, glow)
+        sparkle(*polar(0, 0, 44, angle), size + 3, COCOA)
+        + sparkle(*polar(0, 0, 44, angle), size, glow)
         for angle, size in ((45, 12), (235, 9))
     )
     yield f"{FOLDER}/Marker/Marker_Ring.svg", TABLE_CANVAS.picture(ring + glints)
-    yield f"{FOLDER}/Marker.xml", rig([
-        part("ring", "Marker_Ring", alpha=0),
-        clip("Ready", 0.45, [
-            fade("ring", "0: 0 | 0.2: 1"),
-            scale("ring", "0: 1.6 | 0.45: 1 outBack"),
-            rotate("ring", "0: 90 | 0.45: 0 outCubic"),
-        ]),
-        clip("Hit", 0.25, [
-            fade("ring", "0: 0.8 | 0.25: 0"), scale("ring", "0: 1 | 0.25: 1.5 outCubic"),
-        ]),
-    ])
+    yield f"{FOLDER}/Marker.xml", rig(
+        [
+            part("ring", "Marker_Ring", alpha=0),
+            clip(
+                "Ready",
+                0.45,
+                [
+                    fade("ring", "0: 0 | 0.2: 1"),
+                    scale("ring", "0: 1.6 | 0.45: 1 outBack"),
+                    rotate("ring", "0: 90 | 0.45: 0 outCubic"),
+                ],
+            ),
+            clip(
+                "Hit",
+                0.25,
+                [fade("ring", "0: 0.8 | 0.25: 0"), scale("ring", "0: 1 | 0.25: 1.5 outCubic")],
+            ),
+        ]
+    )
 
 
 def generate():

@@ -60,7 +60,9 @@ def awning():
 
 
 def shop_window(cake):
-    flowers = "".join(circle(x, 90, 4, c, width=2) for x, c in ((-16, BUTTER), (0, WHITE), (16, CHERRY)))
+    flowers = "".join(
+        circle(x, 90, 4, c, width=2) for x, c in ((-16, BUTTER), (0, WHITE), (16, CHERRY))
+    )
     return (
         rect(-26, 38, 52, 52, 8, GLASS, width=3.5)
         + place(cake, 0, 66, 0.46)
@@ -77,7 +79,8 @@ def shop_roof():
         line(f"M{-half} {y}" + "q11 12 22 0" * (half // 11), dark(STRAWBERRY, 0.25), 3)
         for half, y in ((88, -64), (99, -46))
     )
-    icing = "M-84 -90H84l10 18q-8 12 -20 2q-12 18 -26 0q-14 12 -26 0H-22q-12 18 -26 0q-14 12 -26 0q-12 10 -20 -2Z"
+    drips = "q-12 18 -26 0q-14 12 -26 0"
+    icing = f"M-84 -90H84l10 18q-8 12 -20 2{drips}H-22{drips}q-12 10 -20 -2Z"
     return (
         m.slab(52, -112, 22, 34, 3, SPONGE)
         + m.slab(47, -119, 32, 12, 4, CREAM)

@@ -12,9 +12,9 @@ from cakes import fruit
 from content import catalog
 from rigs import Canvas, bone, clip, fade, move, part, rig, rotate, scale, skin, swing
 from svg import (
-    BUTTER, CHERRY, COCOA, CREAM, HONEY, INK, MINT, ORANGE, SKY, SLATE, SPONGE, STEEL, STRAWBERRY,
-    WHITE, circle, cylinder, dark, ellipse, gloss, iso_box, light, line, mirrored, mix,
-    on_left_face, on_right_face, path, place, polar, puffs, rect, shadow, sparkle, star, tube,
+    BUTTER, CHERRY, COCOA, CREAM, HONEY, INK, MINT, SKY, SLATE, SPONGE, STEEL, STRAWBERRY, WHITE,
+    circle, cylinder, dark, ellipse, gloss, iso_box, light, line, mirrored, mix, on_left_face,
+    on_right_face, path, place, polar, puffs, rect, shadow, sparkle, star, tube,
 )
 from utensils import flame
 
@@ -26,7 +26,7 @@ CHROME = light(STEEL, 0.35)
 
 
 class Piece(NamedTuple):
-    """Shapes drawn about a joint at `at`, within `reach` of it; no reach means the whole machine."""
+    """Shapes drawn about a joint at `at`, within `reach` of it, or anywhere if that is 0."""
 
     name: str
     shapes: str
@@ -57,7 +57,9 @@ def dial(x, y, radius=11):
 
 def cabinet(colour, height=38, front=None):
     """A box on a steel foot. The middle of its top is at y = -height."""
-    controls = dial(20, -19) + rect(38, -29, 48, 19, 6, dark(colour, 0.45), width=2.5) + lamps(49, -19)
+    controls = (
+        dial(20, -19) + rect(38, -29, 48, 19, 6, dark(colour, 0.45), width=2.5) + lamps(49, -19)
+    )
     vents = line("M14 -27h32M14 -19h32M14 -11h32", dark(colour, 0.5), 3)
     return (
         shadow(0, 10, 96, 44)
@@ -85,7 +87,11 @@ def icing_pourer(colour):
         path("M-36 -30V12C-36 42 36 42 36 12V-30Z", colour)
         + path("M22 -26V28Q34 22 34 10V-28Z", dark(colour), stroke=None)
         + ellipse(0, -30, 39, 14, CHROME)
-        + path("M-31 -30C-30 -42 30 -42 31 -30Q20 -19 -14 -21q-2 16 -10 12t-3 -14Z", STRAWBERRY, width=2.5)
+        + path(
+            "M-31 -30C-30 -42 30 -42 31 -30Q20 -19 -14 -21q-2 16 -10 12t-3 -14Z",
+            STRAWBERRY,
+            width=2.5,
+        )
         + gloss("M-27 0v12q2 8 9 11")
     )
     bowl = cylinder(-48, -44, 21, 12, CHROME, STRAWBERRY, width=3.5)
@@ -156,7 +162,10 @@ def fruit_dropper(colour):
 
 def sprinkle_shaker(colour):
     grains = [(-16 + 11 * (i % 4) + 3 * (i // 4 % 2), -58 + 11 * (i // 4)) for i in range(15)]
-    holes = "".join(circle(x, y, 2.4, COCOA, stroke=None) for x, y in ((-14, -85), (0, -93), (14, -85), (0, -82)))
+    holes = "".join(
+        circle(x, y, 2.4, COCOA, stroke=None)
+        for x, y in ((-14, -85), (0, -93), (14, -85), (0, -82))
+    )
     shaker = (
         m.slab(-33, -76, 66, 76, 14, colour)
         + rect(-23, -65, 46, 50, 9, STRAWBERRY, width=3)
@@ -183,10 +192,13 @@ def chocolate_fountain(colour):
 
     def bowl(half, fall):
         falls = "".join(
-            tube(f"M{half * k} {half * 0.3 * (1 - k * k)}v{fall}", melt, 6, 2) for k in (-0.9, -0.35, 0.35, 0.9)
+            tube(f"M{half * k} {half * 0.3 * (1 - k * k)}v{fall}", melt, 6, 2)
+            for k in (-0.9, -0.35, 0.35, 0.9)
         )
         return (
-            path(f"M{-half} 0C{-half} {half * 0.8} {half} {half * 0.8} {half} 0Z", BUTTER, width=3.5)
+            path(
+                f"M{-half} 0C{-half} {half * 0.8} {half} {half * 0.8} {half} 0Z", BUTTER, width=3.5
+            )
             + falls
             + ellipse(0, 0, half, half * 0.32, light(colour, 0.12), width=3.5)
             + gloss(f"M{-half * 0.7} 0q{half * 0.15} 5 {half * 0.45} 5", 3, 0.5)
@@ -247,7 +259,11 @@ def tier_stacker(colour):
         + ellipse(-2, -60, 26, 12, WHITE, width=3)
         + cylinder(-2, -62, 20, 12, SPONGE, width=3)
     )
-    jib = m.slab(-56, -8, 80, 15, 5, BUTTER) + m.slab(10, -4, 20, 20, 4, SLATE) + circle(0, 0, 4, WHITE, width=2.5)
+    jib = (
+        m.slab(-56, -8, 80, 15, 5, BUTTER)
+        + m.slab(10, -4, 20, 20, 4, SLATE)
+        + circle(0, 0, 4, WHITE, width=2.5)
+    )
     return [
         Piece("base", cabinet(colour, 62, hearth) + mast),
         Piece("fire", place(flame(), -9, -3, 0.6) + place(flame(), 7, 4, 0.85), (-30, -5), 32),
@@ -268,12 +284,16 @@ def wafer_roller(colour):
     def roller(y):
         return on_left_face(m.slab(0, y, 72, 30, 10, CREAM), -36, 4, 38)
 
-    stripes = on_left_face(line("".join(f"M{x} -9l7 16" for x in (-27, -11, 5)), "#A9714B", 5), 0, 0, 0)
+    stripes = on_left_face(
+        line("".join(f"M{x} -9l7 16" for x in (-27, -11, 5)), "#A9714B", 5), 0, 0, 0
+    )
     grid = line("M-12 2v26M0 2v26M12 2v26M-22 10h44M-22 20h44", dark(SPONGE, 0.25), 2)
     sheet = on_left_face(rect(-24, 0, 48, 30, 3, light(HONEY, 0.2), width=3) + grid, 0, 0, 0)
     wheel = (
-        circle(0, 0, 20, None, width=11) + circle(0, 0, 20, None, stroke=CHERRY, width=5)
-        + tube("M-17 0H17M0 -17V17", STEEL, 3, 2) + m.ball(0, -20, 7, BUTTER)
+        circle(0, 0, 20, None, width=11)
+        + circle(0, 0, 20, None, stroke=CHERRY, width=5)
+        + tube("M-17 0H17M0 -17V17", STEEL, 3, 2)
+        + m.ball(0, -20, 7, BUTTER)
     )
     return [
         Piece("base", cabinet(colour) + post(-48)),
@@ -294,12 +314,26 @@ def wafer_roller(colour):
 
 def pearl_polisher(colour):
     studs = "".join(circle(*polar(0, 0, 44, 45 * i), 4, WHITE, width=2) for i in range(8))
-    beads = ((-17, 14, WHITE), (1, 21, "#FFD9E8"), (18, 12, WHITE), (-2, 3, WHITE), (-18, -6, light(BUTTER)))
+    beads = (
+        (-17, 14, WHITE),
+        (1, 21, "#FFD9E8"),
+        (18, 12, WHITE),
+        (-2, 3, WHITE),
+        (-18, -6, light(BUTTER)),
+    )
     cradle = mirrored(tube("M44 -36L24 -80", STEEL, 8, 3.5))
     funnel = path("M22 -140L20 -170L56 -154L36 -132Z", BUTTER)
     return [
-        Piece("base", cabinet(dark(colour, 0.08)) + cradle + funnel + circle(9, -102, 53, dark(colour))),
-        Piece("drum", circle(0, 0, 53, colour) + studs + circle(0, 0, 35, light(SKY, 0.3)), (0, -97), 58),
+        Piece(
+            "base",
+            cabinet(dark(colour, 0.08)) + cradle + funnel + circle(9, -102, 53, dark(colour)),
+        ),
+        Piece(
+            "drum",
+            circle(0, 0, 53, colour) + studs + circle(0, 0, 35, light(SKY, 0.3)),
+            (0, -97),
+            58,
+        ),
         Piece("pearls", "".join(m.ball(x, y, 9, c) for x, y, c in beads), (0, -97), 34),
         Piece("shine", gloss("M-26 -8q3 -14 16 -18", 4, 0.9) + sparkle(18, -16, 9), (0, -97), 32),
     ], [
@@ -335,7 +369,9 @@ def ribbon_winder(colour):
 
 
 def candle_lighter(colour):
-    rivets = "".join(circle(x, -24 + 3 - abs(x) / 8, 2, WHITE, stroke=None) for x in (-24, -8, 8, 24))
+    rivets = "".join(
+        circle(x, -24 + 3 - abs(x) / 8, 2, WHITE, stroke=None) for x in (-24, -8, 8, 24)
+    )
     boiler = (
         m.slab(-8, -118, 16, 26, 3, STEEL)
         + path("M-35 -4V-68C-35 -112 35 -112 35 -68V-4Q0 16 -35 -4Z", colour)
@@ -344,7 +380,9 @@ def candle_lighter(colour):
         + dial(0, -58, 16)
         + gloss("M-25 -70q2 -14 12 -19")
     )
-    candle = m.slab(-60, -92, 16, 44, 4, WHITE) + line("M-57 -62l10 -6M-57 -76l10 -6", STRAWBERRY, 4)
+    candle = m.slab(-60, -92, 16, 44, 4, WHITE) + line(
+        "M-57 -62l10 -6M-57 -76l10 -6", STRAWBERRY, 4
+    )
     torch = tube("M0 -84H-18V-108", STEEL, 7, 3.5) + m.slab(-32, -116, 28, 12, 4, BUTTER)
     return [
         Piece("base", cabinet(dark(colour, 0.06)) + candle + torch),
@@ -363,10 +401,10 @@ def candle_lighter(colour):
 
 
 def star_forge(colour):
-    anvil = (
-        path("M-70 -82H18V-66Q0 -64 0 -52L12 -40Q-18 -26 -46 -42L-34 -52Q-34 -62 -48 -65T-70 -82Z", light(SLATE, 0.2))
-        + path("M-70 -82L-44 -91H22L18 -82Z", CHROME, width=3.5)
-    )
+    anvil = path(
+        "M-70 -82H18V-66Q0 -64 0 -52L12 -40Q-18 -26 -46 -42L-34 -52Q-34 -62 -48 -65T-70 -82Z",
+        light(SLATE, 0.2),
+    ) + path("M-70 -82L-44 -91H22L18 -82Z", CHROME, width=3.5)
     hammer = (
         tube("M0 0H-56", "#D99A5B", 8, 3.5)
         + m.slab(-86, -24, 36, 50, 9, colour)
@@ -413,7 +451,10 @@ TURBO = (
         (-72, -8),
         46,
     ),
-    Piece("glints", sparkle(-74, -128, 12, BUTTER) + sparkle(76, -112, 9, BUTTER) + sparkle(-58, -156, 7)),
+    Piece(
+        "glints",
+        sparkle(-74, -128, 12, BUTTER) + sparkle(76, -112, 9, BUTTER) + sparkle(-58, -156, 7),
+    ),
 )
 
 
@@ -433,7 +474,9 @@ def machine_rig(machine, pieces, tracks):
         if worn:
             nodes.append(skin(topping, heap=f"{machine.key}_heap_{topping}"))
         nodes.append(clip(machine.clip("Idle", topping), extends="Work", skin=worn))
-        nodes.append(clip(machine.clip("Addon_Idle", topping), TURBO_CYCLE, extends="Boosted", skin=worn))
+        nodes.append(
+            clip(machine.clip("Addon_Idle", topping), TURBO_CYCLE, extends="Boosted", skin=worn)
+        )
     return rig(nodes)
 
 

@@ -53,7 +53,9 @@ def work_of(machine, topping):
     return {
         "Icing": Work(drop(STRAWBERRY), 2, -34),
         "Cream": Work(place(m.swirl(), 0, 8, 0.36), 4, -14, "5 -3"),
-        "Sprinkle": Work(m.sprinkles([(-9, -8), (4, -10), (-3, 0), (8, 2), (-8, 8)], 4), 8, -20, "0 5"),
+        "Sprinkle": Work(
+            m.sprinkles([(-9, -8), (4, -10), (-3, 0), (8, 2), (-8, 8)], 4), 8, -20, "0 5"
+        ),
         "Drizzle": Work(drop(light(CHOCOLATE, 0.15)), 6, -30, "-5 0"),
         "Filling": Work(drop(machine.colour), 2, -8, "10 -9"),
         "Tier": Work(cylinder(0, 5, 13, 9, SPONGE, width=2.5), 1, -24, "7 0"),
@@ -81,11 +83,16 @@ def falling(beats):
 
 
 def run_clip(name, work):
-    return clip(name, RUN, [
-        rotate("tool", swing(RUN, work.beats, 0, work.turn)),
-        move("tool", swing(RUN, work.beats, "0 0", work.shift)),
-        *falling(work.beats),
-    ], extends="Run")
+    return clip(
+        name,
+        RUN,
+        [
+            rotate("tool", swing(RUN, work.beats, 0, work.turn)),
+            move("tool", swing(RUN, work.beats, "0 0", work.shift)),
+            *falling(work.beats),
+        ],
+        extends="Run",
+    )
 
 
 def generate():
@@ -94,13 +101,19 @@ def generate():
         part("load", canvas=LOAD, at=(3, -62), alpha=0),
         part("burst", "Tool_Burst", at=(0, -26), alpha=0),
         clip("Idle", RUN, [rotate("tool", swing(RUN, 1, 0, 7))]),
-        clip("Run", RUN, [
-            fade("burst", f"0: 0 | {TOPPED_AT}: 1 step | {RUN}: 0 inQuad"),
-            scale("burst", f"{TOPPED_AT}: 0.8 | {RUN}: 1.3 outCubic"),
-            event("Next_Hit", TOPPED_AT),
-        ]),
+        clip(
+            "Run",
+            RUN,
+            [
+                fade("burst", f"0: 0 | {TOPPED_AT}: 1 step | {RUN}: 0 inQuad"),
+                scale("burst", f"{TOPPED_AT}: 0.8 | {RUN}: 1.3 outCubic"),
+                event("Next_Hit", TOPPED_AT),
+            ],
+        ),
     ]
-    burst = "".join(sparkle(*polar(0, 0, 38, 50 * i - 125), 9, (HONEY, WHITE)[i % 2]) for i in range(6))
+    burst = "".join(
+        sparkle(*polar(0, 0, 38, 50 * i - 125), 9, (HONEY, WHITE)[i % 2]) for i in range(6)
+    )
     yield f"{FOLDER}/Tool_Burst.svg", BURST.picture(burst)
     for machine in catalog.MACHINES:
         key = machine.key
@@ -114,7 +127,9 @@ def generate():
             yield f"{FOLDER}/{load}.svg", LOAD.picture(work.load)
             nodes.append(run_clip(motion, work))
             for finish, _, _ in finishes:
-                idle, run = (machine.slot_clip(finish + state, topping) for state in ("Idle", "Run"))
+                idle, run = (
+                    machine.slot_clip(finish + state, topping) for state in ("Idle", "Run")
+                )
                 nodes += [
                     skin(idle, post=f"Post_{finish}{key}", tool=f"Tool_{finish}{key}", load=load),
                     clip(idle, extends="Idle", skin=idle),
