@@ -121,6 +121,15 @@ TEST_F(ContentArt, RoomsHaveWallsTilesBeltsAndPresses) {
   EXPECT_THAT(MissingClips(clips), IsEmpty());
 }
 
+// A new shot restarts the punch's clip, so a later "Hit" would lose the cake.
+TEST_F(ContentArt, PunchHitsOnceWellWithinTheShortestCoolDown) {
+  ASSERT_TRUE(Raises("Press_Punch_Hit", "Hit"));
+  const float hit = FindClip("Press_Punch_Hit")->events.front().time;
+  for (const ShippedRow& row : Rows("Mold_Speed")) {
+    EXPECT_LT(hit, std::stof(row["speed"]) / 4) << "level " << row["level"];
+  }
+}
+
 TEST_F(ContentArt, MachinesAndSlotsHaveClipsForEveryTopping) {
   EXPECT_THAT(MissingPictures(Names("Machine", {"broken_img"}), "StageMap/MapCommon/"), IsEmpty());
   for (const auto& [idx, topping] : MachineToppings()) {

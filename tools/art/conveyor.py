@@ -113,7 +113,7 @@ def belt():
     yield f"{FOLDER}/Belt.xml", rig(nodes)
 
 
-BODY_CANVAS = Canvas(100, 170, 100, 24)
+BODY_CANVAS = Canvas(102, 170, 102, 24)
 SMALL = Canvas(44, 44, 44, 44)
 
 
