@@ -1,0 +1,45 @@
+#include "progression/cards/card_gauge_ui.h"
+
+#include "core/const_string.h"
+#include "engine/data/format.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/progress_bar.h"
+#include "engine/widgets/sprite.h"
+#include "state/card_data.h"
+
+namespace cw {
+
+CW_COMPONENT(CardGaugeUI);
+
+float CardGaugeUI::Share(int copies, int needed) {
+  return needed > 0 ? Clamp01(static_cast<float>(copies) / static_cast<float>(needed)) : 1;
+}
+
+void CardGaugeUI::Bind(Binder& bind) {
+  bind.Ref("lbLevel", lbLevel);
+  bind.Ref("lbValue", lbValue);
+  bind.Ref("objArrow", objArrow);
+  bind.Ref("gauge", gauge);
+}
+
+void CardGaugeUI::OnCreate() { shortColor = lbValue->Tint(); }
+
+void CardGaugeUI::setData(const CardData* data) {
+  const int copies = data != nullptr ? data->Exp() : 0;
+  const int needed = data != nullptr ? data->NeedCardCount() : 1;
+  const bool isReady = copies != 0 && copies >= needed;
+  lbLevel->SetText(FormatValue(data != nullptr ? data->Level : 0));
+  objArrow->SetActive(isReady);
+  gauge->Foreground().SetPicture(isReady ? ConstString::StrPossibleUpgradeGaugeImage
+                                         : ConstString::StrDefaultGaugeImage);
+  gauge->SetValue(Share(copies, needed));
+  ShowCount(copies, needed);
+}
+
+void CardGaugeUI::ShowCount(int copies, int needed) {
+  lbValue->SetText(Format("{0}/{1}", copies, needed));
+  lbValue->SetTint(copies >= needed ? kWhite : shortColor);
+}
+
+}  // namespace cw
