@@ -1,0 +1,80 @@
+// The operations of `MainUI` on the HUD and its widgets.
+
+#include "core/data_index.h"
+#include "core/game_type.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/label.h"
+#include "mainscreen/hub/hud_bar.h"
+#include "mainscreen/main_ui.h"
+#include "state/me.h"
+#include "state/user_data.h"
+
+namespace cw {
+
+void MainUI::UpdateGold(std::string_view text) { hud->CounterOf(DataIndex::GoldIdx)->SetText(text); }
+
+void MainUI::UpdateCash(std::string_view text) { hud->CounterOf(DataIndex::CashIdx)->SetText(text); }
+
+void MainUI::UpdateCard(std::string_view text) {
+  hud->CounterOf(DataIndex::UpgradeCardItem)->SetText(text);
+}
+
+void MainUI::UpdateAdCoin(std::optional<std::string_view> text) { hud->DrawAdCoin(text); }
+
+void MainUI::UpdateShopAds(bool init) { hud->DrawFreeItem(init); }
+
+void MainUI::LockGoShopButtons() { hud->ShowGoShopButtons(false); }
+
+void MainUI::UnlockGoShopButtons() { hud->ShowGoShopButtons(true); }
+
+void MainUI::ActiveBottomMenus(bool active) { hud->ShowBottomMenus(active); }
+
+bool MainUI::IsShopOpen() const { return hud->IsShopOpen(); }
+
+void MainUI::OutUIs() { hud->SlideOut(); }
+
+void MainUI::InUIs() { hud->SlideIn(); }
+
+void MainUI::UpdateInventoryRedDot() { hud->DrawInventoryRedDot(); }
+
+void MainUI::SetCollectionRedDot(bool shown) { hud->ShowCollectionRedDot(shown); }
+
+void MainUI::UpdateShareBtn() { hud->DrawShareButton(); }
+
+void MainUI::CheatActiveUIs() { hud->ToggleCheatObjects(); }
+
+Object& MainUI::BtnShop() const { return hud->ShopButton(); }
+
+Vec2 MainUI::GetUILabelPosition(int itemId) const {
+  const Label* counter = hud->CounterOf(itemId);
+  return counter != nullptr ? counter->Owner().WorldPosition() : Vec2{};
+}
+
+void MainUI::BindWidgets(Binder& bind) {
+  bind.OptionalRef("btnPartTime", btnPartTime);
+}
+
+void MainUI::TickWidgets() {}
+
+void MainUI::ShowSideButtons() {
+  UserData& record = Me::Home();
+  SetActive(btnPartTime, record.IsEventRecord() && record.eventData.EnableEmployPartTime());
+}
+
+void MainUI::ActiveQuestUI(bool /*active*/) {}
+
+void MainUI::UpdateQuestUI() {}
+
+void MainUI::DrawEventPoint() {}
+
+void MainUI::UpdateExchangeBtn() {}
+
+void MainUI::InitAdsTimeButton() {}
+
+void MainUI::InitBingoSpinButton() {}
+
+void MainUI::UpdateBingoSpinButton() {}
+
+void MainUI::DrawEventEnterButton() {}
+
+}  // namespace cw
