@@ -7,6 +7,8 @@
 #include "engine/data/localization.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/object.h"
+#include "floor/factory_mgr.h"
+#include "floor/rails/base_rail.h"
 #include "mainscreen/hub/hub_effects.h"
 #include "mainscreen/main_ui.h"
 #include "mainscreen/tycoon_facade.h"
@@ -21,7 +23,25 @@ constexpr float kSpreadRange = 1;
 
 /// Null without a floor.
 const Camera* FloorCamera() {
-  return TycoonFacade::currentStage() != nullptr ? Camera::Main() : nullptr;
+  const BaseGameMgr* stage = TycoonFacade::currentStage();
+  return stage != nullptr ? stage->MainCamera() : nullptr;
+}
+
+/// Where a line's signs appear; null when the floor has no such line.
+const Object* SignAnchor(int layer) {
+  const FactoryMgr* floor = TycoonFacade::factoryMgr();
+  const BaseRail* rail = floor != nullptr ? floor->GetRailForIndex(layer) : nullptr;
+  return rail != nullptr ? rail->TransFX() : nullptr;
+}
+
+using ShowSign = void (GetPointEffect::*)(Vec2, const Camera&);
+
+GetPointEffect* RaiseSign(HubEffects& effects, const Object* anchor, ShowSign show) {
+  const Camera* camera = FloorCamera();
+  if (anchor == nullptr || camera == nullptr) return nullptr;
+  GetPointEffect* label = effects.TakeFloatingLabel();
+  if (label != nullptr) (label->*show)(anchor->WorldPosition(), *camera);
+  return label;
 }
 
 template <class Launch>
@@ -47,6 +67,15 @@ void MainUI::ShowGetPointEffect(std::string_view amount, std::string_view coinIm
   if (GetPointEffect* label = effects->TakeFloatingLabel()) {
     label->ShowCoinAmount(amount, coinImage, colorCode, start, *camera);
   }
+}
+
+void MainUI::ShowLevelup(int layer) {
+  RaiseSign(*effects, SignAnchor(layer), &GetPointEffect::ShowLevelup);
+}
+
+void MainUI::ShowSpeedup(int layer, Action onEnd) {
+  GetPointEffect* label = RaiseSign(*effects, SignAnchor(layer), &GetPointEffect::ShowSpeedup);
+  if (label != nullptr && onEnd) label->onShowingEnd.Connect(std::move(onEnd));
 }
 
 void MainUI::UpdateUI(float dt, const Camera* camera) {

@@ -8,6 +8,7 @@
 
 namespace cw {
 
+class MachineMultiple;
 class MainUI;
 class SideRail;
 struct CardRow;
@@ -31,6 +32,7 @@ class NewCardShowcase : public Component {
   void OnUpdate() override;
 
   std::deque<Handle<SideRail>> playList;
+  Handle<MachineMultiple> display;
   Handle<SideRail> liftedLine;
   std::string restingLayer;
   bool isPlaying = false;

@@ -15,7 +15,10 @@ CW_COMPONENT(TutorialGuides);
 
 void TutorialGuides::Bind(Binder& bind) { bind.Ref("GameUIPanelNotice", arrowLayer); }
 
-TutorialArrow* TutorialGuides::TakeArrow() {
+TutorialArrow* TutorialGuides::TakeArrow(const Object& target) {
+  arrows.ForEachActive([&target](TutorialArrow& arrow) {
+    if (arrow.Target() == &target) arrow.DestroyArrow();
+  });
   return arrows.Take([this] { return MakeArrow(); });
 }
 

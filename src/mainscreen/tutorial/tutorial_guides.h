@@ -13,8 +13,8 @@ class TutorialPanel;
 /// Keeps the tutorial's arrows and speech panels.
 class TutorialGuides : public Component {
  public:
-  /// An arrow for the caller to `Init`.
-  TutorialArrow* TakeArrow();
+  /// An arrow for the caller to `Init`. It replaces one that points at `target` already.
+  TutorialArrow* TakeArrow(const Object& target);
   void ClearArrows();
 
   /// `name` is a template in "Prefabs/Tutorial".
