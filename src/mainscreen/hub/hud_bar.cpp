@@ -29,10 +29,10 @@ namespace {
 
 constexpr int kFreeChestIdx = 90001;
 
-bool IsNewInInventory(const CardRow& row, int idx) {
+bool IsNewInInventory(const CardRow& row) {
   if (row.Type == CARDTYPE::NONE || row.Type == CARDTYPE::MOLD) return false;
   if (row.IsEventCard() && static_cast<int>(row.EventType) != CurrentGameType()) return false;
-  const auto card = Me::Home().GetCard(idx);
+  const auto card = Me::Home().GetCard(row.key);
   return card && card->IsNew;
 }
 
@@ -118,10 +118,8 @@ void HudBar::DrawShareButton() {
 }
 
 void HudBar::DrawInventoryRedDot() {
-  inventoryRedDotObject->SetActive(
-      std::ranges::any_of(Metadata::Card().Infos(), [](const auto& entry) {
-        return IsNewInInventory(entry.second, entry.first);
-      }));
+  inventoryRedDotObject->SetActive(std::ranges::any_of(
+      Metadata::Card().Infos(), [](const auto& entry) { return IsNewInInventory(entry.second); }));
 }
 
 void HudBar::ShowCollectionRedDot(bool shown) { collectionRedDot->SetActive(shown); }
@@ -149,8 +147,8 @@ void HudBar::ToggleCheatObjects() {
 }
 
 FocusTapIndexData HudBar::DefaultShopTab() {
-  const bool chestsFirst =
-      GameConsts::IsChinese() || std::ranges::any_of(Metadata::Shop().ChestList(), IsReadyFreeChest);
+  const bool chestsFirst = GameConsts::IsChinese() ||
+                           std::ranges::any_of(Metadata::Shop().ChestList(), IsReadyFreeChest);
   return chestsFirst ? FocusTapIndexData::GachaBox : FocusTapIndexData::Package;
 }
 

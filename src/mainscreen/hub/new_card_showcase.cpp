@@ -26,15 +26,17 @@ void NewCardShowcase::CheckNewObject() {
   const std::vector<const CardRow*> cards = std::exchange(Me::Home().OpenCardList, {});
   if (cards.empty() || Hub().worldmapPopup) return;
   if (Hub().OpenNewObjectPopup(cards) == nullptr) return;
-  Owner().FindChild("PopupNewObject")->Get<popup_base_ui>()->onEventClose.Connect(
-      this, [this, cards] { ShowNewList(cards); });
+  Owner()
+      .FindChild("PopupNewObject")
+      ->Get<popup_base_ui>()
+      ->onEventClose.Connect(this, [this, cards] { ShowNewList(cards); });
 }
 
 void NewCardShowcase::ShowNewList(const std::vector<const CardRow*>& cards) {
   const FactoryMgr* floor = TycoonFacade::factoryMgr();
   if (floor == nullptr) return;
   for (const CardRow* card : cards) {
-    auto* line = dynamic_cast<SideRail*>(floor->GetRail(card->idx));
+    auto* line = dynamic_cast<SideRail*>(floor->GetRail(card->key));
     if (line != nullptr && line->factory && line->factory->IsOpened()) playList.emplace_back(line);
   }
   if (!isPlaying) ShowPlayList();
