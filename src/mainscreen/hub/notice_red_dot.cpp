@@ -33,7 +33,7 @@ void NoticeRedDot::HideRedDot() {
 Routine NoticeRedDot::TimerRoutine() {
   do {
     co_await Seconds(1);
-  } while (currentTargetTick - Host::Current().clock.UtcNow().Ticks() >= kTicksPerSecond);
+  } while (currentTargetTick - Host::Current().clock.UtcTicks() >= kTicksPerSecond);
   currentTargetTick = 0;
   ShowRedDot();
 }

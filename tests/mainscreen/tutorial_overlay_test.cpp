@@ -1,0 +1,69 @@
+#include "engine/scene/camera.h"
+#include "mainscreen/tutorial/tutorial_arrow.h"
+#include "mainscreen/tutorial/tutorial_panel.h"
+#include "mainscreen/tutorial/tutorial_speech.h"
+#include "support/hub_fixture.h"
+
+namespace cw {
+namespace {
+
+using TutorialOverlayTest = HubFixture;
+
+TEST_F(TutorialOverlayTest, ATapFinishesTheTypingAndTheNextMovesOn) {
+  hub.OpenGachaTutorialPopup();
+  hub.OpenGachaTutorialPopup();
+  ASSERT_EQ(Count<TutorialPanel>(), 1);
+  int ends = 0;
+  hub.Owner().GetInChildren<TutorialPanel>()->Init([&ends] { ++ends; });
+  Step(2);
+
+  const int speeches = Count<TutorialSpeech>(Search::All);
+  ASSERT_GT(speeches, 1);
+  for (int i = 0; i < speeches; ++i) {
+    const auto* speech = hub.Owner().GetInChildren<TutorialSpeech>();
+    ASSERT_TRUE(speech != nullptr && speech->IsEffecting());
+    Tap({0, 0});
+    EXPECT_TRUE(speech->IsLive() && !speech->IsEffecting());
+    EXPECT_EQ(ends, 0);
+    Tap({0, 0});
+  }
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(Count<TutorialPanel>(), 0);
+}
+
+TEST_F(TutorialOverlayTest, AReusedArrowIsNotRemovedByItsOldTimer) {
+  Object& button = Object::Create("Button", &root);
+  TutorialArrow* arrow = hub.ShowTutorialArrow(button, ARROWPOSTYPE::TOP, {0, 30}, 1);
+  EXPECT_EQ(arrow->Owner().LocalPosition(), Vec2(0, 100));
+  hub.ClearTutorialArrows();
+  EXPECT_EQ(button.ChildCount(), 0);
+
+  EXPECT_EQ(hub.ShowTutorialArrow(button, ARROWPOSTYPE::LEFT, {}, 3), arrow);
+  EXPECT_EQ(arrow->Owner().LocalPosition(), Vec2(-70, 0));
+  Wait(2);
+  EXPECT_EQ(arrow->Target(), &button);
+  Wait(1.1f);
+  EXPECT_EQ(arrow->Target(), nullptr);
+}
+
+TEST_F(TutorialOverlayTest, AnArrowFollowsTheFloorAndLeavesWithItsTarget) {
+  Object& doomed = Object::Create("Button", &root);
+  hub.ShowTutorialArrow(doomed, ARROWPOSTYPE::TOP);
+  doomed.DestroyNow();
+
+  Camera& camera = Object::Create("Camera").Add<Camera>();
+  Object& press = Object::Create("Press");
+  hub.ShowTutorialArrow(press, camera, ARROWPOSTYPE::TOP);
+  const TutorialArrow* arrow = hub.ShowTutorialArrow(press, camera, ARROWPOSTYPE::TOP);
+  EXPECT_EQ(Count<TutorialArrow>(), 1);
+  camera.Owner().SetLocalPosition({0, -2});
+  Step();
+  EXPECT_NEAR(arrow->Owner().ScreenPosition().y, kScreenSize.y / 2 + 200 + 70, 0.5);
+
+  press.DestroyNow();
+  Step();
+  EXPECT_EQ(Count<TutorialArrow>(), 0);
+}
+
+}  // namespace
+}  // namespace cw
