@@ -27,7 +27,7 @@ class RelatedIngameUI;
 /// The widgets over a factory floor. Reach it through `TycoonFacade::factoryUI`.
 ///
 /// The scene around it provides the press's anchors: `TransModlMachineUI` for the upgrade widget,
-/// `TransMoldBtn` for that widget's button, and `TransMoldMachineFX`.
+/// `TransBtn` for that widget's button, and `TransMoldMachineFX`.
 class FactoryUI : public BaseGameUI {
  public:
   void Init() override;
@@ -64,7 +64,6 @@ class FactoryUI : public BaseGameUI {
   Handle<Object> TransMoldMachineFX;
 
  private:
-  void OnStart() override;
   void UpdateUIPositions(float dt) override;
   void PlaceBelowShop();
   void PlaceCarrier();
@@ -72,6 +71,8 @@ class FactoryUI : public BaseGameUI {
   CooltimeUI* TakeCooltime();
   void ReturnCooltime(CooltimeUI& bar);
 
+  /// Over every other widget.
+  Handle<Object> frontRoot;
   Handle<Object> TransModlMachineUI;
   Handle<Object> TransBtn;
   Handle<FactorySlotPurchaseTooltip> slotTooltip;

@@ -27,10 +27,11 @@ class MachineUI : public Component {
   void Init(std::shared_ptr<FactoryData> line, std::shared_ptr<StageData> stage,
             std::string_view cakeImage);
 
-  /// Follows the gold. Every sale changes that, so the redraw waits for the end of the frame.
-  void UpdateDatas(const BigInt& gold);
+  /// Follows the gold. Every sale changes that, so the redraw waits for the end of the frame, and
+  /// for the widget to be on screen.
+  void UpdateDatas() { isStale = true; }
   /// After something other than gold has changed the speed or the price.
-  void refreshData();
+  void refreshData() { UpdateDatas(); }
   /// In the UI's world units, as `UIRoot::FromFloor` gives them.
   void UpdatePos(Vec2 pos, Vec2 btnPos, Vec2 fingerPos);
 
@@ -48,7 +49,9 @@ class MachineUI : public Component {
 
   UpgradeOffer Quote() const;
   void Buy(const UpgradeOffer& offer);
+  bool IsOnScreen() const;
   void Redraw();
+  void OnLanguageChanged();
   void DrawOutput();
   void DrawOffer(const UpgradeOffer& offer, bool affordable);
   void DrawBoost(bool boosted);
@@ -63,7 +66,6 @@ class MachineUI : public Component {
   Handle<ProgressBar> PBLevel;
   Handle<ProgressBar> PBNextLevel;
   Handle<Button> btnUpgrade;
-  Handle<Object> TransBtn;
   Handle<Object> fingerUI;
   Handle<Object> spIconX2;
   Color normalLabelColor;

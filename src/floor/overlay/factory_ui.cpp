@@ -1,0 +1,184 @@
+#include "floor/overlay/factory_ui.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/game_type.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/ui_root.h"
+#include "engine/widgets/label.h"
+#include "floor/factory_mgr.h"
+#include "floor/overlay/carry_ui.h"
+#include "floor/overlay/cooltime_ui.h"
+#include "floor/overlay/factory_slot_purchase_tooltip.h"
+#include "floor/overlay/machine_empty_ui.h"
+#include "floor/overlay/machine_multiple.h"
+#include "floor/overlay/machine_ui.h"
+#include "floor/overlay/related_ingame_ui.h"
+#include "mainscreen/tycoon_facade.h"
+#include "state/me.h"
+#include "state/stage/stage_data.h"
+#include "state/user_data.h"
+
+namespace cw {
+namespace {
+
+constexpr std::string_view kMachineTemplate = "Prefabs/UI/Floor/MachineUI";
+constexpr std::string_view kMachineEmptyTemplate = "Prefabs/UI/Floor/MachineEmptyUI";
+constexpr std::string_view kMultipleTemplate = "Prefabs/UI/Floor/MachineMultiple";
+
+constexpr int kFirstBonusPanelStage = 4;
+constexpr Vec2 kOneUnitUp{0, 1};
+
+/// The point of the UI that lies over an object of the floor.
+Vec2 Over(const Object& floorObject, Vec2 offset = {}) {
+  return UIRoot::FromFloor(floorObject.WorldPosition() + offset);
+}
+
+}  // namespace
+
+CW_COMPONENT(FactoryUI);
+
+void FactoryUI::Bind(Binder& bind) {
+  bind.Ref("ObjectCommonRoot", ObjectCommonRoot);
+  bind.Ref("frontRoot", frontRoot);
+  bind.Ref("MoldMachineUI", MoldMachineUI);
+  bind.Ref("TransModlMachineUI", TransModlMachineUI);
+  bind.Ref("TransMoldMachineFX", TransMoldMachineFX);
+  bind.Ref("TransBtn", TransBtn);
+  bind.Ref("slotTooltip", slotTooltip);
+  bind.Ref("relatedIngameUI", relatedIngameUI);
+  bind.Ref("spMaxOnBg", spMaxOnBg);
+  bind.Ref("spMaxRound", spMaxRound);
+  bind.Ref("lbMaxOnOff", lbMaxOnOff);
+  bind.Value("knob-on", knobOn);
+  bind.Value("knob-off", knobOff);
+  bind.Ref("LeftAnchor", LeftAnchor);
+  bind.Ref("RightAnchor", RightAnchor);
+  bind.Click("OnClickMax", &FactoryUI::OnClickMax);
+
+  bind.OptionalRef("carryUI", carryUI);
+  if (!carryUI) return;
+  bind.Ref("TransCarryUpBtn", TransCarryUpBtn);
+  bind.Ref("TransCarryPackageLabel", TransCarryPackageLabel);
+  bind.Ref("TransCarryTruckLabel", TransCarryTruckLabel);
+}
+
+void FactoryUI::Init() {
+  BaseGameUI::Init();
+  InitFlyAdsObject();
+  DrawMaxToggle();
+  relatedIngameUI->redrawValue();
+  const int stageNumber = Me::Home().CurrentStageIdx() - StageInfo::kIdxBase;
+  SetActive(relatedIngameUI, !IsEventGame() && stageNumber >= kFirstBonusPanelStage);
+  CreateEventPointUI();
+  UpdateUIs(0);
+}
+
+void FactoryUI::InitFlyAdsObject() {}
+
+void FactoryUI::CreateEventPointUI() {}
+
+void FactoryUI::UpdateUIPositions(float /*dt*/) {
+  for (const Handle<CooltimeUI>& bar : activeCooltimes) {
+    if (bar && bar->worldParent() != nullptr) bar->SetPos(Over(*bar->worldParent()));
+  }
+  if (const Object* slot = slotTooltip->parent()) slotTooltip->UpdateUIPos(Over(*slot));
+  MoldMachineUI->UpdatePos(Over(*TransModlMachineUI), Over(*TransBtn),
+                           Over(*TransMoldMachineFX, kOneUnitUp));
+  if (carryUI) PlaceCarrier();
+  PlaceBelowShop();
+}
+
+void FactoryUI::PlaceCarrier() {
+  carryUI->UpdateUIPos(Over(*TransCarryUpBtn), Over(*TransCarryPackageLabel),
+                       Over(*TransCarryTruckLabel, kOneUnitUp));
+}
+
+void FactoryUI::PlaceBelowShop() {
+  const FactoryMgr* floor = TycoonFacade::factoryMgr();
+  if (floor == nullptr) return;
+  if (const Object* anchor = floor->GetRelatedPos()) {
+    relatedIngameUI->UpdatePos({0, Over(*anchor).y});
+  }
+}
+
+MachineUI* FactoryUI::CreateMachineUI(std::shared_ptr<FactoryData> data,
+                                      std::string_view cakeImage) {
+  auto* widget = Instantiate<MachineUI>(kMachineTemplate, ObjectCommonRoot.Get());
+  if (widget == nullptr) return nullptr;
+  widget->Owner().SetName(Format("MachineUI{0}", data->Layer));
+  widget->Init(std::move(data), nullptr, cakeImage);
+  activeMachineUis.emplace_back(widget);
+  return widget;
+}
+
+MachineEmptyUI* FactoryUI::CreateMachineEmptyUI(const BigInt& price) {
+  auto* widget = Instantiate<MachineEmptyUI>(kMachineEmptyTemplate, ObjectCommonRoot.Get());
+  if (widget != nullptr) widget->CreateObject(price);
+  return widget;
+}
+
+CooltimeUI* FactoryUI::ShowCooltimeObj(Object& transParent, std::string_view spriteName,
+                                       float value) {
+  CooltimeUI* bar = TakeCooltime();
+  if (bar == nullptr) return nullptr;
+  bar->Show(transParent, spriteName, value);
+  AddActiveCooltime(*bar);
+  return bar;
+}
+
+void FactoryUI::AddActiveCooltime(CooltimeUI& ui) { activeCooltimes.emplace_back(&ui); }
+
+CooltimeUI* FactoryUI::TakeCooltime() {
+  if (!cooltimePool.empty()) {
+    CooltimeUI* bar = cooltimePool.front().Get();
+    cooltimePool.pop_front();
+    return bar;
+  }
+  auto* bar = Instantiate<CooltimeUI>(CooltimeUI::kTemplate, ObjectCommonRoot.Get());
+  if (bar == nullptr) return nullptr;
+  // Behind the widgets that are to be read and tapped.
+  bar->Owner().SetSiblingIndex(0);
+  bar->Init(WhileAlive(this, [this](CooltimeUI& idle) { ReturnCooltime(idle); }));
+  return bar;
+}
+
+void FactoryUI::ReturnCooltime(CooltimeUI& bar) {
+  std::erase(activeCooltimes, Handle<CooltimeUI>(&bar));
+  cooltimePool.emplace_back(&bar);
+}
+
+void FactoryUI::ShowSlotPurchaseTooltip(Object& parent, int slotCount, const BigInt& needGold,
+                                        Action onCompletePurchaseSlot) {
+  slotTooltip->Show(parent, slotCount, needGold, std::move(onCompletePurchaseSlot));
+  slotTooltip->UpdateUIPos(Over(parent));
+}
+
+void FactoryUI::HideSlotPurchaseTooltip() { slotTooltip->Hide(); }
+
+MachineMultiple* FactoryUI::ShowMachineMultiple(Object& transParent, std::string_view multiValue,
+                                                Action onEventEndTween) {
+  auto* label = Instantiate<MachineMultiple>(kMultipleTemplate, frontRoot.Get());
+  if (label != nullptr) label->Show(transParent, multiValue, std::move(onEventEndTween));
+  return label;
+}
+
+void FactoryUI::OnClickMax() {
+  UserData& record = Me::Home();
+  record.IsMaxLevelup = !record.IsMaxLevelup;
+  DrawMaxToggle();
+  MoldMachineUI->UpdateDatas();
+  for (const Handle<MachineUI>& widget : activeMachineUis) {
+    if (widget) widget->UpdateDatas();
+  }
+}
+
+void FactoryUI::DrawMaxToggle() {
+  const bool isOn = Me::Home().IsMaxLevelup;
+  lbMaxOnOff->SetText(isOn ? "ON" : "OFF");
+  spMaxOnBg->SetActive(isOn);
+  spMaxRound->SetLocalPosition(isOn ? knobOn : knobOff);
+}
+
+}  // namespace cw
