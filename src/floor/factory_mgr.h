@@ -42,6 +42,8 @@ class FactoryMgr : public BaseGameMgr, public FloorPort {
   // The build and the rails: factory_mgr.cpp.
 
   void Init() override;
+  /// Gives back the HUD and the input, which outlive the scene.
+  void ClearStage() override;
   BaseRail* CreateSideRail(std::string_view railAni, std::string_view machineColor, int layerIndex,
                            const std::shared_ptr<FactoryData>& data);
   /// Moves the shop behind the last opened line, and offers the next one.
@@ -164,6 +166,7 @@ class FactoryMgr : public BaseGameMgr, public FloorPort {
   float panMoveTimer = kPanSeconds;
   bool isActiveDim = false;
   bool isScrolling = false;
+  RoutineHandle firstRide;
 
   Handle<FactoryEventPoint> eventPointObj;
   Handle<Object> OtherGameObj;

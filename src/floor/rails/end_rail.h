@@ -23,9 +23,6 @@ class EndRail : public BaseRail {
   void OpenDoor();
   void CloseDoor();
 
-  /// Carries whatever hangs below the shop.
-  Object* EndCol() const { return endCol.Get(); }
-
   void Bind(Binder& bind) override;
 
  private:
@@ -34,7 +31,6 @@ class EndRail : public BaseRail {
   Handle<Object> PrefabEndGiftObject;
   Handle<Object> TransToFactory;
   Handle<Object> building;
-  Handle<Object> endCol;
   Handle<Animator> FactoryAPDoor;
   std::deque<Handle<EndGiftObject>> giftObjectPool;
   bool isDoorOpen = false;

@@ -11,6 +11,10 @@
 namespace cw {
 namespace {
 
+constexpr int kAmbientVoices = 2;
+/// As a share of the effects' volume.
+constexpr float kAmbientVolume = 0.4f;
+
 template <class Sounds>
 void BindSounds(Binder& bind, std::string_view attribute, Sounds& sounds) {
   std::vector<std::string> names;
@@ -26,6 +30,17 @@ CW_COMPONENT(SoundManager);
 
 void SoundManager::Play(std::string_view name) {
   if (SoundManager* manager = Find()) manager->PlaySFX(name);
+}
+
+void SoundManager::PlayAmbient(std::string_view name) {
+  const SoundManager* manager = Find();
+  if (manager == nullptr) return;
+  const auto sound = manager->SFXs.find(name);
+  const auto idle = std::ranges::find_if(manager->ambientVoices,
+                                         [](const auto& voice) { return !voice->IsPlaying(); });
+  if (sound == manager->SFXs.end() || idle == manager->ambientVoices.end()) return;
+  (*idle)->SetVolume(manager->SFXsource.front()->Volume() * kAmbientVolume);
+  (*idle)->Play(sound->second);
 }
 
 float SoundManager::StoredMusicVolume() {
@@ -94,6 +109,7 @@ void SoundManager::OnCreate() {
   for (int i = 0; i < std::max(audioSourceCount, 1); ++i) {
     SFXsource.emplace_back(&Owner().Add<AudioSource>())->SetVolume(effectVolume);
   }
+  for (int i = 0; i < kAmbientVoices; ++i) ambientVoices.emplace_back(&Owner().Add<AudioSource>());
   Button::AnyPressed().Connect(this, [this] { PlaySFX(pressSound); });
 }
 

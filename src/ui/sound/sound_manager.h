@@ -24,6 +24,9 @@ class SoundManager : public Component, public LiveInstance<SoundManager> {
 
   /// Plays an effect once, if there is a manager.
   static void Play(std::string_view name);
+  /// The same for the background noise of play: quieter, and on voices of its own, so that it
+  /// never cuts off what the player asked for.
+  static void PlayAmbient(std::string_view name);
   /// Also the master volume at start, so that 0 mutes the effects too.
   static float StoredMusicVolume();
 
@@ -63,6 +66,7 @@ class SoundManager : public Component, public LiveInstance<SoundManager> {
   Handle<AudioSource> BGMsource;
   std::vector<Handle<AudioSource>> SFXsource;
 
+  std::vector<Handle<AudioSource>> ambientVoices;
   SoundPtr changeClip;
   bool isChanging = false;
   double startTime = 0;

@@ -1,0 +1,59 @@
+#include "floor/background.h"
+
+#include <cmath>
+
+#include "engine/data/truncate.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/sprite.h"
+#include "floor/background_tile.h"
+#include "ui/resources/tycoon_resources.h"
+
+namespace cw {
+namespace {
+
+constexpr std::string_view kFolder = "StageMap/Map_Stage";
+
+/// Loads `wanted`, and lets go of the picture that `loaded` named before.
+PicturePtr Exchange(std::string& loaded, std::string_view wanted) {
+  TycoonResources& resources = TycoonResources::GetInstance();
+  if (loaded != wanted) resources.RemoveSprite(loaded);
+  loaded = wanted;
+  return resources.GetLoadSprite(kFolder, wanted);
+}
+
+}  // namespace
+
+CW_COMPONENT(Background);
+
+int Background::TileCount(float minY, float maxY) {
+  return Truncate(static_cast<double>(std::abs(maxY - minY)) / kTileHeight) + 1;
+}
+
+void Background::Init(std::string_view strColor, std::string_view strWall, std::string_view strTile,
+                      int tileCount) {
+  RendererBakc2->SetPicture(Exchange(wallName, strWall));
+  mainCamera->SetBackgroundColor(Color::Parse(strColor).value_or(kWhite));
+
+  const PicturePtr picture = Exchange(tileName, strTile);
+  for (Object* old : Grid->Children()) old->DestroyNow();
+  for (int row = 0; row < tileCount; ++row) {
+    auto* tile = Instantiate<BackgroundTile>(*PrefabTile, Grid.Get());
+    tile->Owner().SetLocalPosition({0, static_cast<float>(-row * kTileHeight)});
+    tile->Init(picture);
+  }
+}
+
+void Background::OnDestroy() {
+  TycoonResources::GetInstance().RemoveSprite(wallName);
+  TycoonResources::GetInstance().RemoveSprite(tileName);
+}
+
+void Background::Bind(Binder& bind) {
+  bind.Ref("mainCamera", mainCamera);
+  bind.Ref("wall", RendererBakc2);
+  bind.Ref("tiles", Grid);
+  bind.Ref("PrefabTile", PrefabTile);
+}
+
+}  // namespace cw
