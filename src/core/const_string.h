@@ -21,8 +21,8 @@ inline constexpr char SortingLayerRailObject[] = "RailObject";
 inline constexpr char SortingLayerRailEffect[] = "RailEffect";
 inline constexpr char SortingLayerFactory[] = "Factory";
 inline constexpr char SortingLayerFactorySlot[] = "FactorySlot";
-inline constexpr char SortingLayerFactoryEffect[] = "FactoryEffect";
 inline constexpr char SortingLayerCharacter[] = "Character";
+inline constexpr char SortingLayerFactoryEffect[] = "FactoryEffect";
 inline constexpr char SortingLayerFrontEffect[] = "FrontEffect";
 
 // Tags.

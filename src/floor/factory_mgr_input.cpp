@@ -7,7 +7,6 @@
 #include "engine/scene/object.h"
 #include "floor/camera/camera_manager.h"
 #include "floor/factory_mgr.h"
-#include "floor/floor_names.h"
 #include "floor/machines/factory.h"
 #include "floor/machines/factory_controller.h"
 #include "floor/machines/factory_slot.h"
@@ -75,7 +74,7 @@ void FactoryMgr::UpdateTouch(std::span<const Touch> touches) {
 }
 
 void FactoryMgr::Tap(Vec2 screenPoint) {
-  const Collider* hit = PickFloor(screenPoint, FloorNames::kTapLayer);
+  const Collider* hit = PickFloor(screenPoint, ConstString::LayerIngameCol);
   if (hit == nullptr) return;
   const Object& tapped = hit->Owner();
   Route(kRoutesByName, tapped.Name(), tapped);
@@ -130,8 +129,7 @@ void FactoryMgr::PlayEquipManagerByLayer(int layer) {
 void FactoryMgr::PlayEquipManager(int cardIdx) {
   if (const BaseRail* rail = GetRail(cardIdx)) {
     const int layer = rail->layerIndex();
-    PresentSeat(layer, ConstString::SortingLayerFrontEffect,
-                nullptr);
+    PresentSeat(layer, ConstString::SortingLayerFrontEffect, nullptr);
   }
   refreshFactoryManagerState();
 }
@@ -150,8 +148,7 @@ void FactoryMgr::PresentSeat(int layer, std::string_view sortingLayer, Action on
       });
 }
 
-void FactoryMgr::PlayEquipEventManager() {
-}
+void FactoryMgr::PlayEquipEventManager() {}
 
 void FactoryMgr::BeginShowcase(float floorY) {
   back_button_listener::Clear();

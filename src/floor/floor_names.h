@@ -5,9 +5,6 @@
 /// The names that the floor's code shares with its templates.
 namespace cw::FloorNames {
 
-/// The object layer of everything that takes a tap.
-inline constexpr std::string_view kTapLayer = "IngameCol";
-
 // The states of a door's animator.
 inline constexpr std::string_view kDoorOpen = "Open";
 inline constexpr std::string_view kDoorClose = "Close";

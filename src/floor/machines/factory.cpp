@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/game_type.h"
 #include "core/const_string.h"
+#include "core/game_type.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/scene.h"
 #include "floor/factory_mgr.h"
@@ -25,10 +25,8 @@
 namespace cw {
 namespace {
 
-constexpr std::string_view kOpenEffect = "Prefabs/FX/Fx_MachineCreate";
 /// The sorting orders that each line has for its slots' frames.
 constexpr int kOrdersPerLine = 5;
-constexpr int kFirstLayer = 1;
 
 }  // namespace
 
@@ -88,7 +86,8 @@ void Factory::OpenFactory() {
 }
 
 void Factory::Buy(StageData& stage, const BigInt& price) {
-  if (FXManager* effects = FXManager::Find()) effects->Play(nullptr, kOpenEffect, pos());
+  if (FXManager* effects = FXManager::Find())
+    effects->Play(nullptr, ConstString::StrFXCreateMachine, pos());
   data->OpenFactory();
   stage.CollectFactoriesLevel();
   Me::Home().AddGold(-price);

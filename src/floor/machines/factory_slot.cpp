@@ -24,7 +24,6 @@
 namespace cw {
 namespace {
 
-constexpr std::string_view kBuyEffect = "Prefabs/FX/Fx_SlotCreate";
 /// The way between belt and slot, in real time: it goes on while the stage is paused.
 constexpr float kMoveSeconds = 1;
 constexpr Ease kMoveEase = Ease::OutCubic;
@@ -106,7 +105,8 @@ void FactorySlot::ShowGuide() {
   MainUI* mainUI = TycoonFacade::mainUI();
   if (mainUI == nullptr || Camera::Main() == nullptr) return;
   mainUI->ClearTutorialArrows();
-  tutorialArrow = mainUI->ShowTutorialArrow(Owner(), *Camera::Main(), ARROWPOSTYPE::TOP, kGuideOffset);
+  tutorialArrow =
+      mainUI->ShowTutorialArrow(Owner(), *Camera::Main(), ARROWPOSTYPE::TOP, kGuideOffset);
 }
 
 void FactorySlot::EndGuide() {
@@ -129,7 +129,8 @@ void FactorySlot::Buy() {
   const BigInt price = factoryData->GetOpenSlotPrice();
   if (!factoryData->OpenSlot()) return;
   Me::Home().AddGold(-price);
-  if (FXManager* effects = FXManager::Find()) effects->Play(nullptr, kBuyEffect, pos());
+  if (FXManager* effects = FXManager::Find())
+    effects->Play(nullptr, ConstString::StrFXSlotCreate, pos());
   if (onBought) onBought();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/color_string.h"
+#include "core/const_string.h"
 #include "core/util.h"
 #include "engine/data/truncate.h"
 #include "engine/scene/ui_root.h"
@@ -34,7 +35,7 @@ void ShowSale(const BigInt& amount, Vec2 floorPosition) {
   if (mainUI == nullptr) return;
   SoundManager::PlayAmbient("sale_01");
   const std::string text = Util::ConvertNumberToShort(amount);
-  mainUI->ShowGetPointEffect(text, "Icon_Money", floorPosition, ColorString::white);
+  mainUI->ShowGetPointEffect(text, ConstString::StrCoinImage, floorPosition, ColorString::white);
   if (amount <= 0) return;
   mainUI->SpreadGoldObjects(UIRoot::FromFloor(floorPosition), text.front() - '0', kCoinSpread,
                             /*isUpperUI=*/false);
