@@ -66,18 +66,12 @@ void FactoryUI::Bind(Binder& bind) {
 
 void FactoryUI::Init() {
   BaseGameUI::Init();
-  InitFlyAdsObject();
   DrawMaxToggle();
   relatedIngameUI->redrawValue();
   const int stageNumber = Me::Home().CurrentStageIdx() - StageInfo::kIdxBase;
   SetActive(relatedIngameUI, !IsEventGame() && stageNumber >= kFirstBonusPanelStage);
-  CreateEventPointUI();
   UpdateUIs(0);
 }
-
-void FactoryUI::InitFlyAdsObject() {}
-
-void FactoryUI::CreateEventPointUI() {}
 
 void FactoryUI::UpdateUIPositions(float /*dt*/) {
   for (const Handle<CooltimeUI>& bar : activeCooltimes) {

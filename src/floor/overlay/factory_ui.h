@@ -31,8 +31,6 @@ class RelatedIngameUI;
 class FactoryUI : public BaseGameUI {
  public:
   void Init() override;
-  void InitFlyAdsObject();
-  void CreateEventPointUI();
 
   /// The line that asks for one of these two places it each frame.
   MachineUI* CreateMachineUI(std::shared_ptr<FactoryData> data, std::string_view cakeImage);
