@@ -1,16 +1,15 @@
 #include <algorithm>
 #include <limits>
 
+#include "state/card_set_level.h"
 #include "state/ports.h"
 #include "state/user_data.h"
-#include "tables/metadata.h"
 #include "tables/cards/related_info.h"
 #include "tables/cards/related_stat_info.h"
+#include "tables/metadata.h"
 
 namespace cw {
-namespace {
 
-/// The level of the set's lowest card, a missing one counting as 0.
 int LevelOfSet(const UserData& record, const RelatedInfo::Info& set) {
   if (set.CardIdx.empty()) return -1;
   int level = std::numeric_limits<int>::max();
@@ -20,8 +19,6 @@ int LevelOfSet(const UserData& record, const RelatedInfo::Info& set) {
   }
   return level;
 }
-
-}  // namespace
 
 void UserData::refreshRelatedValue() {
   if (IsEventRecord()) return;

@@ -9,6 +9,9 @@ namespace cw {
 
 struct CardRow;
 
+/// The card that the tutorial has the player level up.
+inline constexpr int kLessonCardIdx = 50201;
+
 /// The pictures and the name that tell a card's tier.
 struct CardLook {
   static const CardLook& Of(CARDTYPE type);

@@ -43,7 +43,6 @@ class PopupUpgradeCard : public popup_base_ui {
   void Bind(Binder& bind) override;
 
  private:
-  void OnCreate() override;
   void WatchWallet();
   void UpdateWallet();
   void UpdateModel();

@@ -1,0 +1,282 @@
+#include "progression/cards/popup_upgrade_card.h"
+
+#include <string>
+#include <utility>
+
+#include "core/const_string.h"
+#include "core/data_index.h"
+#include "core/util.h"
+#include "engine/anim/particles.h"
+#include "engine/anim/rig.h"
+#include "engine/anim/tweens.h"
+#include "engine/data/localization.h"
+#include "engine/scene/scene.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/progress_bar.h"
+#include "engine/widgets/sprite.h"
+#include "floor/factory_mgr.h"
+#include "floor/machines/factory.h"
+#include "floor/overlay/factory_ui.h"
+#include "floor/rails/side_rail.h"
+#include "floor/seats/factory_manager_spine.h"
+#include "mainscreen/main_ui.h"
+#include "mainscreen/tycoon_facade.h"
+#include "progression/cards/card_gauge_ui.h"
+#include "progression/cards/card_look.h"
+#include "progression/cards/popup_card_inevntory_item.h"
+#include "progression/cards/seat_cards.h"
+#include "progression/cards/sets/popup_related.h"
+#include "state/card_data.h"
+#include "state/me.h"
+#include "state/shop_data.h"
+#include "state/user_data.h"
+#include "tables/metadata.h"
+#include "ui/effects/tween_progress_bar.h"
+#include "ui/popup/back_button_listener.h"
+#include "ui/sound/sound_manager.h"
+#include "ui/ui_helper.h"
+
+namespace cw {
+namespace {
+
+constexpr float kHudFadeSeconds = 0.5f;
+/// The shop's chest that can hold a special card.
+constexpr int kSpecialChestFocus = 2;
+
+std::string NextValueText(const CardRow& info, const CardData* card) {
+  const int nextLevel = card != nullptr ? card->Level + 1 : 1;
+  if (nextLevel > Metadata::CardUpgrade().GetMaxLevel(info.Type)) {
+    return card != nullptr ? Localize("MAX") : "";
+  }
+  const CardUpgradeRow* next = Metadata::CardUpgrade().GetInfo(info.Type, nextLevel);
+  return next != nullptr ? Format("x{0}", next->BonusValue) : "";
+}
+
+}  // namespace
+
+CW_COMPONENT(PopupUpgradeCard);
+
+void PopupUpgradeCard::Bind(Binder& bind) {
+  popup_base_ui::Bind(bind);
+  bind.Value("fx-duration", FXDuration);
+  bind.Value("short-color", shortPriceColor);
+  bind.Ref("Item", Item);
+  bind.Ref("SpineContainer", SpineContainer);
+  bind.Ref("LabelTier", LabelTier);
+  bind.Ref("LabelValue", LabelValue);
+  bind.Ref("LabelNextValue", LabelNextValue);
+  bind.Ref("LabelPrice", LabelPrice);
+  bind.Ref("spPriceIcon", spPriceIcon);
+  bind.Ref("BtnLevelup", BtnLevelup);
+  bind.Ref("BtnShop", BtnShop);
+  bind.Ref("btnConnectShop", btnConnectShop);
+  bind.Ref("objNoLevels", objNoLevels);
+  bind.Ref("tutoTooltip", tutoTooltip);
+  bind.Ref("widgetHUD", widgetHUD);
+  bind.Ref("lbGoods_Gold", lbGoods_Gold);
+  bind.Ref("lbGoods_Gem", lbGoods_Gem);
+  bind.Ref("lbGoods_Nut", lbGoods_Nut);
+  bind.Ref("lbGoods_AdsCoin", lbGoods_AdsCoin);
+  bind.Ref("spGoods_Nut", spGoods_Nut);
+  bind.Ref("LightFx", LightFx);
+  bind.Ref("sparks", sparks);
+  bind.Click("OnClickLevelup", &PopupUpgradeCard::OnClickLevelup);
+  bind.Click("OnClickShop", &PopupUpgradeCard::OnClickShop);
+  bind.Click("OnClickPopupConnectShop", &PopupUpgradeCard::OnClickPopupConnectShop);
+}
+
+void PopupUpgradeCard::Show(const CardRow& cardInfo, std::shared_ptr<CardData> card,
+                            std::function<void(bool)> onShowing) {
+  Show();
+  currentCardInfo = &cardInfo;
+  cardData = std::move(card);
+  onEventShowing = std::move(onShowing);
+  UpdateCard();
+  WatchWallet();
+}
+
+void PopupUpgradeCard::WatchWallet() {
+  UserData& record = Me::Home();
+  record.OnChangeGold.Connect(this, &PopupUpgradeCard::UpdateWallet);
+  record.OnChangeCash.Connect(this, &PopupUpgradeCard::UpdateWallet);
+  record.OnChangeUpgradeCardItem.Connect(this, &PopupUpgradeCard::UpdateWallet);
+  record.OnChangeAdCoin.Connect(this, &PopupUpgradeCard::UpdateWallet);
+  spGoods_Nut->SetPicture(ConstString::GetIconString(DataIndex::UpgradeCardItem));
+  UpdateWallet();
+}
+
+void PopupUpgradeCard::UpdateWallet() {
+  const UserData& record = Me::Home();
+  lbGoods_Gold->SetText(Util::ConvertNumberToShort(record.GetGold()));
+  lbGoods_Gem->SetText(FormatValue(record.GetCash()));
+  lbGoods_Nut->SetText(FormatValue(record.GetUpgradeItem()));
+  lbGoods_AdsCoin->SetText(FormatValue(record.GetAdCoin()));
+}
+
+void PopupUpgradeCard::UpdateCard() {
+  const CardRow& info = *currentCardInfo;
+  const bool hasLevels = cardData && info.key != DataIndex::MoldManagerIdx;
+  const bool possible = cardData && cardData->PossibleLevelup();
+  const bool offersShop = hasLevels && !cardData->IsMaxLevel() &&
+                          Me::Home().ContainTutorialFlag(TUTORIAL_FLAG::CLICK_GACHA_FREE);
+  SetActive(BtnLevelup, hasLevels);
+  BtnLevelup->SetEnabled(possible || offersShop);
+  SetActive(BtnShop, !cardData);
+  btnConnectShop->SetActive(offersShop);
+  objNoLevels->SetActive(cardData && !hasLevels);
+
+  Item->Init(cardData, info, {.possibleClick = false});
+  Item->HidePicture();
+  const std::string_view tierKey = CardLook::Of(info.Type).tierKey;
+  LabelTier->SetKey(tierKey.empty() ? ConstString::StrMold : tierKey);
+  LabelValue->SetText(Format("x{0}", cardData ? cardData->BonusValue() : 1));
+  LabelNextValue->SetText(NextValueText(info, cardData.get()));
+  UpdateModel();
+  UpdatePrice();
+  UpdateGuide(possible && hasLevels);
+}
+
+void PopupUpgradeCard::UpdateModel() {
+  const CardRow& info = *currentCardInfo;
+  if (!objectModel && !info.PrefabPath().empty()) {
+    objectModel = UIHelper::AddChild(SpineContainer.Get(), info.PrefabPath());
+  }
+  if (!objectModel) return;
+  objectModel->SetActive(true);
+  if (auto* figure = objectModel->Get<FactoryManagerSpine>()) {
+    figure->setCardData(info, /*isCard=*/true);
+  } else if (auto* rig = objectModel->Get<Rig>()) {
+    rig->Play(info.GetAniPath(/*card=*/true), /*loop=*/true);
+  }
+}
+
+void PopupUpgradeCard::UpdatePrice() {
+  if (!cardData) return;
+  spPriceIcon->SetPicture(ConstString::GetIconString(DataIndex::UpgradeCardItem));
+  LabelPrice->SetText(FormatValue(cardData->NeedItemCount()));
+  LabelPrice->SetTint(cardData->IsEnoughUpgradeItemCount() ? kWhite : shortPriceColor);
+}
+
+void PopupUpgradeCard::UpdateGuide(bool possible) {
+  const bool isLesson = !Me::Home().ContainTutorialFlag(TUTORIAL_FLAG::UPGRADE_MANAGER);
+  tutoTooltip->SetActive(isLesson && !possible && currentCardInfo->key == kLessonCardIdx);
+  if (isLesson && possible) {
+    TycoonFacade::mainUI()->ShowTutorialArrow(BtnLevelup->Owner(), ARROWPOSTYPE::BOTTOM);
+  }
+}
+
+void PopupUpgradeCard::OnClickLevelup() {
+  if (!cardData || !TakesTaps()) return;
+  if (!cardData->PossibleLevelup()) return OnClickPopupConnectShop();
+
+  const int prevCopies = cardData->Exp();
+  const int prevNeeded = cardData->NeedCardCount();
+  cardData->AddLevel();
+  Me::Home().AddTutorialFlag(TUTORIAL_FLAG::UPGRADE_MANAGER);
+  Me::Home().shopData.InitCardUpgradeLack(cardData->Idx);
+
+  MainUI& mainUI = *TycoonFacade::mainUI();
+  mainUI.ClearTutorialArrows();
+  if (mainUI.popupRelated) mainUI.popupRelated->redrawDetailInfo();
+  ShowingPlay(true);
+  StartRoutine(PlayLevelupUI(prevCopies, prevNeeded));
+}
+
+void PopupUpgradeCard::ShowingPlay(bool isShowing) {
+  SetCloseBlocked(isShowing);
+  if (onEventShowing) onEventShowing(isShowing);
+  SetActive(objectModel, !isShowing);
+  SetActive(BtnLevelup, !isShowing);
+}
+
+Routine PopupUpgradeCard::PlayLevelupUI(int prevCopies, int prevNeeded) {
+  const int copies = cardData->Exp();
+  const int needed = cardData->NeedCardCount();
+  SoundManager::Play(ConstString::StrSFXLevelup);
+  sparks->Play();
+  LightFx->SetAlpha(1);
+  AlphaTween::Begin(*LightFx, FXDuration, 0, Ease::InQuad);
+  TweenProgressBar::Begin(Item->Gauge().Bar(), FXDuration,
+                          CardGaugeUI::Share(prevCopies, prevNeeded),
+                          CardGaugeUI::Share(copies, needed));
+
+  const float interval = prevNeeded > 0 ? FXDuration / static_cast<float>(prevNeeded) : 0;
+  int shownCopies = prevCopies;
+  float sinceStep = 0;
+  for (float elapsed = 0; elapsed < FXDuration; elapsed += Time::Delta()) {
+    co_await NextFrame();
+    sinceStep += Time::Delta();
+    if (shownCopies <= copies || sinceStep < interval) continue;
+    sinceStep = 0;
+    Item->Gauge().ShowCount(--shownCopies, needed);
+  }
+  PlayIngame();
+}
+
+void PopupUpgradeCard::PlayIngame() {
+  UpdateCard();
+  const bool hasFloor =
+      TycoonFacade::factoryMgr() != nullptr && TycoonFacade::factoryUI() != nullptr;
+  const bool isOnFloor =
+      hasFloor && (currentCardInfo->IsEventCard() ? ShowAtStation() : ShowAtLine());
+  ShowingPlay(isOnFloor);
+}
+
+bool PopupUpgradeCard::ShowAtStation() { return false; }
+
+bool PopupUpgradeCard::ShowAtLine() {
+  const Handle line = dynamic_cast<SideRail*>(TycoonFacade::factoryMgr()->GetRail(cardData->Idx));
+  if (!line || !line->IsOpened() || !line->UITrans) return false;
+  const std::string layer = line->MachineSortingLayer();
+  line->SetMachineSortingLayer(ConstString::SortingLayerFrontEffect);
+  TycoonFacade::factoryMgr()->PanTo(line->pos().y);
+  ShowMultiplier(*line->UITrans, line->factory->BonusValue(), [line, layer] {
+    if (line) line->SetMachineSortingLayer(layer);
+  });
+  return true;
+}
+
+void PopupUpgradeCard::ShowMultiplier(Object& anchor, const BigInt& multiplier, Action lower) {
+  TycoonFacade::mainUI()->backButtonListener().HideAll();
+  const auto comeBack = [this, lower = std::move(lower)] {
+    ShowingPlay(false);
+    lower();
+    TycoonFacade::mainUI()->backButtonListener().UndoHide();
+    OnClickClose();
+  };
+  TycoonFacade::factoryUI()->ShowMachineMultiple(anchor, Format("{0}x", multiplier),
+                                                 WhileAlive(this, comeBack));
+}
+
+void PopupUpgradeCard::OnClickShop() {
+  if (!TakesTaps()) return;
+  OnClickClose();
+  back_button_listener::Clear();
+  MainUI& mainUI = *TycoonFacade::mainUI();
+  mainUI.OpenShopPopup(/*isShowArrows=*/true, nullptr, FocusTapIndexData::GachaBox,
+                       currentCardInfo->Type == CARDTYPE::SPECIAL ? kSpecialChestFocus : 0);
+  if (mainUI.popupRelated) mainUI.popupRelated->HideRelatedPopup();
+}
+
+void PopupUpgradeCard::OnClickPopupConnectShop() {
+  if (!cardData || !TakesTaps()) return;
+  TycoonFacade::mainUI()->OpenConnectShopPopup(
+      cardData->Idx, onEventShowing, WhileAlive(this, [this] { UpdateCard(); }), relatedPopup);
+}
+
+void PopupUpgradeCard::OnClickClose() {
+  if (!IsCloseBlocked()) popup_base_ui::OnClickClose();
+}
+
+void PopupUpgradeCard::showHud(bool ani) {
+  widgetHUD->SetActive(true);
+  widgetHUD->SetAlpha(0);
+  AlphaTween::Begin(*widgetHUD, ani ? kHudFadeSeconds : 0, 1);
+}
+
+void PopupUpgradeCard::hideHud(bool ani) {
+  AlphaTween::Begin(*widgetHUD, ani ? kHudFadeSeconds : 0, 0);
+}
+
+}  // namespace cw

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "tables/table_types.h"
+
+namespace cw {
+
+class Label;
+
+/// The sum of one kind of bonus over all card sets.
+class ItemRelatedTotalStat : public Component {
+ public:
+  void redrawData();
+
+  /// Reads `bonus`: "revenue" or "sale".
+  void Bind(Binder& bind) override;
+
+ private:
+  Handle<Label> lbTitle;
+  Handle<Label> lbValue;
+  E_RELATED_TYPE type = E_RELATED_TYPE::REVENUE_ADD;
+};
+
+}  // namespace cw
