@@ -1,7 +1,6 @@
 #include "progression/rewards/popup_reward_item.h"
 
 #include <algorithm>
-#include <cstddef>
 
 #include "core/const_string.h"
 #include "core/data_index.h"
@@ -12,6 +11,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/progress_bar.h"
 #include "engine/widgets/sprite.h"
+#include "progression/cards/card_look.h"
 #include "state/card_data.h"
 #include "state/me.h"
 #include "state/user_data.h"
@@ -48,10 +48,6 @@ void PopupRewardItem::Bind(Binder& bind) {
   bind.Ref("MultipliedIconObject", MultipliedIconObject);
   bind.Ref("MultipliedLabel", MultipliedLabel);
   bind.Value("cash-background", CashBackground);
-  bind.Children("look", [this](Binder& look) {
-    look.Value("background", Backgrounds.emplace_back());
-    look.Value("bound", BoundImageNames.emplace_back());
-  });
 }
 
 void PopupRewardItem::Init(REWARDTYPE type, int idx, const BigInt& amount,
@@ -98,11 +94,9 @@ bool PopupRewardItem::ShowItem(int idx) {
 }
 
 void PopupRewardItem::ShowCard(int idx) {
-  const CardRow* row = Metadata::Card().GetInfo(idx);
-  const auto look = static_cast<std::size_t>(row != nullptr ? row->Type : CARDTYPE::NONE);
-  if (look < Backgrounds.size()) {
-    SpriteBackground->SetPicture(Backgrounds[look]);
-    SpriteBoundBackground->SetPicture(BoundImageNames[look]);
+  if (const CardRow* row = Metadata::Card().GetInfo(idx)) {
+    SpriteBackground->SetPicture(CardLook::Of(row->Type).frame);
+    SpriteBoundBackground->SetPicture(CardLook::Of(row->Type).disc);
   }
   const auto card = Me::Home().GetCard(idx);
   if (card) maxCount = card->NeedCardCount();

@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/data/big_int.h"
 #include "engine/scene/component.h"
@@ -51,9 +50,6 @@ class PopupRewardItem : public Component {
   Handle<Label> LabelAmount;
   Handle<Object> MultipliedIconObject;
   Handle<Label> MultipliedLabel;
-  /// By `CARDTYPE`.
-  std::vector<std::string> Backgrounds;
-  std::vector<std::string> BoundImageNames;
   std::string CashBackground;
 
   REWARDTYPE currentType = REWARDTYPE::NONE;

@@ -14,7 +14,7 @@
 #include "engine/widgets/sprite.h"
 #include "floor/factory_mgr.h"
 #include "floor/overlay/factory_ui.h"
-#include "floor/overlay/mold_machine_ui.h"
+#include "floor/overlay/machine_ui.h"
 #include "floor/rails/side_rail.h"
 #include "floor/rails/start_rail.h"
 #include "floor/seats/factory_manager.h"
@@ -192,8 +192,8 @@ void PopupQuestDetail::ShowHelpAtPress() {
   MainUI& mainUI = *TycoonFacade::mainUI();
   if (questType == QUESTTYPE::UPGRADE_MOLD) {
     const FactoryUI* overlay = TycoonFacade::factoryUI();
-    if (overlay == nullptr || !overlay->moldMachineUI) return;
-    mainUI.ShowTutorialArrow(overlay->moldMachineUI->LabelPrice->Owner(), ARROWPOSTYPE::TOP,
+    if (overlay == nullptr || !overlay->MoldMachineUI) return;
+    mainUI.ShowTutorialArrow(overlay->MoldMachineUI->PriceLabel(), ARROWPOSTYPE::TOP,
                              kPriceArrowOffset, kHelpArrowSeconds);
   } else if (const FactoryManager* seat = floor->startRail->Seat()) {
     mainUI.ShowTutorialArrow(seat->Owner(), *floor->MainCamera(), ARROWPOSTYPE::TOP, {},
