@@ -197,6 +197,8 @@ void MachineUI::DrawBoost(bool boosted) {
   UpdateDatas();
 }
 
+Object& MachineUI::PriceLabel() const { return LabelPrice->Owner(); }
+
 void MachineUI::UpdateLabel(std::string_view text) { LabelValue->SetText(text); }
 
 void MachineUI::setVisibleTouchFinger(bool isVisible) {

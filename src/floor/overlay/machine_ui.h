@@ -39,6 +39,8 @@ class MachineUI : public Component {
   void OnClickUpgrade();
   void setVisibleTouchFinger(bool isVisible);
   void UpdateLabel(std::string_view text);
+  /// For an arrow to point at.
+  Object& PriceLabel() const;
   /// A price after the card sets' discount.
   static BigInt getNeedGold(const BigInt& needGold);
 
