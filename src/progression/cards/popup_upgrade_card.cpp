@@ -7,7 +7,6 @@
 #include "core/data_index.h"
 #include "core/util.h"
 #include "engine/anim/particles.h"
-#include "engine/anim/rig.h"
 #include "engine/anim/tweens.h"
 #include "engine/data/localization.h"
 #include "engine/scene/scene.h"
@@ -35,7 +34,6 @@
 #include "ui/effects/tween_progress_bar.h"
 #include "ui/popup/back_button_listener.h"
 #include "ui/sound/sound_manager.h"
-#include "ui/ui_helper.h"
 
 namespace cw {
 namespace {
@@ -47,7 +45,7 @@ constexpr int kSpecialChestFocus = 2;
 std::string NextValueText(const CardRow& info, const CardData* card) {
   const int nextLevel = card != nullptr ? card->Level + 1 : 1;
   if (nextLevel > Metadata::CardUpgrade().GetMaxLevel(info.Type)) {
-    return card != nullptr ? Localize("MAX") : "";
+    return card != nullptr ? Localize(ConstString::StrMaxLevel) : "";
   }
   const CardUpgradeRow* next = Metadata::CardUpgrade().GetInfo(info.Type, nextLevel);
   return next != nullptr ? Format("x{0}", next->BonusValue) : "";
@@ -62,7 +60,7 @@ void PopupUpgradeCard::Bind(Binder& bind) {
   bind.Value("fx-duration", FXDuration);
   bind.Value("short-color", shortPriceColor);
   bind.Ref("Item", Item);
-  bind.Ref("SpineContainer", SpineContainer);
+  bind.Ref("objectModel", objectModel);
   bind.Ref("LabelTier", LabelTier);
   bind.Ref("LabelValue", LabelValue);
   bind.Ref("LabelNextValue", LabelNextValue);
@@ -132,23 +130,9 @@ void PopupUpgradeCard::UpdateCard() {
   LabelTier->SetKey(tierKey.empty() ? ConstString::StrMold : tierKey);
   LabelValue->SetText(Format("x{0}", cardData ? cardData->BonusValue() : 1));
   LabelNextValue->SetText(NextValueText(info, cardData.get()));
-  UpdateModel();
+  objectModel->setCardData(info, /*isCard=*/true);
   UpdatePrice();
   UpdateGuide(possible && hasLevels);
-}
-
-void PopupUpgradeCard::UpdateModel() {
-  const CardRow& info = *currentCardInfo;
-  if (!objectModel && !info.PrefabPath().empty()) {
-    objectModel = UIHelper::AddChild(SpineContainer.Get(), info.PrefabPath());
-  }
-  if (!objectModel) return;
-  objectModel->SetActive(true);
-  if (auto* figure = objectModel->Get<FactoryManagerSpine>()) {
-    figure->setCardData(info, /*isCard=*/true);
-  } else if (auto* rig = objectModel->Get<Rig>()) {
-    rig->Play(info.GetAniPath(/*card=*/true), /*loop=*/true);
-  }
 }
 
 void PopupUpgradeCard::UpdatePrice() {

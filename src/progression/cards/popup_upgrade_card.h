@@ -12,6 +12,7 @@ namespace cw {
 class BigInt;
 class Button;
 class CardData;
+class FactoryManagerSpine;
 class Label;
 class Particles;
 class PopupCardInevntoryItem;
@@ -45,7 +46,6 @@ class PopupUpgradeCard : public popup_base_ui {
  private:
   void WatchWallet();
   void UpdateWallet();
-  void UpdateModel();
   void UpdatePrice();
   void UpdateGuide(bool possible);
   bool TakesTaps() const { return is_valid_popup() && !IsCloseBlocked(); }
@@ -59,7 +59,7 @@ class PopupUpgradeCard : public popup_base_ui {
   void ShowMultiplier(Object& anchor, const BigInt& multiplier, Action lower);
 
   Handle<PopupCardInevntoryItem> Item;
-  Handle<Object> SpineContainer;
+  Handle<FactoryManagerSpine> objectModel;
   Handle<Label> LabelTier;
   Handle<Label> LabelValue;
   Handle<Label> LabelNextValue;
@@ -83,7 +83,6 @@ class PopupUpgradeCard : public popup_base_ui {
 
   const CardRow* currentCardInfo = nullptr;
   std::shared_ptr<CardData> cardData;
-  Handle<Object> objectModel;
   std::function<void(bool)> onEventShowing;
   bool relatedPopup = false;
 };
