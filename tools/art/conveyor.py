@@ -125,7 +125,8 @@ def press_body(colour):
         circle(57, y, 5, lamp, width=2.5) for y, lamp in ((-84, CHERRY), (-68, BUTTER), (-52, MINT))
     )
     return (
-        tube("M-70 -34H-80q-8 0 -8 -8V-84q0 -8 8 -8H-70", STEEL, 7, 3.5)
+        shadow(0, -8, 94, 26)
+        + tube("M-70 -34H-80q-8 0 -8 -8V-84q0 -8 8 -8H-70", STEEL, 7, 3.5)
         + tube("M70 -100H80q8 0 8 -8V-136", STEEL, 8, 3.5)
         + m.slab(78, -146, 20, 12, 4, BUTTER)
         + rect(-70, -154, 140, 50, 22, light(colour, 0.45))

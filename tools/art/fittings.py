@@ -3,9 +3,9 @@
 import motifs as m
 from rigs import Canvas
 from svg import (
-    BUTTER, CHERRY, COCOA, CREAM, INSET, LEAF, MINT, SKY, SPONGE, STEEL, STRAWBERRY, WHITE, WOOD,
-    centred, circle, cylinder, dark, ellipse, gloss, heart, light, line, mirrored, path, place,
-    polar, puffs, rect, shadow,
+    BUTTER, CHERRY, COCOA, CREAM, INSET, LEAF, MINT, SKY, SLATE, SPONGE, STEEL, STRAWBERRY, WHITE,
+    WOOD, centred, circle, cylinder, dark, ellipse, gloss, heart, light, line, mirrored, on_floor,
+    path, place, polar, puffs, rect, shadow, tube,
 )
 
 FOLDER = "StageMap/MapCommon"
@@ -123,6 +123,69 @@ def shop_door():
     )
 
 
+def cafe_table():
+    def panel(i):
+        x = -60 + 24 * i
+        return path(
+            f"M0 -132Q{x * 0.8} -126 {x} -96q12 12 24 0Q{(x + 24) * 0.8} -126 0 -132Z",
+            WHITE if i % 2 else SKY,
+            width=3,
+        )
+
+    stool = line("M44 -12l-5 18M58 -12l5 18", width=4) + cylinder(
+        51, -12, 16, 6, STRAWBERRY, width=3
+    )
+    return (
+        shadow(0, 4, 66, 17)
+        + mirrored(stool)
+        + ellipse(0, 2, 16, 7, STEEL, width=3)
+        + tube("M0 0V-100", WHITE, 3, 2.5)
+        + cylinder(0, -32, 35, 7, WOOD, CREAM, width=3)
+        + tube("M0 -42V-100", WHITE, 3, 2.5)
+        + place(m.cupcake(), -17, -51, 0.34)
+        + place(m.cake(BUTTER), 18, -48, 0.32)
+        + "".join(map(panel, range(5)))
+        + m.ball(0, -135, 5, BUTTER)
+    )
+
+
+def potted_tree():
+    cherries = "".join(m.ball(x, y, 5, CHERRY) for x, y in ((-15, -82), (8, -98), (15, -72)))
+    return (
+        shadow(0, 0, 28, 10)
+        + tube("M0 -24V-64", WOOD, 5, 3)
+        + puffs([(-17, -76, 19), (17, -76, 19), (0, -94, 22), (0, -68, 17)], LEAF, 3.5)
+        + cherries
+        + path("M-18 -24H18L13 0Q0 5 -13 0Z", SPONGE, width=3.5)
+        + m.slab(-22, -32, 44, 12, 5, SPONGE)
+    )
+
+
+def menu_board():
+    return (
+        shadow(0, 0, 32, 10)
+        + mirrored(tube("M16 -50L22 -2", WOOD, 3, 3))
+        + m.slab(-26, -72, 52, 60, 8, WOOD)
+        + rect(-19, -65, 38, 44, 4, SLATE, width=2.5)
+        + heart(0, -52, 7, STRAWBERRY, stroke=None)
+        + line("M-11 -37h22M-7 -29h14", WHITE, 3)
+    )
+
+
+def shop_terrace():
+    """A rug for the shop to stand on, and what is set out on either side of it."""
+    rug = circle(0, 0, 166, CREAM, stroke=light(COCOA, 0.45)) + circle(
+        0, 0, 146, light(STRAWBERRY, 0.6), stroke=None
+    )
+    rug += "".join(circle(*polar(0, 0, 156, 12 * i), 4, STRAWBERRY, stroke=None) for i in range(30))
+    return (
+        on_floor(rug, 0, -30)
+        + place(cafe_table(), -208, 10)
+        + place(potted_tree(), 236, -4)
+        + place(menu_board(), 176, 22)
+    )
+
+
 def gift_box():
     return (
         path("M-37 -14L0 -2L37 -14V14L0 30L-37 14Z", STRAWBERRY, stroke=None)
@@ -140,6 +203,7 @@ def generate():
         "Seat_Plate": centred(120, 72, seat_plate()),
         "Seat_Empty": Canvas(55, 142, 55, 8).picture(seat_empty()),
         "Shop_Building": centred(280, 290, shop_building()),
+        "Shop_Terrace": centred(570, 280, shop_terrace()),
         "Shop_Door": centred(52, 78, shop_door()),
         "Gift_Box": Canvas(40, 22, 40, 34).picture(gift_box()),
     }
