@@ -11,6 +11,7 @@
 #include "floor/rails/side_rail.h"
 #include "mainscreen/main_ui.h"
 #include "mainscreen/tycoon_facade.h"
+#include "progression/cards/showcases/popup_new_object.h"
 #include "state/me.h"
 #include "state/user_data.h"
 #include "tables/cards/card_info.h"
@@ -25,11 +26,9 @@ MainUI& NewCardShowcase::Hub() const { return *Owner().GetInParents<MainUI>(); }
 void NewCardShowcase::CheckNewObject() {
   const std::vector<const CardRow*> cards = std::exchange(Me::Home().OpenCardList, {});
   if (cards.empty() || Hub().worldmapPopup) return;
-  if (Hub().OpenNewObjectPopup(cards) == nullptr) return;
-  Owner()
-      .FindChild("PopupNewObject")
-      ->Get<popup_base_ui>()
-      ->onEventClose.Connect(this, [this, cards] { ShowNewList(cards); });
+  if (PopupNewObject* popup = Hub().OpenNewObjectPopup(cards)) {
+    popup->onEventClose.Connect(this, [this, cards] { ShowNewList(cards); });
+  }
 }
 
 void NewCardShowcase::ShowNewList(const std::vector<const CardRow*>& cards) {
