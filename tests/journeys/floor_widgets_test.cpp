@@ -50,7 +50,6 @@ TEST_F(FloorWidgetsJourney, SlotsAreBoughtThroughTheTooltip) {
     game->Tap(*rail.FindChild(Format("TransRoot/ActiveObject/Factory/Slot{0}", slot)));
     Run("until SlotTooltip 1");
     EXPECT_EQ(game->TextOf("BtnPurchase"), Util::ConvertNumberToShort(line.GetOpenSlotPrice()));
-    game->Shot("/tmp/fui1.png");
     Run("tap BtnPurchase\n wait 1");
     EXPECT_EQ(line.OpenedSlotCount(), slot + 1);
     EXPECT_FALSE(game->IsOnScreen("SlotTooltip"));
@@ -61,17 +60,18 @@ TEST_F(FloorWidgetsJourney, WidgetsStayOnTheirMachinesThroughADrag) {
   const Object& anchor = *TycoonFacade::factoryMgr()->GetSideRail(1)->UITrans;
   const Object& widget = game->Until("MachineUI1");
   const Vec2 before = widget.ScreenPosition();
-  Me::Home().SetMultiplierActivationTime(600);
   game->Drag({375, 1000}, {375, 800});
   for (int frame = 0; frame < 12; ++frame) {
     EXPECT_LT((widget.ScreenPosition() - anchor.ScreenPosition()).Length(), 0.1f);
     game->Step();
   }
   EXPECT_GT(widget.ScreenPosition().y, before.y + 150);
-  game->Shot("/tmp/fui2.png");
-  game->Drag({375, 1000}, {375, 500});
-  game->Wait(1);
-  game->Shot("/tmp/fui3.png");
+}
+
+TEST_F(FloorWidgetsJourney, BonusBoardStandsBelowTheShop) {
+  Run("drag 375 1000 375 400\n until btnBonuses 1\n wait 1");
+  EXPECT_EQ(game->TextOf("lbRelated_Value_2"), "- Upgrade cost -0%");
+  EXPECT_TRUE(game->CanTap("btnBonuses"));
 }
 
 }  // namespace
