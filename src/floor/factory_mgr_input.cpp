@@ -118,6 +118,7 @@ void FactoryMgr::SetIsActiveDim(bool value) {
 void FactoryMgr::ActiveDim(bool active) {
   SetIsActiveDim(active);
   SetActive(dimObject, active);
+  if (FactoryUI* overlay = TycoonFacade::factoryUI()) overlay->SetDimmed(active);
   if (MainUI* mainUI = TycoonFacade::mainUI()) active ? mainUI->OutUIs() : mainUI->InUIs();
 }
 

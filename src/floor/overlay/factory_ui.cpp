@@ -28,6 +28,7 @@ constexpr std::string_view kMachineEmptyTemplate = "Prefabs/UI/Floor/MachineEmpt
 constexpr std::string_view kMultipleTemplate = "Prefabs/UI/Floor/MachineMultiple";
 
 constexpr int kFirstBonusPanelStage = 4;
+constexpr float kDimmedAlpha = 0.15f;
 constexpr Vec2 kOneUnitUp{0, 1};
 
 /// The point of the UI that lies over an object of the floor.
@@ -48,6 +49,7 @@ void FactoryUI::Bind(Binder& bind) {
   bind.Ref("TransBtn", TransBtn);
   bind.Ref("slotTooltip", slotTooltip);
   bind.Ref("relatedIngameUI", relatedIngameUI);
+  bind.Ref("btnMax", btnMax);
   bind.Ref("spMaxOnBg", spMaxOnBg);
   bind.Ref("spMaxRound", spMaxRound);
   bind.Ref("lbMaxOnOff", lbMaxOnOff);
@@ -156,6 +158,11 @@ MachineMultiple* FactoryUI::ShowMachineMultiple(Object& transParent, std::string
   auto* label = Instantiate<MachineMultiple>(kMultipleTemplate, frontRoot.Get());
   if (label != nullptr) label->Show(transParent, multiValue, std::move(onEventEndTween));
   return label;
+}
+
+void FactoryUI::SetDimmed(bool dimmed) {
+  if (ObjectCommonRoot) ObjectCommonRoot->SetAlpha(dimmed ? kDimmedAlpha : 1);
+  SetActive(btnMax, !dimmed);
 }
 
 void FactoryUI::OnClickMax() {

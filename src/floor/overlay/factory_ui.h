@@ -47,6 +47,8 @@ class FactoryUI : public BaseGameUI {
   MachineMultiple* ShowMachineMultiple(Object& transParent, std::string_view multiValue,
                                        Action onEventEndTween);
 
+  /// Fades the widgets along with a darkened floor, which lies beneath them.
+  void SetDimmed(bool dimmed);
   /// Switches between buying one level to a tap and as many as the gold covers.
   void OnClickMax();
 
@@ -77,6 +79,7 @@ class FactoryUI : public BaseGameUI {
   Handle<RelatedIngameUI> relatedIngameUI;
   Handle<EventPointUI> pointUI;
 
+  Handle<Object> btnMax;
   Handle<Object> spMaxOnBg;
   Handle<Object> spMaxRound;
   Handle<Label> lbMaxOnOff;
