@@ -1,0 +1,268 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "floor/factory_mgr.h"
+#include "floor/seats/factory_manager.h"
+#include "mainscreen/main_ui.h"
+#include "mainscreen/tycoon_facade.h"
+#include "progression/cards/popup_card_inventory.h"
+#include "state/tuning.h"
+#include "support/journey.h"
+#include "support/record_fixture.h"
+#include "tables/events/event_period_info.h"
+#include "ui/popup/back_button_listener.h"
+
+namespace cw {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kPressCard = DataIndex::MoldManagerIdx;
+constexpr int kFirstManager = 50201;
+constexpr int kSecondManager = 50202;
+constexpr int kThirdManager = 50203;
+constexpr int kMachineCard = 50301;
+constexpr int kNuts = DataIndex::UpgradeCardItem;
+
+class CardsJourney : public Journey {
+ protected:
+  /// Resumes a saved game at that stage, with its first line open and the tutorial done.
+  void Resume(int stageNumber, const Action& arrange) {
+    Run("until Press");
+    Home().ForcedClearStage(StageInfo::kIdxBase + stageNumber);
+    Home().SetMaxTutorialFlag();
+    Stage().GetFactory(1)->OpenFactory();
+    arrange();
+    game->Restart();
+    Run("until Press\n wait 3");
+    DismissOffers();
+  }
+
+  /// Enters the running event at a stage where every empty seat offers a part-timer.
+  void EnterEvent() {
+    Resume(6, [] { Home().AddItemCount(DataIndex::FreeCashIdx, 100); });
+    TycoonFacade::ChangeGame(Metadata::EventPeriod().GetIsEventIdx(/*onlyEvent=*/true));
+    Run("wait 6");
+    DismissOffers();
+    Tuning().parttime_start_stage = StageInfo::kFirstIdx;
+    Tuning().parttime_start_manager = 99;
+  }
+
+  void DismissOffers() {
+    while (back_button_listener::Top() != nullptr) Run("back\n wait 1");
+  }
+
+  static void Own(int cardIdx, int copies, int level = 1) {
+    Home().AddItemCount(cardIdx, copies);
+    Home().GetCard(cardIdx)->Level = level;
+  }
+
+  static UserData& Home() { return Me::Home(); }
+  static StageData& Stage() { return *Home().CurrentStageData; }
+  static MainUI& Hub() { return *TycoonFacade::mainUI(); }
+};
+
+TEST_F(CardsJourney, ASeatsCardIsLevelledAndHiredForExactlyItsPrice) {
+  Resume(6, [] {
+    Own(kFirstManager, 3);
+    Own(kMachineCard, 1, 2);
+    Home().AddItemCount(kNuts, 10);
+  });
+  const BigInt price = Stage().GetManagerPrice(1);
+  Home().AddGold(price - 1 - Home().GetGold());
+  Run("tap StartRail/Seat\n wait 1");
+  game->Shot("/tmp/cards/01.png");
+  EXPECT_TRUE(game->IsOnScreen("lbMold_Text"));
+  EXPECT_FALSE(game->IsOnScreen("PopupFactoryManager/btnLeft"));
+  Run("tap PopupFactoryManager/btnRight\n wait 1");
+  game->Shot("/tmp/cards/02.png");
+  EXPECT_FALSE(game->IsOnScreen("lbMold_Text"));
+  EXPECT_FALSE(game->IsOnScreen("PopupFactoryManager/btnRight"));
+  EXPECT_EQ(game->TextOf("LabelNeedLevel"), "Lv.2");
+
+  Run("tap ManagerItem/BtnClick\n wait 1");
+  game->Shot("/tmp/cards/03.png");
+  Run("tap BtnLevelup\n back\n back");
+  EXPECT_TRUE(game->IsOnScreen("PopupFactoryManager"));
+  Run("until MachineMultiple 2\n wait 0.5");
+  game->Shot("/tmp/cards/04.png");
+  const BigInt bonus = Stage().GetFactory(1)->BonusValue();
+  EXPECT_THAT(game->TextOf("MachineMultiple"), HasSubstr(Format("{0}x", bonus)));
+  Run("wait 4");
+  EXPECT_FALSE(Hub().UpgradePopup);
+  EXPECT_EQ(Home().GetCard(kFirstManager)->Level, 2);
+  EXPECT_EQ(Home().GetItemCount(kFirstManager), 1);
+  EXPECT_EQ(Home().GetUpgradeItem(), 0);
+  EXPECT_EQ(game->TextOf("LabelSeatBonus"), Format("x{0}", bonus));
+
+  EXPECT_FALSE(game->CanTap("BtnEquip"));
+  Home().AddGold(1);
+  game->Shot("/tmp/cards/05.png");
+  Run("tap BtnEquip");
+  EXPECT_EQ(Home().GetGold(), 0);
+  EXPECT_EQ(Stage().GetFactory(1)->ManagerIdx, kFirstManager);
+  Run("wait 5");
+  EXPECT_FALSE(game->IsOnScreen("PopupFactoryManager"));
+  Run("tap Line1/Seat\n wait 1");
+  game->Shot("/tmp/cards/06.png");
+  EXPECT_FALSE(game->IsOnScreen("BtnEquip"));
+}
+
+TEST_F(CardsJourney, AHiredPressEarnsGoldWithoutATap) {
+  Resume(6, [] {
+    Own(kPressCard, 1);
+    Own(kFirstManager, 1, 2);
+    Stage().GetFactory(1)->EquipManager(kFirstManager);
+    Home().AddGold(Stage().GetManagerPrice(0) - Home().GetGold());
+  });
+  Run("tap StartRail/Seat\n wait 1\n tap ManagerItem/BtnClick\n wait 1");
+  game->Shot("/tmp/cards/07.png");
+  EXPECT_FALSE(game->IsOnScreen("BtnLevelup"));
+  Run("back\n wait 1\n tap BtnEquip");
+  EXPECT_EQ(Home().GetGold(), 0);
+  EXPECT_TRUE(game->RunUntil([] { return Home().GetGold() > 0; }));
+}
+
+TEST_F(CardsJourney, TheInventorySortsAndForgetsWhatWasNew) {
+  Resume(6, [] {
+    Own(kMachineCard, 1);
+    Own(kThirdManager, 5);
+    Home().AddItemCount(kNuts, 10);
+  });
+  const auto cards = PopupCardInventory::GetSortCardItems(PopupCardInventory::SortType::Rare);
+  EXPECT_EQ(cards.at(0)->key, kThirdManager);
+  EXPECT_EQ(cards.at(1)->key, kMachineCard);
+  EXPECT_EQ(cards.at(2)->key, kFirstManager);
+  EXPECT_EQ(std::ranges::count_if(cards, &CardRow::IsEventCard), 0);
+
+  Run("tap BtnInventory\n wait 1\n tap sortRare");
+  game->Shot("/tmp/cards/08.png");
+  EXPECT_TRUE(game->IsOnScreen("sortRare/ticks"));
+  EXPECT_TRUE(game->IsOnScreen("Card50301/redDotObject"));
+
+  // Its line is closed, so there is nothing to show on the floor, and the popup stays.
+  Run("tap Card50203/BtnClick\n wait 1\n tap BtnLevelup\n wait 2");
+  EXPECT_EQ(Home().GetCard(kThirdManager)->Level, 2);
+  EXPECT_TRUE(game->CanTap("BtnLevelup"));
+  Run("back\n wait 1\n tap Card50201/BtnClick\n wait 1");
+  game->Shot("/tmp/cards/09.png");
+  EXPECT_FALSE(game->IsOnScreen("BtnLevelup"));
+  Run("back\n wait 1\n back\n wait 1");
+  EXPECT_FALSE(game->IsOnScreen("PopupCardInventory"));
+  EXPECT_FALSE(Home().GetCard(kMachineCard)->IsNew);
+}
+
+TEST_F(CardsJourney, WhatIsMissingLeadsToTheShops) {
+  Resume(6, [] { Own(kFirstManager, 1); });
+  Run("tap BtnInventory\n wait 1\n tap Card50201/BtnClick\n wait 1\n tap BtnLevelup");
+  Run("until PopupConnectShop 2\n wait 1\n back\n wait 1\n back\n wait 1");
+  EXPECT_EQ(Home().GetCard(kFirstManager)->Level, 1);
+  Run("tap Card50202/BtnClick\n wait 1\n tap PopupUpgradeCard/BtnShop\n until PopupShop 2\n wait "
+      "1");
+  EXPECT_FALSE(game->IsOnScreen("PopupCardInventory"));
+}
+
+TEST_F(CardsJourney, ALevelUpInASetLightsItsBonusAndBackStepsOutViewByView) {
+  Resume(6, [] {
+    Own(kFirstManager, 1, 3);
+    Own(kSecondManager, 1, 5);
+    Own(kThirdManager, 4, 2);
+    Home().AddItemCount(kNuts, 20);
+  });
+  Run("tap BtnInventory\n wait 1\n tap btnRelated\n wait 1");
+  game->Shot("/tmp/cards/10.png");
+  EXPECT_EQ(game->TextOf("Set1/nextBonus/lbLevel"), "3");
+  Run("tap Set1/Open\n wait 2\n tap Card3/BtnClick\n wait 1\n tap BtnLevelup\n wait 2");
+  Run("back\n wait 1");
+  game->Shot("/tmp/cards/11.png");
+  EXPECT_FALSE(Hub().UpgradePopup);
+  EXPECT_TRUE(game->IsOnScreen("detailRelated"));
+  Run("back");
+  EXPECT_EQ(game->TextOf("Set1/nextBonus/lbLevel"), "5");
+  Run("tap btnTotal\n wait 1");
+  game->Shot("/tmp/cards/12.png");
+  EXPECT_THAT(game->TextOf("popupTotal"), HasSubstr("x1.25"));
+  Run("back\n back\n wait 1");
+  EXPECT_FALSE(Hub().popupRelated);
+}
+
+TEST_F(CardsJourney, NewCardsAreMetOneToATap) {
+  Resume(6, [] {});
+  Own(kSecondManager, 1);
+  Own(kMachineCard, 1);
+  static_cast<WindowHost&>(Hub()).CheckNewObject();
+  Run("wait 0.8");
+  game->Shot("/tmp/cards/13.png");
+  EXPECT_EQ(game->TextOf("PopupNewObject/LabelName"),
+            Metadata::Card().GetInfo(kSecondManager)->Name());
+  Run("back\n tap btnNext\n wait 1");
+  game->Shot("/tmp/cards/14.png");
+  EXPECT_EQ(game->TextOf("PopupNewObject/LabelName"),
+            Metadata::Card().GetInfo(kMachineCard)->Name());
+  Run("tap btnNext\n wait 1");
+  EXPECT_FALSE(Hub().popupNewObj);
+}
+
+TEST_F(CardsJourney, SpareCopiesAreTradedAndDoubledByAVideo) {
+  Resume(8, [] { Own(kFirstManager, 25); });
+  Hub().OpenBoltExchangePopup();
+  Run("wait 1");
+  game->Shot("/tmp/cards/15.png");
+  Run("tap PopupNutExchange/btnExchange");
+  const int nuts = Home().GetUpgradeItem();
+  EXPECT_EQ(Home().GetItemCount(kFirstManager), 25 - Tuning().exchange_count);
+  EXPECT_GE(nuts, Tuning().exchange_value_min);
+  EXPECT_LT(nuts, Tuning().exchange_value_max);
+  Run("wait 1");
+  game->Shot("/tmp/cards/16.png");
+  Run("until PopupNutExchangeReward/btnAds 6");
+  game->Shot("/tmp/cards/17.png");
+  Run("tap PopupNutExchangeReward/btnAds\n wait 1");
+  EXPECT_EQ(Home().GetUpgradeItem(), nuts * 2);
+  EXPECT_EQ(game->TextOf("lbReward"), Format("x{0}", nuts * 2));
+  Run("tap btnOK\n wait 1");
+  EXPECT_FALSE(game->IsOnScreen("PopupNutExchangeReward"));
+}
+
+TEST_F(CardsJourney, AVipWithNoVipButtonTakesTheExtraWithOk) {
+  Start({"region_chinese=true"});
+  Resume(8, [] { Home().setAdsSkipActive(true); });
+  Hub().OpenBoltExchangeRewardPopup(12);
+  Run("until btnOK 6\n tap btnOK\n wait 1");
+  EXPECT_EQ(Home().GetUpgradeItem(), 12);
+  EXPECT_FALSE(game->IsOnScreen("PopupNutExchangeReward"));
+}
+
+TEST_F(CardsJourney, PartTimersAreHiredUntilTheBatchMustRecharge) {
+  EnterEvent();
+  Tuning().parttime_maxcount = 2;
+  EventData& hires = Home().eventData;
+  hires.EmployCnt = 0;
+  Stage().GetFactory(1)->OpenFactory();
+  TycoonFacade::ReloadFloor();
+  Run("wait 4");
+  DismissOffers();
+
+  const int gems = Home().GetCash();
+  Run("tap StartRail/ObjectPartTime\n wait 1");
+  game->Shot("/tmp/cards/18.png");
+  Run("tap btnAdFree\n wait 5\n tap Line1/ObjectPartTime\n wait 1\n tap btnUseCash\n wait 5");
+  EXPECT_EQ(Stage().CreateManagerIdx, DataIndex::PartTimeManagerIdx);
+  EXPECT_EQ(Stage().GetFactory(1)->ManagerIdx, DataIndex::PartTimeManagerIdx);
+  EXPECT_EQ(Home().GetCash(), gems - Tuning().parttime_gem_price);
+  EXPECT_EQ(hires.RemainEmployCnt(), 0);
+  EXPECT_EQ(hires.EmployCoolTimeSec,
+            Tuning().parttime_charge_time + Tuning().parttime_charge_time_ad);
+
+  hires.EmployCoolTimeSec = 10;
+  Hub().OpenPartTimeManager(-1);
+  Run("wait 1");
+  game->Shot("/tmp/cards/19.png");
+  EXPECT_FALSE(game->CanTap("btnGotoHire"));
+  Run("until objHireEnabled 10");
+  EXPECT_EQ(game->TextOf("lbRemainEmploy"), "2");
+}
+
+}  // namespace
+}  // namespace cw
