@@ -9,6 +9,7 @@
 #include "state/game_time.h"
 #include "state/tuning.h"
 #include "support/floor_fixture.h"
+#include "tables/factory/product_info.h"
 
 namespace cw {
 namespace {
@@ -41,7 +42,6 @@ TEST_F(FloorJourney, ANewPlayerIsLedFromTheFirstCakeToAWorkedOne) {
   EXPECT_FALSE(game->CanTap("PressTap"));
   EXPECT_EQ(SellOut(), SpongePrice());
   game->Wait(0.3);
-  game->Shot("/tmp/f1.png");
   EXPECT_TRUE(game->IsOnScreen("GetPointEffect"));
 
   Run("until Cover 2\n wait 1");
@@ -55,7 +55,6 @@ TEST_F(FloorJourney, ANewPlayerIsLedFromTheFirstCakeToAWorkedOne) {
   const RailObject& cake = PressCake();
   AwaitSlot(Slot(1, 0), SlotState::STARTPROCESSING);
   game->Wait(20);
-  game->Shot("/tmp/f2.png");
   EXPECT_EQ(cake.Step(), 0) << "without a manager the work waits for a tap";
   Run("tap Line1/Slot0");
   EXPECT_TRUE(Me::Home().ContainTutorialFlag(TUTORIAL_FLAG::CLICK_SLOT));
@@ -107,7 +106,6 @@ TEST_F(FloorJourney, TapsHurryThePressAndTheMachine) {
 
   AwaitSlot(Slot(1, 0), SlotState::STARTPROCESSING);
   Run("tap Line1/Slot0\n tap Line1/MachineTap\n wait 0.2");
-  game->Shot("/tmp/f3.png");
   EXPECT_TRUE(game->IsOnScreen("Slot0/addSpeedObj"));
   for (int tap = 0; tap < 6; ++tap) Run("tap Line1/MachineTap");
   game->Step();
@@ -133,13 +131,11 @@ TEST_F(FloorJourney, AHiredManagerMakesAnEntranceAndRunsThePress) {
   EXPECT_FALSE(game->IsOnScreen("HireHint"));
   Me::Home().AddGold(1);
   EXPECT_TRUE(game->IsOnScreen("HireHint"));
-  game->Shot("/tmp/f4.png");
 
   Stage().EquipCreateFactoryManager(DataIndex::MoldManagerIdx);
   seat.EquipManagerFromPopup(DataIndex::MoldManagerIdx);
   Floor().PlayEquipManager(DataIndex::MoldManagerIdx);
   game->Wait(0.7);
-  game->Shot("/tmp/f5.png");
   EXPECT_TRUE(Floor().IsActiveDim());
   EXPECT_GT(Camera::Main()->Owner().WorldPosition().y, 1);
   ASSERT_TRUE(game->RunUntil([] { return !Floor().IsActiveDim(); }, 1));
@@ -157,7 +153,6 @@ TEST_F(FloorJourney, APartTimerCountsDownAndLeavesTheSlotsToThePlayer) {
       [this] { return game->IsOnScreen("Countdown") && game->TextOf("Countdown") == "01:00"; }, 3));
   PressCake();
   AwaitSlot(Slot(1, 0), SlotState::PROCESSING);
-  game->Shot("/tmp/f6.png");
 
   game->Wait(60);
   EXPECT_FALSE(Floor().GetSeat(1)->IsEquiped());
@@ -211,6 +206,19 @@ TEST_F(FloorJourney, APauseOrAMoveTimeOfZeroLeavesTheCakesWhereTheyAre) {
   EXPECT_EQ(SellOut(), SpongePrice());
 }
 
+TEST_F(FloorJourney, ShortListsInTheTablesStopNoCake) {
+  StartOnStage(2, [](UserData& record) {
+    StaffStage(record);
+    record.CurrentStageData->EquipCreateFactoryManager(FactoryManager::kEmpty);
+    auto& product = const_cast<ProductRow&>(*record.CurrentStageData->productInfo());
+    product.Toppings.resize(1);
+    product.Cakes.resize(1);
+  });
+  const RailObject& cake = PressCake();
+  EXPECT_EQ(SellOut(), SpongePrice() + Line(1).Price() + Line(2).Price());
+  EXPECT_EQ(cake.Step(), 2);
+}
+
 TEST_F(FloorJourney, AtThePressesTopSpeedEveryCakeIsSoldExactlyOnce) {
   StartOnStage(1, [](UserData& record) {
     PlayToLateGame(record);
@@ -230,7 +238,6 @@ TEST_F(FloorJourney, AtThePressesTopSpeedEveryCakeIsSoldExactlyOnce) {
     for (const RailObject* cake : now) made += !onFloor.contains(cake);
     onFloor = std::move(now);
   }
-  game->Shot("/tmp/f7.png");
   Press().SetAuto(FactoryManager::kEmpty);
   SellOut();
   EXPECT_NEAR(made, 200 / Press().CreateCooltime(), 5);
@@ -240,13 +247,10 @@ TEST_F(FloorJourney, AtThePressesTopSpeedEveryCakeIsSoldExactlyOnce) {
 TEST_F(FloorJourney, AManagedFloorEarnsAboutWhatAnAbsencePays) {
   StartOnStage(1, PlayToLateGame);
   game->Wait(200);
-  game->Stats();
   const BigInt before = Me::Home().GetGold();
   game->Wait(600);
   const BigInt earned = Me::Home().GetGold() - before;
   const BigInt percent = earned * 100 / Stage().GetOfflineGoldTemp(600, true, false);
-  std::cerr << "PERCENT " << FormatValue(percent) << " lines " << Stage().FactoryDatas.size()
-            << game->Stats().Dump() << "\n";
   EXPECT_GE(percent, 80);
   EXPECT_LE(percent, 125);
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/game_type.h"
 #include "core/const_string.h"
+#include "core/game_type.h"
 #include "engine/base/log.h"
 #include "engine/scene/collider.h"
 #include "engine/scene/scene.h"
@@ -68,7 +68,9 @@ void RailObject::Move(Vec2 target, float time, Ease ease) {
 void RailObject::Advance(float dt) {
   if (!IsMoving()) return;
   moveTimer += dt;
-  Owner().SetWorldPosition(GetMovePos(moveTimer, moveTime, easeType));
+  const Vec2 position = GetMovePos(moveTimer, moveTime, easeType);
+  Owner().SetWorldPosition(position);
+  cakeObj->SortByHeight(position.y);
   if (moveTimer < moveTime) return;
   ++railIndex;
   if (onEventCompleteMove) onEventCompleteMove(*this, 1);
@@ -124,7 +126,9 @@ void RailObject::ShowStep(int step) {
   cakeObj->Show(TycoonResources::GetInstance().GetLoadSprite(FloorNames::kCakeFolder, name));
 }
 
-void RailObject::ResetRenderers() { cakeObj->ChangeRenderes(ConstString::SortingLayerRailObject, upgradeCount); }
+void RailObject::ResetRenderers() {
+  cakeObj->ChangeRenderes(ConstString::SortingLayerRailObject, upgradeCount);
+}
 
 void RailObject::ChangeRenderes(std::string_view layer, int order) {
   layer.empty() ? ResetRenderers() : cakeObj->ChangeRenderes(layer, order);

@@ -1,6 +1,7 @@
 #include "floor/products/rail_object_item.h"
 
 #include "engine/anim/animator.h"
+#include "engine/data/truncate.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/sprite.h"
 
@@ -25,6 +26,11 @@ void RailObjectItem::ChangeRenderes(std::string_view layer, int order) {
     sprite->SetSortingLayer(layer);
     sprite->SetSortingOrder(order++);
   }
+}
+
+void RailObjectItem::SortByHeight(float floorY) {
+  const int depth = Truncate(-floorY * Object::kPixelsPerFloorUnit);
+  for (const auto& sprite : Renderers) sprite->SetDepth(depth);
 }
 
 void RailObjectItem::OnEndAnimation() {

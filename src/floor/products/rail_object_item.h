@@ -22,6 +22,8 @@ class RailObjectItem : public Component {
   void Show(PicturePtr picture);
   /// The sprites take `order`, `order` + 1, and so on.
   void ChangeRenderes(std::string_view layer, int order);
+  /// Of two cakes with the same order, the one lower on the floor is in front.
+  void SortByHeight(float floorY);
   void OnEndAnimation();
 
   void Bind(Binder& bind) override;
