@@ -72,21 +72,17 @@ TEST_F(CardsJourney, ASeatsCardIsLevelledAndHiredForExactlyItsPrice) {
   const BigInt price = Stage().GetManagerPrice(1);
   Home().AddGold(price - 1 - Home().GetGold());
   Run("tap StartRail/Seat\n wait 1");
-  game->Shot("/tmp/cards/01.png");
   EXPECT_TRUE(game->IsOnScreen("lbMold_Text"));
   EXPECT_FALSE(game->IsOnScreen("PopupFactoryManager/btnLeft"));
   Run("tap PopupFactoryManager/btnRight\n wait 1");
-  game->Shot("/tmp/cards/02.png");
   EXPECT_FALSE(game->IsOnScreen("lbMold_Text"));
   EXPECT_FALSE(game->IsOnScreen("PopupFactoryManager/btnRight"));
   EXPECT_EQ(game->TextOf("LabelNeedLevel"), "Lv.2");
 
   Run("tap ManagerItem/BtnClick\n wait 1");
-  game->Shot("/tmp/cards/03.png");
   Run("tap BtnLevelup\n back\n back");
   EXPECT_TRUE(game->IsOnScreen("PopupFactoryManager"));
   Run("until MachineMultiple 2\n wait 0.5");
-  game->Shot("/tmp/cards/04.png");
   const BigInt bonus = Stage().GetFactory(1)->BonusValue();
   EXPECT_THAT(game->TextOf("MachineMultiple"), HasSubstr(Format("{0}x", bonus)));
   Run("wait 4");
@@ -98,15 +94,32 @@ TEST_F(CardsJourney, ASeatsCardIsLevelledAndHiredForExactlyItsPrice) {
 
   EXPECT_FALSE(game->CanTap("BtnEquip"));
   Home().AddGold(1);
-  game->Shot("/tmp/cards/05.png");
   Run("tap BtnEquip");
   EXPECT_EQ(Home().GetGold(), 0);
   EXPECT_EQ(Stage().GetFactory(1)->ManagerIdx, kFirstManager);
   Run("wait 5");
   EXPECT_FALSE(game->IsOnScreen("PopupFactoryManager"));
   Run("tap Line1/Seat\n wait 1");
-  game->Shot("/tmp/cards/06.png");
   EXPECT_FALSE(game->IsOnScreen("BtnEquip"));
+}
+
+TEST_F(CardsJourney, TheFirstLevelUpIsGuidedFromTheCardToTheHire) {
+  Resume(3, [] {
+    Own(kPressCard, 1);
+    Own(kFirstManager, 2);
+    Home().AddItemCount(kNuts, 10);
+    Home().AddGold(Stage().GetManagerPrice(1));
+    Stage().EquipCreateFactoryManager(kPressCard);
+  });
+  Home().TutorialFlag &=
+      ~static_cast<int>(TUTORIAL_FLAG::UPGRADE_MANAGER | TUTORIAL_FLAG::CLICK_GACHA_FREE);
+  Run("tap Line1/Seat\n until ManagerItem/TutorialArrow 1\n wait 1");
+  Run("tap PopupFactoryManager/btnLeft");
+  EXPECT_FALSE(game->IsOnScreen("lbMold_Text"));
+  Run("tap ManagerItem/BtnClick\n until BtnLevelup/TutorialArrow 1\n wait 1\n tap BtnLevelup");
+  EXPECT_TRUE(Home().ContainTutorialFlag(TUTORIAL_FLAG::UPGRADE_MANAGER));
+  Run("wait 5\n tap BtnEquip");
+  EXPECT_EQ(Stage().GetFactory(1)->ManagerIdx, kFirstManager);
 }
 
 TEST_F(CardsJourney, AHiredPressEarnsGoldWithoutATap) {
@@ -117,7 +130,6 @@ TEST_F(CardsJourney, AHiredPressEarnsGoldWithoutATap) {
     Home().AddGold(Stage().GetManagerPrice(0) - Home().GetGold());
   });
   Run("tap StartRail/Seat\n wait 1\n tap ManagerItem/BtnClick\n wait 1");
-  game->Shot("/tmp/cards/07.png");
   EXPECT_FALSE(game->IsOnScreen("BtnLevelup"));
   Run("back\n wait 1\n tap BtnEquip");
   EXPECT_EQ(Home().GetGold(), 0);
@@ -137,16 +149,14 @@ TEST_F(CardsJourney, TheInventorySortsAndForgetsWhatWasNew) {
   EXPECT_EQ(std::ranges::count_if(cards, &CardRow::IsEventCard), 0);
 
   Run("tap BtnInventory\n wait 1\n tap sortRare");
-  game->Shot("/tmp/cards/08.png");
   EXPECT_TRUE(game->IsOnScreen("sortRare/ticks"));
-  EXPECT_TRUE(game->IsOnScreen("Card50301/redDotObject"));
+  EXPECT_TRUE(game->IsOnScreen("Card50301/RedDot"));
 
   // Its line is closed, so there is nothing to show on the floor, and the popup stays.
   Run("tap Card50203/BtnClick\n wait 1\n tap BtnLevelup\n wait 2");
   EXPECT_EQ(Home().GetCard(kThirdManager)->Level, 2);
   EXPECT_TRUE(game->CanTap("BtnLevelup"));
   Run("back\n wait 1\n tap Card50201/BtnClick\n wait 1");
-  game->Shot("/tmp/cards/09.png");
   EXPECT_FALSE(game->IsOnScreen("BtnLevelup"));
   Run("back\n wait 1\n back\n wait 1");
   EXPECT_FALSE(game->IsOnScreen("PopupCardInventory"));
@@ -171,17 +181,14 @@ TEST_F(CardsJourney, ALevelUpInASetLightsItsBonusAndBackStepsOutViewByView) {
     Home().AddItemCount(kNuts, 20);
   });
   Run("tap BtnInventory\n wait 1\n tap btnRelated\n wait 1");
-  game->Shot("/tmp/cards/10.png");
   EXPECT_EQ(game->TextOf("Set1/nextBonus/lbLevel"), "3");
   Run("tap Set1/Open\n wait 2\n tap Card3/BtnClick\n wait 1\n tap BtnLevelup\n wait 2");
   Run("back\n wait 1");
-  game->Shot("/tmp/cards/11.png");
   EXPECT_FALSE(Hub().UpgradePopup);
   EXPECT_TRUE(game->IsOnScreen("detailRelated"));
   Run("back");
   EXPECT_EQ(game->TextOf("Set1/nextBonus/lbLevel"), "5");
   Run("tap btnTotal\n wait 1");
-  game->Shot("/tmp/cards/12.png");
   EXPECT_THAT(game->TextOf("popupTotal"), HasSubstr("x1.25"));
   Run("back\n back\n wait 1");
   EXPECT_FALSE(Hub().popupRelated);
@@ -193,11 +200,9 @@ TEST_F(CardsJourney, NewCardsAreMetOneToATap) {
   Own(kMachineCard, 1);
   static_cast<WindowHost&>(Hub()).CheckNewObject();
   Run("wait 0.8");
-  game->Shot("/tmp/cards/13.png");
   EXPECT_EQ(game->TextOf("PopupNewObject/LabelName"),
             Metadata::Card().GetInfo(kSecondManager)->Name());
   Run("back\n tap btnNext\n wait 1");
-  game->Shot("/tmp/cards/14.png");
   EXPECT_EQ(game->TextOf("PopupNewObject/LabelName"),
             Metadata::Card().GetInfo(kMachineCard)->Name());
   Run("tap btnNext\n wait 1");
@@ -208,16 +213,13 @@ TEST_F(CardsJourney, SpareCopiesAreTradedAndDoubledByAVideo) {
   Resume(8, [] { Own(kFirstManager, 25); });
   Hub().OpenBoltExchangePopup();
   Run("wait 1");
-  game->Shot("/tmp/cards/15.png");
   Run("tap PopupNutExchange/btnExchange");
   const int nuts = Home().GetUpgradeItem();
   EXPECT_EQ(Home().GetItemCount(kFirstManager), 25 - Tuning().exchange_count);
   EXPECT_GE(nuts, Tuning().exchange_value_min);
   EXPECT_LT(nuts, Tuning().exchange_value_max);
   Run("wait 1");
-  game->Shot("/tmp/cards/16.png");
   Run("until PopupNutExchangeReward/btnAds 6");
-  game->Shot("/tmp/cards/17.png");
   Run("tap PopupNutExchangeReward/btnAds\n wait 1");
   EXPECT_EQ(Home().GetUpgradeItem(), nuts * 2);
   EXPECT_EQ(game->TextOf("lbReward"), Format("x{0}", nuts * 2));
@@ -246,7 +248,6 @@ TEST_F(CardsJourney, PartTimersAreHiredUntilTheBatchMustRecharge) {
 
   const int gems = Home().GetCash();
   Run("tap StartRail/ObjectPartTime\n wait 1");
-  game->Shot("/tmp/cards/18.png");
   Run("tap btnAdFree\n wait 5\n tap Line1/ObjectPartTime\n wait 1\n tap btnUseCash\n wait 5");
   EXPECT_EQ(Stage().CreateManagerIdx, DataIndex::PartTimeManagerIdx);
   EXPECT_EQ(Stage().GetFactory(1)->ManagerIdx, DataIndex::PartTimeManagerIdx);
@@ -258,7 +259,6 @@ TEST_F(CardsJourney, PartTimersAreHiredUntilTheBatchMustRecharge) {
   hires.EmployCoolTimeSec = 10;
   Hub().OpenPartTimeManager(-1);
   Run("wait 1");
-  game->Shot("/tmp/cards/19.png");
   EXPECT_FALSE(game->CanTap("btnGotoHire"));
   Run("until objHireEnabled 10");
   EXPECT_EQ(game->TextOf("lbRemainEmploy"), "2");

@@ -1,7 +1,7 @@
 #include "progression/cards/card_gauge_ui.h"
 
 #include "core/const_string.h"
-#include "engine/data/format.h"
+#include "engine/data/localization.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/progress_bar.h"
@@ -30,7 +30,7 @@ void CardGaugeUI::setData(const CardData* data) {
   const int needed = data != nullptr ? data->NeedCardCount() : 1;
   const bool isReady = copies != 0 && copies >= needed;
   lbLevel->SetText(FormatValue(data != nullptr ? data->Level : 0));
-  objArrow->SetActive(isReady);
+  objArrow->SetActive(isReady && !data->IsMaxLevel());
   gauge->Foreground().SetPicture(isReady ? ConstString::StrPossibleUpgradeGaugeImage
                                          : ConstString::StrDefaultGaugeImage);
   gauge->SetValue(Share(copies, needed));
@@ -38,7 +38,8 @@ void CardGaugeUI::setData(const CardData* data) {
 }
 
 void CardGaugeUI::ShowCount(int copies, int needed) {
-  lbValue->SetText(Format("{0}/{1}", copies, needed));
+  lbValue->SetText(needed > 0 ? Format("{0}/{1}", copies, needed)
+                              : Localize(ConstString::StrMaxLevel));
   lbValue->SetTint(copies >= needed ? kWhite : shortColor);
 }
 
