@@ -1,31 +1,22 @@
 #include "core/util.h"
 #include "engine/scene/object.h"
-#include "floor/factory_mgr.h"
 #include "floor/machines/factory_controller.h"
 #include "floor/rails/side_rail.h"
-#include "floor/rails/start_rail.h"
-#include "mainscreen/tycoon_facade.h"
-#include "support/journey.h"
+#include "support/floor_fixture.h"
 #include "support/record_fixture.h"
 
 namespace cw {
 namespace {
 
 /// A staffed floor past the guided stages, with gold to spend.
-class FloorWidgetsJourney : public Journey {
+class FloorWidgetsJourney : public FloorFixture {
  protected:
   void SetUp() override {
-    Run("until Press");
-    UserData& record = Me::Home();
-    record.ForcedClearStage(StageInfo::kIdxBase + 4);
-    StaffStage(record);
-    record.SetMaxTutorialFlag();
-    record.AddGold(BigInt::Pow(10, 30));
-    game->Restart();
-    Run("until MoldMachineUI\n wait 4");
+    StartOnStage(4, [](UserData& record) {
+      StaffStage(record);
+      record.AddGold(BigInt::Pow(10, 30));
+    });
   }
-
-  static StageData& Stage() { return *Me::Home().CurrentStageData; }
 };
 
 TEST_F(FloorWidgetsJourney, LevelsAreBoughtInBulkByTapAndByHolding) {
@@ -36,7 +27,7 @@ TEST_F(FloorWidgetsJourney, LevelsAreBoughtInBulkByTapAndByHolding) {
   Run("tap btnMax\n tap MachineUI1/btnUpgrade");
   EXPECT_EQ(line.Level, afterBulk + 1);
 
-  const FactoryController& press = *TycoonFacade::factoryMgr()->startRail->FController;
+  const FactoryController& press = Press();
   const float cooldown = press.CreateCooltime();
   Run("hold MoldMachineUI/btnUpgrade 1");
   EXPECT_GT(Stage().CreateFactoryLevel, 5);
@@ -45,7 +36,7 @@ TEST_F(FloorWidgetsJourney, LevelsAreBoughtInBulkByTapAndByHolding) {
 
 TEST_F(FloorWidgetsJourney, SlotsAreBoughtThroughTheTooltip) {
   const FactoryData& line = *Stage().GetFactory(1);
-  const Object& rail = TycoonFacade::factoryMgr()->GetSideRail(1)->Owner();
+  const Object& rail = Line(1).Owner();
   for (int slot = line.OpenedSlotCount(); slot < FactoryData::SlotFullCount; ++slot) {
     game->Tap(*rail.FindChild(Format("TransRoot/ActiveObject/Factory/Slot{0}", slot)));
     Run("until SlotTooltip 1");
@@ -57,7 +48,7 @@ TEST_F(FloorWidgetsJourney, SlotsAreBoughtThroughTheTooltip) {
 }
 
 TEST_F(FloorWidgetsJourney, WidgetsStayOnTheirMachinesThroughADrag) {
-  const Object& anchor = *TycoonFacade::factoryMgr()->GetSideRail(1)->UITrans;
+  const Object& anchor = *Line(1).UITrans;
   const Object& widget = game->Until("MachineUI1");
   const Vec2 before = widget.ScreenPosition();
   game->Drag({375, 1000}, {375, 800});
