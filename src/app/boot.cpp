@@ -1,9 +1,13 @@
 #include "app/boot.h"
 
+#include <memory>
 #include <string_view>
 
 #include "core/data_index.h"
 #include "platform/ads/game_ad_manager.h"
+#include "platform/boot/tessik_rec.h"
+#include "platform/store/game_iap_manager.h"
+#include "shop/store/local_store.h"
 #include "state/me.h"
 #include "state/ports.h"
 #include "state/user_data.h"
@@ -19,6 +23,8 @@ void BootGame() {
     Me::Home().AddItemCount(DataIndex::AdCoinIdx, 1);
     Ports::MainScreen().FlyAdCoin();
   });
+  GameIAPManager::SetStore(std::make_unique<LocalStore>());
+  TessikRec::GetHooks().initStore.Connect([] { GameIAPManager::Init(); });
 }
 
 }  // namespace cw

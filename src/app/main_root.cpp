@@ -19,6 +19,7 @@
 #include "platform/account/game_center_manager.h"
 #include "platform/ads/game_ad_manager.h"
 #include "platform/local_notification.h"
+#include "shop/store/in_app_purchase_manager.h"
 #include "state/me.h"
 #include "state/stage/stage_data.h"
 #include "state/storage/save_control.h"
@@ -50,6 +51,11 @@ void OnFirstFloorLoaded() {
     hub.CheckTutorialStage3_LastMachineOpen();
   }
   if (Me::Home().CurrentStageIdx() <= kLastBannerStage) GameAdManager::Instance().ShowBanner();
+}
+
+void RestoreVip() {
+  Me::Home().setAdsSkipActive(true);
+  GameAdManager::Instance().SetAdRemove(true);
 }
 
 /// The popups wait behind the loading screen, and appear in this order.
@@ -128,6 +134,7 @@ void Main::OnTablesLoaded(bool isSucceed) {
   sceneMgr().SetScene(SceneMgr::Scene::INGAME, OnFirstFloorLoaded);
   SaveControl::Current().isStartGame = true;
   Reminders::Clear();
+  if (Owner().GetOrAdd<InAppPurchaseManager>().recoveryVIP) RestoreVip();
   GreetPlayer(*TycoonFacade::mainUI());
 }
 

@@ -13,27 +13,35 @@ namespace {
 
 constexpr int kLastBannerStageIdx = DataIndex::StageBaseIdx + 3;
 
+FirebaseHelper::Parameter StageOf(const UserData& record) {
+  return {"stage", FirebaseHelper::GetStageNumberStringFromStageIndex(record.CurrentStageIdx())};
+}
+
 }  // namespace
 
 FirebaseHelper::Parameter SeasonParameter() {
   return {"season", FormatValue(CurrentGameType(), "D3")};
 }
 
-FirebaseHelper::Parameter StageParameter() {
-  return {"stage",
-          FirebaseHelper::GetStageNumberStringFromStageIndex(Me::Home().CurrentStageIdx())};
-}
+FirebaseHelper::Parameter StageParameter() { return StageOf(Me::Home()); }
 
 void ReportVideoOffer() {
   GameAdManager::Instance().ReportCustomEvent(GameAdManager::EVENT_ID_RewardedVideoEntryAdScenario);
 }
 
-void ReportAdReward(std::string_view contents) {
+void ReportAdReward(std::string_view contents) { ReportAdReward(contents, Me::Home()); }
+
+void ReportAdReward(std::string_view contents, const UserData& record) {
+  FirebaseHelper::LogEventWithParameter(FirebaseHelper::LogType::AD, contents,
+                                        AdRewardParameters(record));
+}
+
+FirebaseHelper::Parameters AdRewardParameters(const UserData& record) {
   FirebaseHelper::Parameters parameters{
-      StageParameter(), {"skip", Me::Home().IsAdsSkipActive() ? "Y" : "N"}, SeasonParameter()};
+      StageOf(record), {"skip", record.IsAdsSkipActive() ? "Y" : "N"}, SeasonParameter()};
   const GameCenterManager& account = GameCenterManager::Instance();
   if (account.IsValidateID()) parameters.emplace_back("userid", account.UserId());
-  FirebaseHelper::LogEventWithParameter(FirebaseHelper::LogType::AD, contents, parameters);
+  return parameters;
 }
 
 void RestoreBanner() {

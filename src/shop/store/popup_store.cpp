@@ -4,6 +4,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/widgets/label.h"
+#include "ui/popup/back_button_closeable.h"
 
 namespace cw {
 
@@ -29,6 +30,8 @@ void PopupStore::OnClickBuy() {
 }
 
 void PopupStore::Answer(bool bought) {
+  // A window that the answer opens must not stack itself above this one, which is over everything.
+  Closeable()->SetEnabled(false);
   if (answer) std::exchange(answer, nullptr)(bought);
 }
 
