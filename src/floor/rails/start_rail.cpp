@@ -13,6 +13,7 @@ CW_COMPONENT(StartRail);
 void StartRail::Bind(Binder& bind) {
   BaseRail::Bind(bind);
   bind.Ref("Press", FController);
+  bind.Ref("guideAnchor", guideAnchor);
 }
 
 void StartRail::Init(std::string_view railAni, int layer) {

@@ -18,10 +18,14 @@ class StartRail : public BaseRail {
             int managerIdx, const BigInt& managerEquipPrice, Action createProduct);
 
   FactoryManager* Seat() const override;
+  Object* TransFactory() const override { return guideAnchor.Get(); }
 
   void Bind(Binder& bind) override;
 
   Handle<FactoryController> FController;
+
+ private:
+  Handle<Object> guideAnchor;
 };
 
 }  // namespace cw
