@@ -162,7 +162,7 @@ TEST_F(MainScreenJourney, ANewCardShowsItsLineWithTheWindowsPutAside) {
   Hub().OpenRewardPopup(reward);
   Me::Home().Grant(reward);
 
-  TapThrough("PopupReward", {"BtnExit", "BtnSkip", "BtnStart"});
+  TapThrough("PopupReward", {"BtnExit", "BtnSkip", "BtnStart", "BtnTouch"});
   TapThrough("PopupNewObject", {"btnNext"});
   game->Wait(0.4);
   EXPECT_TRUE(game->IsOnScreen("MachineMultiple"));
