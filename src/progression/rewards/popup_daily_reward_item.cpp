@@ -1,7 +1,7 @@
 #include "progression/rewards/popup_daily_reward_item.h"
 
-#include "core/time_util.h"
 #include "core/util.h"
+#include "engine/data/localization.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/label.h"
 #include "progression/rewards/reward_item.h"
@@ -20,7 +20,7 @@ void PopupDailyRewardItem::Bind(Binder& bind) {
 }
 
 void PopupDailyRewardItem::Init(int day, int reward_idx, int reward_value, bool isRewarded) {
-  LabelDay->SetText(Format(TimeUtil::timestring_day(), day));
+  LabelDay->SetText(LocalizeFormat("popup_daily_day", day));
   if (const ItemRow* item = Metadata::Item().GetInfo(reward_idx)) {
     rewardItem->SetTexture(item->Img(), Util::ConvertNumberToShort(reward_value));
   }

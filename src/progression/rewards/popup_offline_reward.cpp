@@ -105,6 +105,7 @@ void PopupOfflineReward::Pay(int multiplier, Vec2 source) {
   isReward = true;
   Me::Home().AddGold(rewardPrice * multiplier);
   Me::Home().OnOfflinePopupClosed();
+  Me::Home().SaveData();
   if (rewardPrice > 0) {
     TycoonFacade::mainUI()->SpreadGoldObjects(source, kFlyingCoins, kCoinSpread, true);
     SoundManager::Play("reward_01");

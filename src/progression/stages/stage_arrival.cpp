@@ -6,6 +6,7 @@
 #include "floor/factory_mgr.h"
 #include "mainscreen/main_ui.h"
 #include "mainscreen/tycoon_facade.h"
+#include "progression/cards/showcases/popup_new_object.h"
 #include "state/me.h"
 #include "state/stage/stage_data.h"
 #include "state/tuning.h"
@@ -25,7 +26,11 @@ constexpr float kDimSeconds = 0.25f;
 
 void ShowEventOffers(MainUI& mainUI) {
   const auto openPass = [&mainUI] { mainUI.OpenPremiumPassPopup(CurrentGameType()); };
-  openPass();
+  if (mainUI.popupNewObj) {
+    mainUI.popupNewObj->onEventClose.Connect(&mainUI, openPass);
+  } else {
+    openPass();
+  }
 }
 
 }  // namespace

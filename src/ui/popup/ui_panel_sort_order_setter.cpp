@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "engine/scene/scene.h"
 #include "engine/scene/sorting.h"
 #include "ui/popup/back_button_closeable.h"
 #include "ui/popup/back_button_listener.h"
+#include "ui/popup/popup_base_ui.h"
 
 namespace cw {
 namespace {
@@ -46,11 +48,27 @@ PanelPlace PlaceOf(UIType type) {
   return {};
 }
 
-PanelPlace HighestPlaceIn(const back_button_closeable& window) {
-  PanelPlace highest = back_button_closeable::ConvertFromScore(window.Score());
-  for (const Panel* panel : window.Owner().GetAllInChildren<Panel>()) {
+void RaiseToPanelsOf(Object& window, PanelPlace& highest) {
+  for (const Panel* panel : window.GetAllInChildren<Panel>()) {
     highest.sortingOrder = std::max(highest.sortingOrder, panel->SortingOrder());
     highest.depth = std::max(highest.depth, panel->Depth());
+  }
+}
+
+/// The place of the back key's front window, or of a sibling window that the back key does not
+/// know.
+std::optional<PanelPlace> FrontPlace(const Object& newcomer) {
+  std::optional<PanelPlace> highest;
+  if (const back_button_closeable* front = back_button_listener::Top()) {
+    highest = back_button_closeable::ConvertFromScore(front->Score());
+    RaiseToPanelsOf(front->Owner(), *highest);
+  }
+  if (newcomer.Parent() == nullptr) return highest;
+  for (Object* sibling : newcomer.Parent()->Children()) {
+    const auto* window = sibling->Get<popup_base_ui>();
+    if (window == nullptr || !window->is_valid_popup() || window->Closeable() != nullptr) continue;
+    if (!highest) highest.emplace();
+    RaiseToPanelsOf(*sibling, *highest);
   }
   return highest;
 }
@@ -71,10 +89,10 @@ void UIPanelSortOrderSetter::RefreshSortingOrder() {
 }
 
 void UIPanelSortOrderSetter::AdjustToTop() {
-  const back_button_closeable* front = back_button_listener::Top();
+  const std::optional<PanelPlace> front = FrontPlace(Owner());
   const Panel* panel = Owner().Get<Panel>();
-  if (front == nullptr || panel == nullptr) return;
-  const PanelPlace top = HighestPlaceIn(*front);
+  if (!front || panel == nullptr) return;
+  const PanelPlace top = *front;
   const PanelPlace own{panel->SortingOrder(), panel->Depth()};
   if (top.sortingOrder < own.sortingOrder && top.depth < own.depth) return;
   for (auto* setter : Owner().GetAllInChildren<UIPanelSortOrderSetter>(Search::All)) {

@@ -1,0 +1,168 @@
+#include <gmock/gmock.h>
+
+#include "core/time_util.h"
+#include "support/reward_journey.h"
+
+namespace cw {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kNut = DataIndex::FreeNutIdx;
+
+class Chest : public RewardJourney {
+ protected:
+  /// Presents and grants five nuts and three gems, with the doubling allowed.
+  void Present() {
+    const RewardList lines{{DataIndex::FreeCashIdx, 3}, {kNut, 5}};
+    nutsBefore = Nuts();
+    Hub().OpenRewardPopup(lines, true, [this] { ++closings; });
+    Me::Home().Grant(lines);
+  }
+  static void MakeVip(UserData& record) { record.setAdsSkipActive(true); }
+
+  int nutsBefore = 0;
+  int closings = 0;
+};
+
+TEST_F(Chest, OpensByItselfRevealsInOrderAndPaysOnceWithoutTheVideo) {
+  StartOnStage(4);
+  Present();
+  Run("back\nwait 3\ntap PopupReward/BtnTouch");
+  EXPECT_THAT(game->TextOf("PopupReward/ShowItem"), HasSubstr("x3"));
+  Run("tap PopupReward/BtnTouch");  // The first line is still in the air.
+  EXPECT_THAT(game->TextOf("PopupReward/ShowItem"), HasSubstr("x3"));
+  Run("wait 0.5\ntap PopupReward/BtnTouch");
+  EXPECT_THAT(game->TextOf("PopupReward/ShowItem"), HasSubstr("x5"));
+  Run("tap PopupReward/BtnTouch");
+  EXPECT_FALSE(game->IsOnScreen("PopupReward/BtnExit"));
+  ClaimChest();
+  EXPECT_EQ(Nuts(), nutsBefore + 5);
+  EXPECT_EQ(closings, 1);
+}
+
+TEST_F(Chest, AVideoDoublesItAndSparesThePlayerWhatWouldFollow) {
+  StartOnStage(4);
+  Present();
+  SkipThroughChest();
+  DoubleTap("PopupReward/BtnDouble");
+  EXPECT_THAT(game->TextOf("PopupReward/Container"), HasSubstr("x10"));
+  ClaimChest();
+  EXPECT_EQ(Nuts(), nutsBefore + 10);
+  EXPECT_EQ(closings, 0);
+}
+
+TEST_F(Chest, AVipGetsTheExtraFromTheClaimButtonWhereThereIsNoVipButton) {
+  StartOnStage(4, MakeVip);
+  Present();
+  SkipThroughChest();
+  ClaimChest();
+  EXPECT_EQ(Nuts(), nutsBefore + 10);
+}
+
+TEST_F(Chest, AVipElsewhereClaimsWithTheVipButtonAlone) {
+  StartOnStage(4, MakeVip, {"region_chinese=false"});
+  Present();
+  SkipThroughChest();
+  game->Wait(2);
+  EXPECT_FALSE(game->IsOnScreen("PopupReward/BtnExit"));
+  game->Tap("PopupReward/BtnVip");
+  EXPECT_EQ(Nuts(), nutsBefore + 10);
+}
+
+TEST_F(Chest, BeforeTheOfferAVipIsShownOnlyWhatIsPaid) {
+  StartOnStage(2, MakeVip);
+  Present();
+  SkipThroughChest();
+  EXPECT_FALSE(game->IsOnScreen("PopupReward/MultipliedIconObject"));
+  ClaimChest();
+  EXPECT_EQ(Nuts(), nutsBefore + 5);
+}
+
+TEST_F(Chest, AWindowThatOpensMeanwhileLiesOverIt) {
+  StartOnStage(4);
+  Run("tap BtnDaily\nwait 0.5\ntap PopupDailyReward/btnClose");
+  Present();
+  Run("wait 1\naway 600\nwait 0.5");
+  EXPECT_TRUE(game->CanTap("PopupOfflineReward/btnGet"));
+}
+
+struct OfflineClaim {
+  const char* button;
+  int multiplier;
+  bool costsGems;
+};
+
+class Absence : public RewardJourney, public testing::WithParamInterface<OfflineClaim> {};
+
+TEST_P(Absence, IsPaidExactlyOnce) {
+  StartOnStage(4, [](UserData& record) {
+    StaffStage(record);
+    record.AddItemCount(DataIndex::FreeCashIdx, 1000);
+  });
+  const BigInt offer = Stage().GetOfflineGoldTemp(2 * kSecondsPerHour, true, false);
+  ASSERT_GT(offer, 0);
+  // The second evaluation replaces the first.
+  Run("away 3600\nuntil PopupOfflineReward\naway 3600\nwait 0.5");
+  const BigInt gold = Me::Home().GetGold();
+  const int gems = Gems();
+
+  DoubleTap(std::string("PopupOfflineReward/") + GetParam().button);
+  // The factory goes on selling meanwhile.
+  EXPECT_NEAR((Me::Home().GetGold() - gold).ToDouble() / offer.ToDouble(), GetParam().multiplier,
+              0.01);
+  EXPECT_EQ(Gems() < gems, GetParam().costsGems);
+  game->Restart();
+  WaitForFloor();
+  EXPECT_FALSE(game->IsOnScreen("PopupOfflineReward"));
+}
+
+INSTANTIATE_TEST_SUITE_P(By, Absence,
+                         testing::Values(OfflineClaim{"btnGet", 1, false},
+                                         OfflineClaim{"btnClose", 1, false},
+                                         OfflineClaim{"showAdButton", 2, false},
+                                         OfflineClaim{"spendGemButton", 3, true}),
+                         [](const auto& claim) { return claim.param.button; });
+
+using Treats = RewardJourney;
+
+TEST_F(Treats, TheDailyRewardIsTakenOnceADay) {
+  StartOnStage(4);
+  const int nuts = Nuts();
+  Run("tap BtnDaily\nwait 0.5");
+  DoubleTap("PopupDailyReward/BtnClaim");
+  EXPECT_GT(Nuts(), nuts);
+  EXPECT_EQ(Me::Home().DailyRewardCount, 1);
+
+  game->Restart(kSecondsPerDay);
+  WaitForFloor();
+  Run(R"(tap PopupOfflineReward/btnGet
+         wait 0.5
+         tap BtnDaily
+         wait 0.5
+         tap PopupDailyReward/BtnClaim)");
+  EXPECT_EQ(Me::Home().DailyRewardCount, 2);
+}
+
+TEST_F(Treats, TheCollectionPaysEachCakeAndEachFinishedEventOnce) {
+  constexpr int kEvent = 6;
+  StartOnStage(4, [](UserData& record) {
+    for (int number = 1; number <= 5; ++number) record.collectionData.AddCollection(kEvent, number);
+  });
+  Run("tap BtnCollection\nwait 0.5");
+  for (const char* script : {"tap MainPage/Cake2", "tap btnEvent\ntap EventPage/btnReward"}) {
+    const int before = Gems() + Nuts();
+    Run(script);
+    EXPECT_GT(Gems() + Nuts(), before) << script;
+  }
+  EXPECT_TRUE(game->IsOnScreen("EventPage/lbRewardComplete"));
+
+  const int gems = Gems();
+  Run("tap btnMain\ntap MainPage/Cake2\ntap MainPage/Cake5");
+  EXPECT_EQ(Gems(), gems);
+  Run("tap MainPage/Cake1\ntap MainPage/Cake3\ntap MainPage/Cake4\nback\nwait 0.5");
+  EXPECT_FALSE(game->IsOnScreen("collectionRedDot"));
+}
+
+}  // namespace
+}  // namespace cw

@@ -1,0 +1,127 @@
+#include "floor/factory_mgr.h"
+#include "floor/rails/side_rail.h"
+#include "mainscreen/tutorial/tutorial_arrow.h"
+#include "mainscreen/tutorial/tutorial_panel.h"
+#include "state/tuning.h"
+#include "support/reward_journey.h"
+
+namespace cw {
+namespace {
+
+class StageProgress : public RewardJourney {
+ protected:
+  /// With every card owned, so that no showcase of new ones comes between the screens under test.
+  void StartOn(int number) {
+    StartOnStage(number, [](UserData& record) {
+      for (const auto& [idx, card] : Metadata::Card().Infos()) {
+        if (!card.IsEventCard()) record.AddItemCount(idx, 1);
+      }
+    });
+    Tuning().event_appear_stage = DataIndex::StageMaxIdx;
+  }
+
+  void OpenFinishedQuest() {
+    const auto quest = Stage().GetQuest(1);
+    quest->AcceptQuest();
+    quest->CurCount = quest->MaxCount();
+    Hub().OpenQuestDetailPopup(quest, 1);
+    game->Wait(0.5);
+  }
+
+  void ClaimStage() {
+    Stage().QuestClearCount = Stage().MaxQuestClearCount();
+    Hub().OpenStageClearPopup(Me::Home().CurrentStageData);
+    Run("until PopupStageClear/BtnClaim\nwait 0.4\ntap PopupStageClear/BtnClaim");
+  }
+
+  void ExpectNewFloor(const Handle<FactoryMgr>& oldFloor) {
+    EXPECT_TRUE(game->RunUntil([&] { return !oldFloor; }));
+    WaitForFloor();
+    EXPECT_EQ(TycoonFacade::factoryMgr()->timeRatio(), 1);
+  }
+
+  template <class T>
+  static bool HubShows() {
+    return Hub().Owner().GetInChildren<T>() != nullptr;
+  }
+};
+
+TEST_F(StageProgress, AQuestPaysItsChestOnce) {
+  StartOn(4);
+  const int nuts = Nuts();
+  OpenFinishedQuest();
+  DoubleTap("PopupQuestDetail/BtnClaim");
+  EXPECT_EQ(Stage().QuestClearCount, 1);
+  EXPECT_GT(Nuts(), nuts);
+  EXPECT_TRUE(game->IsOnScreen("PopupReward"));
+}
+
+TEST_F(StageProgress, TheThirdStagesFirstChestTeachesDoublingAndOffersTheFirstLine) {
+  StartOn(3);
+  const int nuts = Nuts();
+  OpenFinishedQuest();
+  game->Tap("PopupQuestDetail/BtnClaim");
+  const int chestNuts = Nuts() - nuts;
+  SkipThroughChest();
+  ASSERT_TRUE(HubShows<TutorialPanel>());
+  for (int taps = 0; taps < 10 && HubShows<TutorialPanel>(); ++taps) Run("tap 375 200\nwait 0.5");
+  EXPECT_TRUE(HubShows<TutorialArrow>());
+
+  game->Tap("PopupReward/BtnDouble");
+  ClaimChest();
+  EXPECT_EQ(Nuts(), nuts + 2 * chestNuts);
+  EXPECT_EQ(Me::Home().GetAdCoin(), 0) << "the lesson plays no video";
+  EXPECT_TRUE(TycoonFacade::factoryMgr()->GetSideRail(1)->ObjectEmptyUI()->IsActiveSelf());
+}
+
+TEST_F(StageProgress, HelpPointsAtThePress) {
+  StartOn(3);
+  Hub().OpenQuestDetailPopup(Stage().GetQuest(1), 1);
+  Run("wait 0.5\ntap PopupQuestDetail/BtnHelp\nwait 0.5");
+  EXPECT_FALSE(game->IsOnScreen("PopupQuestDetail"));
+  EXPECT_TRUE(HubShows<TutorialArrow>());
+}
+
+TEST_F(StageProgress, AClearLeadsToTheNextFloorAndItsTimeAttack) {
+  StartOn(5);
+  const Handle<FactoryMgr> oldFloor = TycoonFacade::factoryMgr();
+  ClaimStage();
+  EXPECT_EQ(Stage().GetStageNum(), 6);
+  EXPECT_TRUE(Me::Home().collectionData.IsCollection(kMainGameType, 6));
+  SkipThroughChest();
+  ClaimChest();
+  ExpectNewFloor(oldFloor);
+
+  game->Until("PopupTimeAttack");
+  EXPECT_EQ(Stage().timeAttack_StartTime, 0);
+  game->Tap("PopupTimeAttack/btnStart");
+  const auto started = Stage().timeAttack_StartTime;
+  EXPECT_NE(started, 0);
+  Run("wait 0.3\nback\nwait 1");
+  EXPECT_EQ(Stage().timeAttack_StartTime, started);
+  EXPECT_EQ(Hub().Owner().FindChild("PopupTimeAttack"), nullptr);
+}
+
+TEST_F(StageProgress, WithoutAChestTheNextFloorStillComesWithItsGift) {
+  StartOn(4);
+  Tuning().slot_start_stage = Stage().Idx + 1;
+  const_cast<StageRow*>(Stage().stageInfo())->ClearRewardIdx = DataIndex::ChestMaxIdx;
+  const Handle<FactoryMgr> oldFloor = TycoonFacade::factoryMgr();
+  ClaimStage();
+  ExpectNewFloor(oldFloor);
+  EXPECT_EQ(Me::Home().GetItemCount(DataIndex::TicketIdx), 3);
+  log.errors.clear();
+}
+
+TEST_F(StageProgress, QuittingAtTheChestLosesNeitherTheStageNorTheReward) {
+  StartOn(4);
+  ClaimStage();
+  const int nuts = Nuts();
+  game->Restart();
+  WaitForFloor();
+  EXPECT_EQ(Stage().GetStageNum(), 5);
+  EXPECT_EQ(Nuts(), nuts);
+}
+
+}  // namespace
+}  // namespace cw
