@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "engine/anim/rig.h"
@@ -9,10 +10,13 @@
 #include "state/game_time.h"
 #include "state/tuning.h"
 #include "support/floor_fixture.h"
+#include "tables/events/event_period_info.h"
 #include "tables/factory/product_info.h"
 
 namespace cw {
 namespace {
+
+constexpr int kStageCount = 30;
 
 using SlotState = FactorySlot::SLOTSTATE;
 
@@ -204,6 +208,29 @@ TEST_F(FloorJourney, APauseOrAMoveTimeOfZeroLeavesTheCakesWhereTheyAre) {
   EXPECT_EQ(cake.pos(), position);
   Floor().SetTimeRatio(1);
   EXPECT_EQ(SellOut(), SpongePrice());
+}
+
+TEST_F(FloorJourney, AnEventsSpeedInvestmentReachesThePress) {
+  float plain = 0;
+  StartOnStage(6, [&plain](UserData&) {
+    UserData& event = SwitchRecord(Metadata::EventPeriod().GetIsEventIdx(/*onlyEvent=*/true));
+    plain = event.CurrentStageData->Speed();
+    event.eventData.InvestLevelUp(0);
+  });
+  EXPECT_LT(Press().CreateCooltime(), plain);
+  EXPECT_EQ(Press().CreateCooltime(), Stage().Speed());
+}
+
+TEST_F(FloorJourney, EveryStageFinishesACakeWithNothingMissing) {
+  for (int number = 1; number <= kStageCount; ++number) {
+    SCOPED_TRACE(number);
+    StartOnStage(number, StaffStage);
+    const int lines = static_cast<int>(Stage().FactoryDatas.size());
+    const auto isFinished = [lines](const auto& cake) { return cake->Step() == lines; };
+    EXPECT_TRUE(game->RunUntil(
+        [&] { return std::ranges::any_of(Floor().ActiveRailObjects(), isFinished); }, 300));
+  }
+  EXPECT_EQ(game->Stats()["missing_resources"].AsInt(), 0);
 }
 
 TEST_F(FloorJourney, ShortListsInTheTablesStopNoCake) {

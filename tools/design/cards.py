@@ -7,6 +7,7 @@ import params
 _CREW = catalog.crew_cards("{0}")
 _ANY_EVENT = 1  # The game only asks whether a card's event is 0.
 _CAKE_LAYER = "RailObject"
+_BELT_ORDER = 4  # In front of the cakes in the slots, whose order is the slot's index.
 
 
 def _machine_row(machine):
@@ -14,7 +15,7 @@ def _machine_row(machine):
         "idx": machine.id,
         "name": machine.key,
         "layer": _CAKE_LAYER,
-        "order": 1,
+        "order": _BELT_ORDER,
         "broken_img": machine.closed_picture,
         "default_ani_name": machine.clip("Idle"),
         "addon_ani_name": machine.clip("Addon_Idle"),
@@ -28,7 +29,7 @@ def _machine_row(machine):
 
 def _slot_row(machine):
     row = {"idx": machine.id, "input_layer": _CAKE_LAYER, "output_layer": _CAKE_LAYER,
-           "output_layer_num": 1}
+           "output_layer_num": _BELT_ORDER}
     for state in catalog.SLOT_STATES:
         row[f"{state.lower()}_ani_f"] = machine.slot_clip(state)
         row[f"{state.lower()}_ani_b"] = ""

@@ -37,6 +37,7 @@ void FactorySlot::Bind(Binder& bind) {
   bind.Ref("TransCooltime", TransCooltime);
   bind.Ref("ToolContainer", MachineContainer);
   bind.Ref("TransTarget", TransTarget);
+  bind.Ref("GuideAnchor", guideAnchor);
   bind.Ref("Pad", Renderer);
   bind.Ref("Marker", APPlzClick);
   bind.Ref("Plus", RendererPlus);
@@ -106,7 +107,7 @@ void FactorySlot::ShowGuide() {
   if (mainUI == nullptr || Camera::Main() == nullptr) return;
   mainUI->ClearTutorialArrows();
   tutorialArrow =
-      mainUI->ShowTutorialArrow(Owner(), *Camera::Main(), ARROWPOSTYPE::TOP, kGuideOffset);
+      mainUI->ShowTutorialArrow(*guideAnchor, *Camera::Main(), ARROWPOSTYPE::TOP, kGuideOffset);
 }
 
 void FactorySlot::EndGuide() {

@@ -79,6 +79,7 @@ class FactorySlot : public SceneObject {
   Handle<Object> TransCooltime;
   Handle<Object> MachineContainer;
   Handle<Object> TransTarget;
+  Handle<Object> guideAnchor;
   Handle<Sprite> Renderer;
   Handle<Rig> APPlzClick;
   Handle<Sprite> RendererPlus;
