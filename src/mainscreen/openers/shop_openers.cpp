@@ -12,7 +12,8 @@ namespace cw {
 
 void MainUI::OpenShopPopup(bool isShowArrows, Action onShopClose, FocusTapIndexData focusTapIndex,
                            int detailFocusIndex) {
-  if (ShopPopup) return;
+  // A shortage closes every window, the shop too, and then asks for the packages.
+  if (ShopPopup && ShopPopup->PopupState() != popup_base_ui::State::Hiding) return;
   ShopPopup = CreatePopup<PopupShop>(PopupShop::kTemplate);
   if (!ShopPopup) return;
   ShopPopup->DetailFocusIndex = detailFocusIndex;

@@ -1,0 +1,293 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/scene/object.h"
+#include "engine/scene/ui_root.h"
+#include "platform/analytics/firebase_helper.h"
+#include "shop/popup_shop.h"
+#include "shop/shortage/shortage.h"
+#include "state/tuning.h"
+#include "support/journey.h"
+#include "support/record_fixture.h"
+#include "tables/rewards/item_info.h"
+#include "ui/popup/back_button_listener.h"
+
+namespace cw {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr int kGems = DataIndex::FreeCashIdx;
+constexpr int kNuts = DataIndex::UpgradeCardItem;
+constexpr int kManager = 50201;
+constexpr int kFreeChestRow = 190001;
+constexpr int kLegendChestRow = 190005;
+
+class ShopJourney : public Journey, public Tracked {
+ protected:
+  enum class Edition { Chinese, Worldwide };
+
+  /// Resumes a staffed sixth stage, with the tutorial done and the given gems.
+  void Resume(Edition edition, int gems, const Action& arrange = {}) {
+    Start({edition == Edition::Chinese ? "region_chinese=true" : "region_chinese=false"});
+    Run("until Press");
+    Home().ForcedClearStage(StageInfo::kIdxBase + 6);
+    Home().SetMaxTutorialFlag();
+    StaffStage(Home());
+    Home().AddItemCount(kGems, gems - Home().GetCash());
+    if (arrange) arrange();
+    game->Restart();
+    Run("until Press\n wait 3");
+    DismissOffers();
+    FirebaseHelper::Reported().Connect(
+        this, [this](const std::string& name, const auto&) { events.push_back(name); });
+  }
+
+  void DismissOffers() {
+    while (back_button_listener::Top() != nullptr) Run("back\n wait 1");
+  }
+
+  void OpenTab(std::string_view tab) {
+    Run("tap BtnShop\n wait 1");
+    game->Tap(tab);
+    game->Wait(1);
+  }
+
+  void ScrollToTheEnd() {
+    for (int swipe = 0; swipe < 2; ++swipe) Run("drag 375 1000 375 300\n wait 1");
+  }
+
+  /// Taps through the chest and the showing of any new card, back to the shop.
+  void TakeReward() {
+    Run("until PopupReward\n wait 1");
+    for (int step = 0; step < 60 && !game->CanTap("PopupShop/btnClose"); ++step) {
+      game->CanTap("BtnExit") ? game->Tap("BtnExit") : game->Tap(Vec2{375, 1300});
+      game->Wait(1);
+    }
+    ASSERT_TRUE(game->CanTap("PopupShop/btnClose"));
+  }
+
+  /// Opens the shortage shop of the card that the first offer shows.
+  int OpenShortageShop() {
+    OpenTab("Tab2");
+    Run("tap Offer1/BtnClick\n wait 1\n tap BtnLevelup\n until PopupConnectShop\n wait 1");
+    return Home().shopData.randCardList[0].CardIdx;
+  }
+
+  static int Copies() {
+    int copies = 0;
+    for (const auto& [idx, card] : Home().cards) copies += card->Exp();
+    return copies;
+  }
+
+  static UserData& Home() { return Me::Home(); }
+  static const ShopRow& Row(int key) { return *Metadata::Shop().GetInfo(key); }
+
+  std::vector<std::string> events;
+};
+
+TEST_F(ShopJourney, TheTutorialsChestIsAGiftThatStartsNoWait) {
+  Resume(Edition::Chinese, 0,
+         [] { Home().TutorialFlag = static_cast<int>(TUTORIAL_FLAG::CLICK_GACHA_FREE) - 1; });
+  Run("tap BtnShop\n until Cover");
+  while (game->IsOnScreen("Cover")) Run("wait 4\n tap Cover\n wait 1");
+  EXPECT_TRUE(game->IsOnScreen("Row190001/TutorialArrow"));
+
+  const int copies = Copies();
+  game->Tap("Row190001/btnBuy");
+  EXPECT_GT(Copies(), copies);
+  EXPECT_TRUE(Home().ContainTutorialFlag(TUTORIAL_FLAG::CLICK_GACHA_FREE));
+  EXPECT_TRUE(Home().shopData.IsPossibleOpenFreeChest(Row(kFreeChestRow).Time_idx));
+  EXPECT_THAT(events, Not(Contains("m_ad_chest_buy_free")));
+  game->Until("PopupReward");
+  EXPECT_FALSE(game->IsOnScreen("Row190001/TutorialArrow"));
+}
+
+TEST_F(ShopJourney, FreeChestsAndGemsReturnWhenTheirWaitIsOver) {
+  Resume(Edition::Chinese, 0);
+  OpenTab("Tab2");
+  EXPECT_FALSE(game->IsOnScreen("Tab1"));
+  EXPECT_FALSE(game->IsOnScreen("Tab4"));
+  for (const char* button : {"Row190001/btnBuy", "Row190004/btnBuy"}) {
+    EXPECT_TRUE(game->IsOnScreen("Tab2/RedDot"));
+    game->Tap(button);
+    TakeReward();
+  }
+  EXPECT_FALSE(game->IsOnScreen("Tab2/RedDot"));
+  EXPECT_THAT(events, Contains("m_ad_chest_buy_free"));
+
+  const int copies = Copies();
+  Run("tap Row190001/btnBuy\n tap btnAds\n wait 1\n tap btnAds\n wait 1");
+  EXPECT_EQ(Copies(), copies);
+  EXPECT_EQ(Home().GetCash(), Tuning().CN_shop_gem_value);
+
+  game->Away(std::max(Row(kFreeChestRow).PriceValue, Tuning().CN_shop_gem_cooltime));
+  Run("wait 2");
+  while (!game->CanTap("btnAds")) Run("back\n wait 1");
+  EXPECT_TRUE(game->IsOnScreen("Tab2/RedDot"));
+  EXPECT_EQ(game->TextOf("Row190001/btnBuy"), "Free");
+  game->Tap("btnAds");
+  EXPECT_EQ(Home().GetCash(), 2 * Tuning().CN_shop_gem_value);
+}
+
+TEST_F(ShopJourney, AChestIsInspectedAndPaidForOnce) {
+  Resume(Edition::Chinese, 0, [] { Home().AddItemCount(kGems, Row(kLegendChestRow).PriceValue); });
+  OpenTab("Tab2");
+  const int copies = Copies();
+  const int nuts = Home().GetUpgradeItem();
+  const auto buy = [this] {
+    Run("drag 375 1000 375 500\n wait 2\n tap Row190005/btnBuy\n wait 1");
+    EXPECT_THAT(game->TextOf("PopupBuyChest"), HasSubstr("600 ~ 840"));
+    game->Tap("PopupBuyChest/btnBuy");
+  };
+  buy();
+  TakeReward();
+  EXPECT_EQ(Home().GetCash(), 0);
+  EXPECT_EQ(Copies(), copies + 120);
+  EXPECT_GE(Home().GetUpgradeItem(), nuts + 600);
+  EXPECT_THAT(events, Contains("m_chest_buy_unique"));
+
+  buy();
+  game->Wait(1);
+  EXPECT_EQ(Copies(), copies + 120);
+  EXPECT_FALSE(game->IsOnScreen("PopupReward"));
+}
+
+TEST_F(ShopJourney, CardOffersRiseInPriceAndAreRefreshedOnceByVideo) {
+  Resume(Edition::Chinese, 0, [] { Home().AddItemCount(kNuts, 5000); });
+  OpenTab("Tab2");
+  const RandCardData& offer = Home().shopData.randCardList[0];
+  for (int purchase = 0; purchase < 2; ++purchase) {
+    const int price = std::stoi(game->TextOf("Offer1/btnBuy"));
+    const int nuts = Home().GetUpgradeItem();
+    const int copies = Home().GetItemCount(offer.CardIdx);
+    Run("tap Offer1/btnBuy\n wait 0.5");
+    EXPECT_EQ(Home().GetUpgradeItem(), nuts - price);
+    EXPECT_EQ(Home().GetItemCount(offer.CardIdx), copies + 1);
+    EXPECT_GT(std::stoi(game->TextOf("Offer1/btnBuy")), price);
+  }
+
+  Run("tap resetButton\n wait 0.5");
+  EXPECT_EQ(offer.AddedCardPrice, 0);
+  Run("tap Offer1/btnBuy\n wait 0.5\n tap resetButton\n wait 0.5");
+  EXPECT_GT(offer.AddedCardPrice, 0);
+
+  game->Away(Tuning().shop_card_refresh);
+  game->Wait(2);
+  EXPECT_EQ(offer.AddedCardPrice, 0);
+  EXPECT_TRUE(Home().shopData.isResetAvailable);
+}
+
+TEST_F(ShopJourney, TimeWarpsPayTheBoostedSpanAndNutsCostGems) {
+  constexpr int kBoost = 1200;
+  Resume(Edition::Chinese, 100);
+  OpenTab("Tab3");
+  const auto goldOf = [](int seconds) {
+    return Home().CurrentStageData->GetOfflineGoldTemp(seconds, false, false);
+  };
+  // The factory goes on selling, so a warp is told apart by its size.
+  const auto expectPays = [&](std::string_view button, int seconds) {
+    const BigInt before = Home().GetGold();
+    game->Tap(button);
+    EXPECT_GE(Home().GetGold() - before, goldOf(std::max(seconds - 2, 0)));
+    EXPECT_LT(Home().GetGold() - before, goldOf(seconds + 60));
+  };
+  expectPays("Row102001/btnBuy", Row(102001).ItemValue);
+  expectPays("Row102001/btnBuy", 0);
+  Home().SetMultiplierActivationTime(kBoost);
+  expectPays("Row102002/btnBuy", Row(102002).ItemValue + kBoost);
+  expectPays("Row102004/btnBuy", 0);
+
+  ScrollToTheEnd();
+  EXPECT_FALSE(game->IsOnScreen("Row101006"));
+  const int nuts = Home().GetUpgradeItem();
+  Run("tap Row103001/btnBuy\n wait 0.5\n tap Row103003/btnBuy");
+  EXPECT_EQ(Home().GetUpgradeItem(), nuts + Row(103001).ItemValue);
+  EXPECT_EQ(Home().GetCash(), 100 - Row(102002).PriceValue - Row(103001).PriceValue);
+}
+
+TEST_F(ShopJourney, TimeWarpsAreCoveredWhileThePressHasNoManager) {
+  Resume(Edition::Chinese, 500, [] { Home().ForcedClearStage(StageInfo::kIdxBase + 7); });
+  OpenTab("Tab3");
+  for (const char* button : {"Row102001/btnBuy", "Row102002/btnBuy", "Row102004/btnBuy"}) {
+    EXPECT_TRUE(game->IsOnScreen(button));
+    EXPECT_FALSE(game->CanTap(button)) << button;
+  }
+}
+
+TEST_F(ShopJourney, GemsComeFromTheStoreOnlyWhenThePlayerConfirms) {
+  Resume(Edition::Worldwide, 0);
+  OpenTab("Tab3");
+  Run("drag 375 1000 375 500\n wait 2");
+  EXPECT_EQ(game->TextOf("Row101002/btnBuy"), "$4.99");
+  for (const char* leave : {"tap PopupStore/btnCancel", "back"}) {
+    Run("tap Row101002/btnBuy\n wait 1");
+    Run(leave);
+    game->Wait(1);
+    EXPECT_EQ(Home().GetCash(), 0);
+  }
+
+  Run("tap Row101002/btnBuy\n wait 1");
+  PopupShop::Current()->OnClickClose();
+  Run("wait 1\n tap PopupStore/btnBuy\n wait 1");
+  EXPECT_EQ(Home().GetCash(), Row(101002).ItemValue);
+  EXPECT_TRUE(game->CanTap("BtnShop"));
+}
+
+TEST_F(ShopJourney, WhatACardLacksIsBoughtAtOnePriceAndOnlyOnce) {
+  Resume(Edition::Chinese, 1000, [] { Home().AddItemCount(kNuts, -Home().GetUpgradeItem()); });
+  const int cardIdx = OpenShortageShop();
+  const auto card = Home().GetCard(cardIdx);
+  const int price =
+      (card->NeedCardCount() - card->Exp()) * Metadata::Item().GetInfo(cardIdx)->Price +
+      card->NeedItemCount() * Metadata::Item().GetInfo(kNuts)->Price;
+  EXPECT_FALSE(game->IsOnScreen("lackPopup"));
+
+  const Vec2 button = game->Find("PopupConnectShop/btnBuy")->ScreenPosition();
+  game->Tap("PopupConnectShop/btnBuy");
+  game->Tap(Vec2{button.x, kScreenSize.y - button.y});
+  EXPECT_EQ(Home().GetCash(), 1000 - price);
+  Run("wait 1\n tap BtnLevelup\n wait 3");
+  EXPECT_EQ(card->Level, 2);
+}
+
+TEST_F(ShopJourney, AnUnownedCardLacksOneCopyAndNoNuts) {
+  Run("until Press");
+  const Shortage lack = Shortage::Of(kManager);
+  EXPECT_EQ(lack.copies, 1);
+  EXPECT_EQ(lack.nuts, 0);
+  EXPECT_EQ(lack.price, Metadata::Item().GetInfo(kManager)->Price);
+}
+
+TEST_F(ShopJourney, TheGemOfferBesideAShortagePaysItsBonusOnce) {
+  Resume(Edition::Worldwide, 0);
+  const int cardIdx = OpenShortageShop();
+  Run("tap btnOffer\n wait 1\n tap PopupStore/btnBuy\n wait 1");
+  EXPECT_EQ(Home().GetCash(), Row(Tuning().card_upgrade_lack_shop_display_idx).ItemValue +
+                                  Tuning().card_upgrade_lack_shop_display_bonus_gem);
+  EXPECT_TRUE(Home().shopData.isCardUpgradeLack(cardIdx));
+  EXPECT_FALSE(game->IsOnScreen("lackPopup"));
+
+  Run("back\n wait 1\n tap BtnLevelup\n wait 1");
+  EXPECT_TRUE(game->IsOnScreen("PopupConnectShop"));
+  EXPECT_FALSE(game->IsOnScreen("lackPopup"));
+}
+
+TEST_F(ShopJourney, WithoutTheGemsAShortageLeadsToThePackages) {
+  Resume(Edition::Worldwide, 0);
+  OpenShortageShop();
+  const int copies = Copies();
+  Run("tap PopupConnectShop/btnBuy\n wait 2");
+  EXPECT_EQ(Copies(), copies);
+  EXPECT_FALSE(game->IsOnScreen("PopupUpgradeCard"));
+  EXPECT_TRUE(game->CanTap("PopupShop/btnClose"));
+  EXPECT_FALSE(game->IsOnScreen("ChestTab"));
+}
+
+}  // namespace
+}  // namespace cw
