@@ -38,6 +38,7 @@ void PopupOfflineReward::Bind(Binder& bind) {
   bind.Ref("offlineTimeLabel", offlineTimeLabel);
   bind.Ref("offlineRewardAvailableContent", offlineRewardAvailableContent);
   bind.Ref("offlineRewardNotAvailableContent", offlineRewardNotAvailableContent);
+  bind.Ref("getLabel", getLabel);
   bind.Ref("showAdButton", showAdButton);
   bind.Ref("adMultiplierLabel", adMultiplierLabel);
   bind.Ref("spendGemButton", spendGemButton);
@@ -79,6 +80,7 @@ void PopupOfflineReward::UpdateShow(int sec, int etcRewardSec, const BigInt& pri
 
   offlineRewardAvailableContent->SetActive(isRewardAvailable);
   offlineRewardNotAvailableContent->SetActive(!isRewardAvailable);
+  getLabel->SetKey(isRewardAvailable ? "btn_claim" : "popup_notice_btn_ok");
   SetActive(showAdButton, isRewardAvailable);
   SetActive(spendGemButton, isRewardAvailable && gemPrice);
   LabelPrice->SetText(Util::ConvertNumberToShort(price));

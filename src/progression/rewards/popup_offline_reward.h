@@ -49,6 +49,7 @@ class PopupOfflineReward : public popup_base_ui {
   Handle<Label> offlineTimeLabel;
   Handle<Object> offlineRewardAvailableContent;
   Handle<Object> offlineRewardNotAvailableContent;
+  Handle<Label> getLabel;
   Handle<Button> showAdButton;
   Handle<Label> adMultiplierLabel;
   Handle<Button> spendGemButton;

@@ -31,6 +31,8 @@ namespace {
 
 constexpr float kAutoOpenSeconds = 2;
 constexpr float kSecondsBetweenCells = 0.05f;
+constexpr std::size_t kFewCells = 6;
+constexpr float kFewCellsScale = 1.3f;
 constexpr std::string_view kDoubleReport = "chest_double";
 constexpr std::string_view kClaimKey = "btn_claim";
 constexpr std::string_view kClaimOnceKey = "popup_open_chest_btn_claim_x1";
@@ -168,12 +170,20 @@ void PopupReward::OnClickSkip() {
   ShowButtons();
 }
 
-void PopupReward::ShowGrid() {
-  // A short grid stands in the middle of its view; a long one scrolls from the top.
-  Container->Get<Layout>()->Reposition();
-  const float shownHeight = std::min(Container->Size().y, Container->Parent()->Size().y);
-  Container->SetLocalPosition({0, shownHeight / 2});
+// A few cells are shown large, in the middle of the view. Many scroll, from the top.
+void PopupReward::ArrangeGrid() {
+  Layout& layout = *Container->Get<Layout>();
+  if (items.size() <= kFewCells) {
+    layout.SetColumns(items.size() == 4 ? 2 : 3);
+    Container->SetLocalScale(kFewCellsScale);
+  }
+  layout.Reposition();
+  const float height = Container->Size().y * Container->LocalScale().y;
+  Container->SetLocalPosition({0, std::min(height, Container->Parent()->Size().y) / 2});
+}
 
+void PopupReward::ShowGrid() {
+  ArrangeGrid();
   float delay = 0;
   for (const Handle<PopupRewardItem>& cell : items) {
     Tween& entrance = *cell->Owner().Get<Tween>();

@@ -49,6 +49,7 @@ class PopupReward : public popup_base_ui {
   void BindButtons(Binder& bind);
 
   void BuildGrid();
+  void ArrangeGrid();
   void ShowGrid();
   void Opening() { state = STATE::OPENNING; }
   void EndOpenning();
