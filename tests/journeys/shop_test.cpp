@@ -6,12 +6,14 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/ui_root.h"
+#include "mainscreen/tycoon_facade.h"
 #include "platform/analytics/firebase_helper.h"
 #include "shop/popup_shop.h"
 #include "shop/shortage/shortage.h"
 #include "state/tuning.h"
 #include "support/journey.h"
 #include "support/record_fixture.h"
+#include "tables/events/event_period_info.h"
 #include "tables/rewards/item_info.h"
 #include "ui/popup/back_button_listener.h"
 
@@ -237,6 +239,25 @@ TEST_F(ShopJourney, GemsComeFromTheStoreOnlyWhenThePlayerConfirms) {
   Run("wait 1\n tap PopupStore/btnBuy\n wait 1");
   EXPECT_EQ(Home().GetCash(), Row(101002).ItemValue);
   EXPECT_TRUE(game->CanTap("BtnShop"));
+}
+
+TEST_F(ShopJourney, AnEventSellsItsOwnChestsAndSeedsButSharesTheGems) {
+  Resume(Edition::Chinese, 450);
+  TycoonFacade::ChangeGame(Metadata::EventPeriod().GetIsEventIdx(/*onlyEvent=*/true));
+  game->Wait(6);
+  DismissOffers();
+  OpenTab("Tab2");
+  Run("tap btnAds\n drag 375 1000 375 500\n wait 2\n tap Row190005/btnBuy\n wait 1");
+  game->Tap("PopupBuyChest/btnBuy");
+  TakeReward();
+  EXPECT_GT(Copies(), 0);
+  for (const auto& [idx, card] : Home().cards) EXPECT_TRUE(card->cardInfo()->IsEventCard()) << idx;
+  EXPECT_FALSE(Me::GetBaseHome().IsOfferwallAdsReward());
+  EXPECT_EQ(Me::GetBaseHome().GetCash(), 450 + Tuning().CN_shop_gem_value - Row(199003).PriceValue);
+
+  Run("tap Tab3\n wait 1");
+  ScrollToTheEnd();
+  EXPECT_THAT(game->TextOf("CurrencyTable"), HasSubstr("Seeds"));
 }
 
 TEST_F(ShopJourney, WhatACardLacksIsBoughtAtOnePriceAndOnlyOnce) {

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "engine/scene/object.h"
 #include "mainscreen/main_ui.h"
 #include "shop/chests/popup_buy_chest.h"
 #include "shop/popup_shop.h"
@@ -12,8 +13,8 @@ namespace cw {
 
 void MainUI::OpenShopPopup(bool isShowArrows, Action onShopClose, FocusTapIndexData focusTapIndex,
                            int detailFocusIndex) {
-  // A shortage closes every window, the shop too, and then asks for the packages.
-  if (ShopPopup && ShopPopup->PopupState() != popup_base_ui::State::Hiding) return;
+  // A card that was opened from the shop closes it, and asks for another tab in the same frame.
+  if (ShopPopup && !ShopPopup->Owner().IsDoomed()) return;
   ShopPopup = CreatePopup<PopupShop>(PopupShop::kTemplate);
   if (!ShopPopup) return;
   ShopPopup->DetailFocusIndex = detailFocusIndex;
