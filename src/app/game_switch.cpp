@@ -7,6 +7,8 @@
 #include "engine/host/host.h"
 #include "floor/base_game_mgr.h"
 #include "mainscreen/main_ui.h"
+#include "mainscreen/quests/quest_ui.h"
+#include "mainscreen/side/right_other_info_ui.h"
 #include "mainscreen/tycoon_facade.h"
 #include "state/me.h"
 #include "state/stage/stage_data.h"
@@ -31,6 +33,8 @@ void RedrawForNewGame(MainUI& hub) {
   TycoonFacade::Init();
   hub.InitAdsTimeButton();
   hub.InitBingoSpinButton();
+  hub.questUI->SetEventpoint();
+  hub.rightOtherInfoUI->showEventRewardArrow(false);
 }
 
 void EnterEvent(MainUI& hub, int gameType) {
@@ -42,16 +46,24 @@ void EnterEvent(MainUI& hub, int gameType) {
   }
 }
 
+bool AwaitsFirstSpin() {
+  const UserData& record = Me::Home();
+  const auto line = record.CurrentStageData->GetFactory(Metadata::FirstLayerIdx());
+  return line && line->IsOpened && !record.eventData.isFirstRoulette();
+}
+
 void FinishSwitch(int gameType, const Action& onChangeEnd) {
   TycoonFacade::SetChangeScene(false);
   if (onChangeEnd) onChangeEnd();
 
   MainUI& hub = *TycoonFacade::mainUI();
+  hub.rightOtherInfoUI->drawAll();
   if (gameType == kMainGameType) {
     TycoonHelper::PlayInterstitialAds();
     OpenTimeAttackIfDue(hub);
     return;
   }
+  if (AwaitsFirstSpin()) hub.rightOtherInfoUI->showEventRewardArrow(true);
   Me::GetBaseHome().collectionData.AddCollection(gameType, kFirstStageNumber);
 }
 

@@ -18,6 +18,8 @@
 #include "floor/rails/side_rail.h"
 #include "floor/rails/start_rail.h"
 #include "floor/seats/factory_manager.h"
+#include "mainscreen/main_ui.h"
+#include "mainscreen/side/part_time_button.h"
 #include "mainscreen/tycoon_facade.h"
 #include "state/me.h"
 #include "state/tuning.h"
@@ -113,7 +115,8 @@ void FactoryMgr::Init() {
   BuildRails(*stage, *row);
   BuildBackground(*row);
   if (!IsEventGame() && row->key == Metadata::Stage().GetFirstStageIdx(kMainGameType)) HideSeats();
-  if (FactoryUI* ui = TycoonFacade::factoryUI()) ui->MoldMachineUI->Init(nullptr, stage, productImage);
+  if (FactoryUI* ui = TycoonFacade::factoryUI())
+    ui->MoldMachineUI->Init(nullptr, stage, productImage);
 
   CreateEventPoint();
   CreateRelatedPosObj();
@@ -227,7 +230,8 @@ FactoryManager* FactoryMgr::GetSeat(int layer) const {
 BaseRail* FactoryMgr::GetRail(int cardIdx) const {
   const CardRow* card = Metadata::Card().GetInfo(cardIdx);
   if (card == nullptr) return nullptr;
-  return FindRail(sideRails, [&](const BaseRail& rail) { return HasCard(rail, card->Type, cardIdx); });
+  return FindRail(sideRails,
+                  [&](const BaseRail& rail) { return HasCard(rail, card->Type, cardIdx); });
 }
 
 void FactoryMgr::ChangeRailMoveTime(float moveTime) {
@@ -244,6 +248,7 @@ void FactoryMgr::refreshFactoryManagerState() {
   for (const auto& rail : sideRails) {
     if (rail->IsOpened() && !rail->Seat()->IsEquiped()) rail->Seat()->UpdateParttimeState();
   }
+  if (const MainUI* mainUI = TycoonFacade::mainUI()) mainUI->btnPartTime->RefreshState();
 }
 
 void FactoryMgr::CreateEventPoint() {
@@ -270,11 +275,9 @@ void FactoryMgr::ShowCardAddon(int cardIdx, CARDTYPE type) {
   if (type == CARDTYPE::SPECIAL) rail->UpdateSpecialAddon(true);
 }
 
-void FactoryMgr::CheckStationManager() {
-}
+void FactoryMgr::CheckStationManager() {}
 
-void FactoryMgr::CheckStationRare() {
-}
+void FactoryMgr::CheckStationRare() {}
 
 void FactoryMgr::RedrawRelatedValue() {
   const FactoryUI* ui = TycoonFacade::factoryUI();

@@ -31,6 +31,7 @@ class LoadingScreen;
 class NewCardShowcase;
 class OpeningQueue;
 class PageWorldmap;
+class PartTimeButton;
 class Picture;
 class PopupBingoSpin;
 class PopupEnterEvent;
@@ -301,6 +302,7 @@ class MainUI : public Component, public MainScreenPort, public WindowHost {
   Handle<EventEnterButtonUI> btnEventEnter;
   Handle<RightOtherInfoUI> rightOtherInfoUI;
   Handle<BoltExchangeButton> btnExchange;
+  Handle<PartTimeButton> btnPartTime;
 
   /// Where the point-pass tab is, for the icons that fly to it from the premium pass.
   Vec2 PointPassTapUIPosition;
@@ -337,7 +339,6 @@ class MainUI : public Component, public MainScreenPort, public WindowHost {
   Handle<Object> ObjectLock;
   Handle<Object> loadingDimObject;
   RoutineHandle dimTimer;
-  Handle<Object> btnPartTime;
 
   SecondTicker ticker;
   int interstitial_AdsCool = 0;

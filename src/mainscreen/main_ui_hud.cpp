@@ -6,14 +6,24 @@
 #include "engine/widgets/label.h"
 #include "mainscreen/hub/hud_bar.h"
 #include "mainscreen/main_ui.h"
+#include "mainscreen/quests/quest_ui.h"
+#include "mainscreen/side/bolt_exchange_button.h"
+#include "mainscreen/side/event_enter_button_ui.h"
+#include "mainscreen/side/part_time_button.h"
+#include "mainscreen/side/right_other_info_ui.h"
+#include "mainscreen/side/spin_bingo_button.h"
 #include "state/me.h"
 #include "state/user_data.h"
 
 namespace cw {
 
-void MainUI::UpdateGold(std::string_view text) { hud->CounterOf(DataIndex::GoldIdx)->SetText(text); }
+void MainUI::UpdateGold(std::string_view text) {
+  hud->CounterOf(DataIndex::GoldIdx)->SetText(text);
+}
 
-void MainUI::UpdateCash(std::string_view text) { hud->CounterOf(DataIndex::CashIdx)->SetText(text); }
+void MainUI::UpdateCash(std::string_view text) {
+  hud->CounterOf(DataIndex::CashIdx)->SetText(text);
+}
 
 void MainUI::UpdateCard(std::string_view text) {
   hud->CounterOf(DataIndex::UpgradeCardItem)->SetText(text);
@@ -51,30 +61,47 @@ Vec2 MainUI::GetUILabelPosition(int itemId) const {
 }
 
 void MainUI::BindWidgets(Binder& bind) {
-  bind.OptionalRef("btnPartTime", btnPartTime);
+  bind.Ref("questUI", questUI);
+  bind.Ref("btnExchange", btnExchange);
+  bind.Ref("btnPartTime", btnPartTime);
+  bind.Ref("btnBingoSpin", btnBingoSpin);
+  bind.Ref("rightOtherInfoUI", rightOtherInfoUI);
+  bind.Ref("btnEventEnter", btnEventEnter);
 }
 
-void MainUI::TickWidgets() {}
+void MainUI::TickWidgets() {
+  btnExchange->AddTime();
+  questUI->DrawTimeAttackIcon();
+}
 
 void MainUI::ShowSideButtons() {
   UserData& record = Me::Home();
   SetActive(btnPartTime, record.IsEventRecord() && record.eventData.EnableEmployPartTime());
+  SetActive(btnBingoSpin, !record.IsEventRecord() && IsShopOpen());
 }
 
-void MainUI::ActiveQuestUI(bool /*active*/) {}
+void MainUI::ActiveQuestUI(bool active) {
+  questUI->SetActive(active);
+  UpdateQuestUI();
+}
 
-void MainUI::UpdateQuestUI() {}
+void MainUI::UpdateQuestUI() {
+  if (questUI->IsActive()) questUI->UpdateAll();
+}
 
-void MainUI::DrawEventPoint() {}
+void MainUI::DrawEventPoint() { questUI->DrawEventPoint(); }
 
-void MainUI::UpdateExchangeBtn() {}
+void MainUI::UpdateExchangeBtn() { btnExchange->RedrawButton(); }
 
 void MainUI::InitAdsTimeButton() {}
 
-void MainUI::InitBingoSpinButton() {}
+void MainUI::InitBingoSpinButton() { btnBingoSpin->Init(); }
 
-void MainUI::UpdateBingoSpinButton() {}
+void MainUI::UpdateBingoSpinButton() { btnBingoSpin->UpdateBingoSpinButton(); }
 
-void MainUI::DrawEventEnterButton() {}
+void MainUI::DrawEventEnterButton() {
+  btnEventEnter->DrawEventButton();
+  rightOtherInfoUI->drawEventButton();
+}
 
 }  // namespace cw

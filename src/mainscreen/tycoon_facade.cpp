@@ -11,6 +11,7 @@
 #include "floor/factory_mgr.h"
 #include "floor/overlay/factory_ui.h"
 #include "mainscreen/main_ui.h"
+#include "mainscreen/quests/quest_ui.h"
 #include "state/me.h"
 #include "state/stage/stage_data.h"
 #include "state/user_data.h"
@@ -97,6 +98,7 @@ void TycoonFacade::Init() {
   hub.UpdateShopAds(true);
   hub.UpdateExchangeBtn();
   hub.DrawEventEnterButton();
+  hub.questUI->DrawTimeAttackIcon();
   hub.SetCollectionRedDot(HasCollectionNews(record));
 
   record.RemoveEventAll();

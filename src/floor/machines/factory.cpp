@@ -14,6 +14,7 @@
 #include "floor/seats/factory_manager.h"
 #include "floor/seats/factory_manager_spine.h"
 #include "mainscreen/main_ui.h"
+#include "mainscreen/side/right_other_info_ui.h"
 #include "mainscreen/tycoon_facade.h"
 #include "platform/analytics/firebase_helper.h"
 #include "state/me.h"
@@ -102,6 +103,12 @@ void Factory::AnnounceOpening(const StageData& stage) const {
         FormatValue(lineLayer, "D2"), 1);
     const FirebaseHelper::Parameter season("season", FormatValue(kMainGameType, "D3"));
     return FirebaseHelper::LogEventWithParameter(FirebaseHelper::LogType::STAGE, contents, season);
+  }
+  const bool isFirstLine = lineLayer == Metadata::FirstLayerIdx() &&
+                           stage.Idx == Metadata::Stage().GetFirstStageIdx(CurrentGameType());
+  const MainUI* mainUI = TycoonFacade::mainUI();
+  if (mainUI != nullptr && isFirstLine && !Me::Home().eventData.isFirstRoulette()) {
+    mainUI->rightOtherInfoUI->showEventRewardArrow(true);
   }
 }
 

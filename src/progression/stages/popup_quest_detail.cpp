@@ -6,7 +6,6 @@
 #include "core/const_string.h"
 #include "core/data_index.h"
 #include "core/game_type.h"
-#include "core/util.h"
 #include "engine/data/localization.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/label.h"
@@ -19,6 +18,7 @@
 #include "floor/rails/start_rail.h"
 #include "floor/seats/factory_manager.h"
 #include "mainscreen/main_ui.h"
+#include "mainscreen/quests/quest_look.h"
 #include "mainscreen/tycoon_facade.h"
 #include "platform/ads/game_ad_manager.h"
 #include "progression/ad_reports.h"
@@ -42,15 +42,6 @@ constexpr int kGuidedLines = 3;
 constexpr int kNoCards = -1;
 constexpr float kHelpArrowSeconds = 5;
 constexpr Vec2 kPriceArrowOffset{0, 100};
-
-std::string QuestText(std::string_view key, const QuestRow& quest, const StageData& stage) {
-  if (const auto line = stage.GetFactory(quest.QuestIdx)) {
-    return LocalizeFormat(key, line->MachineName());
-  }
-  const bool isAboutNuts =
-      quest.QuestType == QUESTTYPE::ADD_ITEM_10200 || quest.QuestType == QUESTTYPE::USE_ITEM_10200;
-  return isAboutNuts ? LocalizeFormat(key, ConstString::GetUpgradeItemName()) : Localize(key);
-}
 
 /// The icon and the amount of each item that a claim pays, in an event the pass value first.
 std::vector<std::pair<std::string, std::string>> ItemLines(const ChestRow& chest) {
@@ -132,13 +123,11 @@ void PopupQuestDetail::Show(const QuestData& data, int questOrder) {
 }
 
 void PopupQuestDetail::DrawProgress(const QuestData& data) {
-  const BigInt goal = data.MaxCount();
-  const bool isDone = data.CurCount >= goal;
-  PBClear->SetValue(isDone ? 1 : (data.CurCount * 100 / goal).ToFloat() * 0.01f);
+  PBClear->SetValue(QuestProgress(data));
+  const bool isDone = PBClear->Value() >= 1;
   PBClear->Foreground().SetPicture(isDone ? ConstString::StrPossibleUpgradeGaugeImage
                                           : ConstString::StrDefaultGaugeImage);
-  LabelClear->SetText(Format("{0}/{1}", Util::ConvertNumberToShort(data.CurCount),
-                             Util::ConvertNumberToShort(goal)));
+  LabelClear->SetText(QuestCountText(data));
 }
 
 void PopupQuestDetail::drawReward(const ChestRow& chestInfo) {

@@ -8,6 +8,9 @@
 #include "engine/scene/scene.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "mainscreen/main_ui.h"
+#include "mainscreen/quests/quest_ui.h"
+#include "mainscreen/tycoon_facade.h"
 #include "state/me.h"
 #include "state/stage/stage_data.h"
 #include "state/user_data.h"
@@ -21,6 +24,11 @@ constexpr float kFlightSeconds = 1;
 constexpr float kShrinkSeconds = 3;
 constexpr float kLaunchScale = 1.2f;
 constexpr Vec2 kShrunkScale{0.35f, 0.35f};
+
+QuestUI* QuestBar() {
+  const MainUI* mainUI = TycoonFacade::mainUI();
+  return mainUI != nullptr ? mainUI->questUI.Get() : nullptr;
+}
 
 /// On the parabola that passes `via` at half time.
 Vec2 AlongArc(Vec2 from, Vec2 via, Vec2 to, float t) {
@@ -64,7 +72,7 @@ void PopupTimeAttack::OnClickClose() {
 void PopupTimeAttack::startAni() {
   const Vec2 from = spRewardIcon->Owner().WorldPosition();
   const Vec2 via = ani_path->WorldPosition();
-  const Vec2 to = via;
+  const Vec2 to = QuestBar()->objTimeAttack->WorldPosition();
   dim->SetActive(false);
   popup->SetActive(false);
   SetFlying(true);
@@ -87,8 +95,16 @@ void PopupTimeAttack::endAni() {
   HideNow();  // Nothing is left to play a close motion.
 }
 
-void PopupTimeAttack::SetFlying(bool isFlying) { isAni = isFlying; }
+void PopupTimeAttack::SetFlying(bool isFlying) {
+  isAni = isFlying;
+  QuestUI& bar = *QuestBar();
+  bar.isTimeAttackAni = isFlying;
+  if (!isFlying) bar.DrawTimeAttackIcon();
+  bar.ActiveTimeAttackIcon(!isFlying);
+}
 
-void PopupTimeAttack::OnDestroy() { isAni = false; }
+void PopupTimeAttack::OnDestroy() {
+  if (isAni && QuestBar() != nullptr) QuestBar()->isTimeAttackAni = false;
+}
 
 }  // namespace cw

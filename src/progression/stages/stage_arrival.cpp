@@ -5,6 +5,7 @@
 #include "core/game_type.h"
 #include "floor/factory_mgr.h"
 #include "mainscreen/main_ui.h"
+#include "mainscreen/quests/quest_ui.h"
 #include "mainscreen/tycoon_facade.h"
 #include "progression/cards/showcases/popup_new_object.h"
 #include "state/me.h"
@@ -91,6 +92,7 @@ void StageArrival::IntroduceFeature(MainUI& mainUI) const {
 void StageArrival::AnnounceTimeAttack(MainUI& mainUI) const {
   StageData& stage = *Me::Home().CurrentStageData;
   stage.InitTimeAttack();
+  TycoonFacade::mainUI()->questUI->ActiveTimeAttackIcon(false);
   if (stage.IsTimeAttackOpenPopup(nextStageIdx)) mainUI.OpenTimeAttackPopup();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "mainscreen/main_ui.h"
+#include "mainscreen/side/bolt_exchange_button.h"
 #include "mainscreen/tycoon_facade.h"
 #include "progression/ad_reports.h"
 #include "progression/cards/popup_card_inevntory_item.h"
@@ -77,6 +78,7 @@ void PopupNutExchange::OnClickExchage() {
   mainUI.OpenBoltExchangeRewardPopup(amount);
   ReportExchange(info->Idx, tuning.exchange_count, amount);
   OnClickClose();
+  mainUI.btnExchange->InitTime();
 }
 
 }  // namespace cw

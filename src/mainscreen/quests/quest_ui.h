@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace cw {
+
+class Grid;
+class Label;
+class ProgressBar;
+class QuestUIItem;
+class Sprite;
+class StageData;
+class Tween;
+
+/// The quest bar: the stage's open quests, the way to its clear, its time attack and, in an event,
+/// the points.
+class QuestUI : public Component {
+ public:
+  void UpdateAll();
+  void SetActive(bool active);
+  bool IsActive() const { return isActive; }
+
+  void DrawTimeAttackIcon();
+  void ActiveTimeAttackIcon(bool show);
+  void SetEventpoint();
+  void DrawEventPoint();
+
+  /// Opens the stage-clear popup, or says in a toast why not.
+  void OnClickBar();
+  void onClick_TimeAttack();
+
+  void Bind(Binder& bind) override;
+
+  /// The time attack's reward is flying to the bar, and its icon waits for it.
+  bool isTimeAttackAni = false;
+  Handle<Object> questBG;
+  Handle<Object> objTimeAttack;
+
+ private:
+  /// Returns how many it filled.
+  std::size_t FillRows(const StageData& stage);
+  void DrawClearBar(const StageData& stage);
+  void DrawSegments(int target);
+  void PlaceTimeAttackIcon(const StageData& stage);
+
+  Handle<Grid> GridItem;
+  std::vector<Handle<QuestUIItem>> Items;
+  Handle<Tween> Tweener;
+  Handle<Object> transPBRoot;
+  Handle<Object> ObjectClear;
+  Handle<Object> ObjectClearArrow;
+  Handle<ProgressBar> PBBar;
+  Handle<Grid> GridPBBar;
+  std::vector<Handle<Object>> PBBars;
+  Handle<Label> LabelClear;
+  Handle<Object> LabelNextStageGuide;
+  Handle<Object> eventPointBG;
+  Handle<Sprite> spEventPointIcon;
+  Handle<Label> lbEventPoint;
+  Handle<Object> objTimeAttack_Time;
+  Handle<Object> objTimeAttack_Reward;
+  Handle<Label> lbTimeAttackTime;
+  /// What the segments leave free of the bar's width, and between one another.
+  int segmentGap = 0;
+
+  bool isActive = true;
+};
+
+}  // namespace cw
