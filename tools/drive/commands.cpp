@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/data_index.h"
 #include "core/game_type.h"
 #include "drive/driver.h"
 #include "drive/monkey.h"
@@ -16,9 +17,15 @@
 #include "engine/data/text.h"
 #include "state/me.h"
 #include "state/user_data.h"
+#include "tables/metadata.h"
+#include "tables/stages/stage_info.h"
+#include "ui/popup/back_button_listener.h"
 
 namespace cw {
 namespace {
+
+constexpr double kSettleSeconds = 3;
+constexpr int kMostWindows = 10;
 
 /// A command being carried out, with the words that follow its name.
 struct Call {
@@ -80,6 +87,27 @@ void AnswerRecord(const Call& c) {
   c.answer(Json::Parse(Me::GetHomeType(type).ToText()).value_or(Json()));
 }
 
+/// Starts the game again at a later stage, past the tutorial and with no window open.
+void SkipToStage(const Call& c) {
+  c.driver.Until("Press");
+  const int stageIdx = DataIndex::StageBaseIdx + c.Count(0);
+  if (Metadata::Stage().GetInfo(CurrentGameType(), stageIdx) == nullptr) c.Reject(0, "a stage");
+  Me::Home().ForcedClearStage(stageIdx);
+  Me::Home().SetMaxTutorialFlag();
+  c.driver.Restart();
+  c.driver.Until("Press");
+  c.driver.Wait(kSettleSeconds);
+  for (int left = kMostWindows; left > 0 && back_button_listener::Top() != nullptr; --left) {
+    c.driver.Back();
+    c.driver.Wait(1);
+  }
+}
+
+void Give(const Call& c) {
+  if (c.Count(0) == DataIndex::GoldIdx) return Me::Home().AddGold(c.Count(1));
+  Me::Home().AddItemCount(c.Count(0), c.Count(1));
+}
+
 constexpr Command kCommands[] = {
     {"wait S", [](const Call& c) { c.driver.Wait(c.Seconds(0)); }},
     {"until NAME [S]",
@@ -92,6 +120,8 @@ constexpr Command kCommands[] = {
     {"type TEXT...", [](const Call& c) { c.driver.Type(c.Text()); }},
     {"away S", [](const Call& c) { c.driver.Away(c.Number(0)); }},
     {"restart [S]", [](const Call& c) { c.driver.Restart(c.words.empty() ? 0 : c.Number(0)); }},
+    {"skip N", SkipToStage},
+    {"give ITEM N", Give},
     {"monkey N", [](const Call& c) { Monkey(c.driver).Play(c.Count(0)); }},
     {"render on|off", SetRendering},
     {"shot FILE...", [](const Call& c) { c.driver.Shot(c.Text()); }},
