@@ -211,7 +211,7 @@ TEST_F(CardsJourney, NewCardsAreMetOneToATap) {
 
 TEST_F(CardsJourney, SpareCopiesAreTradedAndDoubledByAVideo) {
   Resume(8, [] { Own(kFirstManager, 25); });
-  Hub().OpenBoltExchangePopup();
+  Run("until btnExchange 2000\n tap btnExchange");
   Run("wait 1");
   Run("tap PopupNutExchange/btnExchange");
   const int nuts = Home().GetUpgradeItem();
