@@ -144,6 +144,18 @@ TEST_F(Treats, TheDailyRewardIsTakenOnceADay) {
   EXPECT_EQ(Me::Home().DailyRewardCount, 2);
 }
 
+TEST_F(Treats, TooFewGemsLeadToTheShopAndTheOfferWaits) {
+  StartOnStage(4, StaffStage);
+  Run(R"(away 7200
+         wait 0.5
+         tap PopupOfflineReward/spendGemButton
+         wait 0.5
+         tap PopupShop/btnClose
+         wait 0.5)");
+  EXPECT_EQ(Gems(), 0);
+  EXPECT_TRUE(game->CanTap("PopupOfflineReward/btnGet"));
+}
+
 TEST_F(Treats, TheCollectionPaysEachCakeAndEachFinishedEventOnce) {
   constexpr int kEvent = 6;
   StartOnStage(4, [](UserData& record) {

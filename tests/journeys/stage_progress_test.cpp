@@ -22,15 +22,15 @@ class StageProgress : public RewardJourney {
 
   void OpenFinishedQuest() {
     const auto quest = Stage().GetQuest(1);
-    quest->AcceptQuest();
     quest->CurCount = quest->MaxCount();
-    Hub().OpenQuestDetailPopup(quest, 1);
-    game->Wait(0.5);
+    Hub().UpdateQuestUI();
+    Run("wait 0.5\ntap QuestBar/1/BtnBG\nwait 0.5");
   }
 
   void ClaimStage() {
     Stage().QuestClearCount = Stage().MaxQuestClearCount();
-    Hub().OpenStageClearPopup(Me::Home().CurrentStageData);
+    Hub().UpdateQuestUI();
+    Run("wait 0.5\ntap QuestBar/BtnBar");
     Run("until PopupStageClear/BtnClaim\nwait 0.4\ntap PopupStageClear/BtnClaim");
   }
 
@@ -56,6 +56,16 @@ TEST_F(StageProgress, AQuestPaysItsChestOnce) {
   EXPECT_TRUE(game->IsOnScreen("PopupReward"));
 }
 
+TEST_F(StageProgress, NewCardsAreShownOffAfterADoubledChest) {
+  StartOnStage(4);
+  OpenFinishedQuest();
+  game->Tap("PopupQuestDetail/BtnClaim");
+  SkipThroughChest();
+  game->Tap("PopupReward/BtnDouble");
+  ClaimChest();
+  game->Until("PopupNewObject", 1);
+}
+
 TEST_F(StageProgress, TheThirdStagesFirstChestTeachesDoublingAndOffersTheFirstLine) {
   StartOn(3);
   const int nuts = Nuts();
@@ -76,8 +86,7 @@ TEST_F(StageProgress, TheThirdStagesFirstChestTeachesDoublingAndOffersTheFirstLi
 
 TEST_F(StageProgress, HelpPointsAtThePress) {
   StartOn(3);
-  Hub().OpenQuestDetailPopup(Stage().GetQuest(1), 1);
-  Run("wait 0.5\ntap PopupQuestDetail/BtnHelp\nwait 0.5");
+  Run("tap QuestBar/1/BtnBG\nwait 0.5\ntap PopupQuestDetail/BtnHelp\nwait 0.5");
   EXPECT_FALSE(game->IsOnScreen("PopupQuestDetail"));
   EXPECT_TRUE(HubShows<TutorialArrow>());
 }
@@ -100,6 +109,12 @@ TEST_F(StageProgress, AClearLeadsToTheNextFloorAndItsTimeAttack) {
   Run("wait 0.3\nback\nwait 1");
   EXPECT_EQ(Stage().timeAttack_StartTime, started);
   EXPECT_EQ(Hub().Owner().FindChild("PopupTimeAttack"), nullptr);
+
+  Stage().QuestClearCount = Stage().MaxQuestClearCount();
+  Hub().UpdateQuestUI();
+  const int nuts = Nuts();
+  Run("wait 1.5\ntap QuestBar/objTimeAttack\nuntil PopupReward 1");
+  EXPECT_GT(Nuts(), nuts);
 }
 
 TEST_F(StageProgress, WithoutAChestTheNextFloorStillComesWithItsGift) {
