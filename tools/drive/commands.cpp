@@ -16,6 +16,9 @@
 #include "drive/screen_view.h"
 #include "engine/data/text.h"
 #include "state/me.h"
+#include "state/ports.h"
+#include "state/stage/quest_data.h"
+#include "state/stage/stage_data.h"
 #include "state/user_data.h"
 #include "tables/metadata.h"
 #include "tables/stages/stage_info.h"
@@ -108,6 +111,14 @@ void Give(const Call& c) {
   Me::Home().AddItemCount(c.Count(0), c.Count(1));
 }
 
+/// Leaves the stage one quest claim short of its clear, with every quest ready to be claimed.
+void FinishQuests(const Call& /*call*/) {
+  StageData& stage = *Me::Home().CurrentStageData;
+  for (const auto& quest : stage.quests) quest->CurCount = quest->MaxCount();
+  stage.QuestClearCount = stage.MaxQuestClearCount() - 1;
+  Ports::MainScreen().UpdateQuestUI();
+}
+
 constexpr Command kCommands[] = {
     {"wait S", [](const Call& c) { c.driver.Wait(c.Seconds(0)); }},
     {"until NAME [S]",
@@ -122,6 +133,7 @@ constexpr Command kCommands[] = {
     {"restart [S]", [](const Call& c) { c.driver.Restart(c.words.empty() ? 0 : c.Number(0)); }},
     {"skip N", SkipToStage},
     {"give ITEM N", Give},
+    {"finish", FinishQuests},
     {"monkey N", [](const Call& c) { Monkey(c.driver).Play(c.Count(0)); }},
     {"render on|off", SetRendering},
     {"shot FILE...", [](const Call& c) { c.driver.Shot(c.Text()); }},
