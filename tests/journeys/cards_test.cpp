@@ -7,10 +7,12 @@
 #include "mainscreen/main_ui.h"
 #include "mainscreen/tycoon_facade.h"
 #include "progression/cards/popup_card_inventory.h"
+#include "progression/cards/seat_cards.h"
 #include "state/tuning.h"
 #include "support/journey.h"
 #include "support/record_fixture.h"
 #include "tables/events/event_period_info.h"
+#include "tables/events/event_point_maker_info.h"
 #include "ui/popup/back_button_listener.h"
 
 namespace cw {
@@ -39,14 +41,11 @@ class CardsJourney : public Journey {
     DismissOffers();
   }
 
-  /// Enters the running event at a stage where every empty seat offers a part-timer.
   void EnterEvent() {
     Resume(6, [] { Home().AddItemCount(DataIndex::FreeCashIdx, 100); });
     TycoonFacade::ChangeGame(Metadata::EventPeriod().GetIsEventIdx(/*onlyEvent=*/true));
     Run("wait 6");
     DismissOffers();
-    Tuning().parttime_start_stage = StageInfo::kFirstIdx;
-    Tuning().parttime_start_manager = 99;
   }
 
   void DismissOffers() {
@@ -211,7 +210,7 @@ TEST_F(CardsJourney, NewCardsAreMetOneToATap) {
 
 TEST_F(CardsJourney, SpareCopiesAreTradedAndDoubledByAVideo) {
   Resume(8, [] { Own(kFirstManager, 25); });
-  Run("until btnExchange 2000\n tap btnExchange");
+  Run("tap ExchangeButton");
   Run("wait 1");
   Run("tap PopupNutExchange/btnExchange");
   const int nuts = Home().GetUpgradeItem();
@@ -236,8 +235,24 @@ TEST_F(CardsJourney, AVipWithNoVipButtonTakesTheExtraWithOk) {
   EXPECT_FALSE(game->IsOnScreen("PopupNutExchangeReward"));
 }
 
+TEST_F(CardsJourney, TheStationsCardIsLevelledAndHired) {
+  EnterEvent();
+  const SeatCards cards = SeatCards::OfStation(*CurrentStationRow(Home()));
+  Own(cards.Manager(), 500, cards.needLevel);
+  Home().AddItemCount(kNuts, 10'000);
+  Home().AddGold(CurrentStationRow(Home())->OpenPrice);
+  Hub().OpenFactoryManager(cards.Manager());
+  Run("wait 1\n tap ManagerItem/BtnClick\n wait 1\n tap BtnLevelup\n until MachineMultiple 2");
+  Run("wait 5\n tap BtnEquip\n wait 1");
+  EXPECT_EQ(Home().GetCard(cards.Manager())->Level, cards.needLevel + 1);
+  EXPECT_TRUE(Home().eventData.manager);
+  EXPECT_FALSE(game->IsOnScreen("PopupFactoryManager"));
+}
+
 TEST_F(CardsJourney, PartTimersAreHiredUntilTheBatchMustRecharge) {
   EnterEvent();
+  Tuning().parttime_start_stage = StageInfo::kFirstIdx;
+  Tuning().parttime_start_manager = 99;
   Tuning().parttime_maxcount = 2;
   EventData& hires = Home().eventData;
   hires.EmployCnt = 0;
