@@ -7,6 +7,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "mainscreen/debug/debug_ui_manager.h"
 #include "mainscreen/main_ui.h"
 #include "mainscreen/tycoon_facade.h"
 #include "progression/cards/card_gauge_ui.h"
@@ -89,6 +90,7 @@ void PopupCardInevntoryItem::Redraw() {
 void PopupCardInevntoryItem::OnClickItem() {
   MainUI* mainUI = TycoonFacade::mainUI();
   if (mainUI == nullptr) return;
+  DebugUIManager::OnCardTapped(cardIdx);
   if (data) {
     data->IsNew = false;
     mainUI->UpdateInventoryRedDot();

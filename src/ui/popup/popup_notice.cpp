@@ -9,6 +9,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/grid.h"
 #include "engine/widgets/label.h"
+#include "platform/web_page.h"
 #include "ui/popup/back_button_closeable.h"
 
 namespace cw {
@@ -25,11 +26,6 @@ void Place(Panel& panel, std::string_view layer, PanelPlace place) {
   panel.SetSortingLayer(layer);
   panel.SetSortingOrder(place.sortingOrder);
   panel.SetDepth(place.depth);
-}
-
-void OpenWebPage(const std::string& path) {
-  const std::string site = Host::Current().settings.GetString("web_url");
-  if (!site.empty()) Host::Current().device.OpenLink(site + path);
 }
 
 }  // namespace
@@ -99,8 +95,8 @@ void PopupNotice::onClick_Close() {
   if (type != E_NOTICE_POPUP::PERSONAL) OnClickClose();
 }
 
-void PopupNotice::onClick_Personal_1() { OpenWebPage("/tos.html"); }
+void PopupNotice::onClick_Personal_1() { OpenWebPage(kPublisherSite, "/tos.html"); }
 
-void PopupNotice::onClick_Personal_2() { OpenWebPage("/PrivacyPolicy.html"); }
+void PopupNotice::onClick_Personal_2() { OpenWebPage(kPublisherSite, "/PrivacyPolicy.html"); }
 
 }  // namespace cw
