@@ -5,8 +5,8 @@
 #include "core/game_type.h"
 #include "engine/data/localization.h"
 #include "engine/scene/scene.h"
-#include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "mainscreen/main_ui.h"
 #include "mainscreen/tycoon_facade.h"
 #include "platform/analytics/firebase_helper.h"
@@ -20,6 +20,7 @@ namespace cw {
 CW_COMPONENT(BoltExchangeButton);
 
 void BoltExchangeButton::Bind(Binder& bind) {
+  bind.Ref("icon", icon);
   bind.Ref("hint", hint);
   bind.Ref("lbHint", lbHint);
   bind.Click("OnClickExchange", &BoltExchangeButton::OnClickExchange);
@@ -36,7 +37,7 @@ void BoltExchangeButton::AddTime() {
 
 void BoltExchangeButton::RedrawButton() {
   if (ShowTime > 0) return Owner().SetActive(false);
-  Owner().Get<Button>()->SetNormalSprite(IsEventGame() ? "Btn_SeedExchange" : "Btn_NutExchange");
+  icon->SetPicture(IsEventGame() ? "Btn_SeedExchange" : "Btn_NutExchange");
   lbHint->SetText(LocalizeFormat("str_card_exchange_message", ConstString::GetUpgradeItemName()));
   const int startStage = IsEventGame() ? DataIndex::FirstStageIdx : Tuning().exchange_start_stage;
   const UserData& record = Me::Home();

@@ -5,6 +5,7 @@
 namespace cw {
 
 class Label;
+class Sprite;
 
 /// Offers nuts or seeds for spare card copies, and rests for a while after each exchange.
 class BoltExchangeButton : public Component {
@@ -22,6 +23,7 @@ class BoltExchangeButton : public Component {
   int ShowTime = 0;
 
  private:
+  Handle<Sprite> icon;
   Handle<Object> hint;
   Handle<Label> lbHint;
 };
