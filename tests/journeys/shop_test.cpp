@@ -246,12 +246,15 @@ TEST_F(ShopJourney, AnEventSellsItsOwnChestsAndSeedsButSharesTheGems) {
   TycoonFacade::ChangeGame(Metadata::EventPeriod().GetIsEventIdx(/*onlyEvent=*/true));
   game->Wait(6);
   DismissOffers();
+  // The twins cost the same, which would hide a mix-up.
+  const_cast<ShopRow&>(Row(199003)).PriceValue = 400;
+  const int copies = Copies();
   OpenTab("Tab2");
   Run("tap btnAds\n drag 375 1000 375 500\n wait 2\n tap Row190005/btnBuy\n wait 1");
   game->Tap("PopupBuyChest/btnBuy");
   TakeReward();
-  EXPECT_GT(Copies(), 0);
-  for (const auto& [idx, card] : Home().cards) EXPECT_TRUE(card->cardInfo()->IsEventCard()) << idx;
+  EXPECT_TRUE(Home().IsEventRecord());
+  EXPECT_EQ(Copies(), copies + 120);
   EXPECT_FALSE(Me::GetBaseHome().IsOfferwallAdsReward());
   EXPECT_EQ(Me::GetBaseHome().GetCash(), 450 + Tuning().CN_shop_gem_value - Row(199003).PriceValue);
 
