@@ -6,6 +6,7 @@
 #include "core/game_type.h"
 #include "engine/base/log.h"
 #include "engine/scene/scene.h"
+#include "events/station/factory_event_point.h"
 #include "floor/background.h"
 #include "floor/camera/camera_manager.h"
 #include "floor/floor_names.h"
@@ -255,6 +256,8 @@ void FactoryMgr::CreateEventPoint() {
   if (!IsEventGame()) return;
   int& level = Me::Home().eventData.pointLevel;
   level = std::max(level, TycoonHelper::DefaultLevel);
+  eventPointObj = Instantiate<FactoryEventPoint>(FactoryEventPoint::kTemplate, stationAnchor.Get());
+  if (eventPointObj) eventPointObj->SetInfo(level);
 }
 
 void FactoryMgr::CreateRelatedPosObj() {
@@ -275,9 +278,13 @@ void FactoryMgr::ShowCardAddon(int cardIdx, CARDTYPE type) {
   if (type == CARDTYPE::SPECIAL) rail->UpdateSpecialAddon(true);
 }
 
-void FactoryMgr::CheckStationManager() {}
+void FactoryMgr::CheckStationManager() {
+  if (eventPointObj) eventPointObj->checkManager();
+}
 
-void FactoryMgr::CheckStationRare() {}
+void FactoryMgr::CheckStationRare() {
+  if (eventPointObj) eventPointObj->checkRare();
+}
 
 void FactoryMgr::RedrawRelatedValue() {
   const FactoryUI* ui = TycoonFacade::factoryUI();

@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/collider.h"
 #include "engine/scene/object.h"
+#include "events/station/factory_event_point.h"
 #include "floor/camera/camera_manager.h"
 #include "floor/factory_mgr.h"
 #include "floor/machines/factory.h"
@@ -39,6 +40,9 @@ struct TapRoute {
 };
 
 constexpr TapRoute kRoutesByName[] = {
+    {"event_main", Deliver<FactoryEventPoint, &FactoryEventPoint::OnClick_Main>},
+    {"event_sub", Deliver<FactoryEventPoint, &FactoryEventPoint::OnClick_PointBox>},
+    {"event_manager", Deliver<FactoryEventPoint, &FactoryEventPoint::OnClick_Manager>},
     {"AddOtherGame", OpenOtherGames},
 };
 
@@ -149,7 +153,15 @@ void FactoryMgr::PresentSeat(int layer, std::string_view sortingLayer, Action on
       });
 }
 
-void FactoryMgr::PlayEquipEventManager() {}
+void FactoryMgr::PlayEquipEventManager() {
+  if (!eventPointObj) return;
+  eventPointObj->SetSpineSortLayer(ConstString::SortingLayerFrontEffect);
+  BeginShowcase(eventPointObj->Owner().WorldPosition().y);
+  eventPointObj->StartAutoManagerEquipAni([this] {
+    eventPointObj->SetSpineSortLayer(ConstString::SortingLayerCharacter);
+    ActiveDim(false);
+  });
+}
 
 void FactoryMgr::BeginShowcase(float floorY) {
   back_button_listener::Clear();

@@ -7,6 +7,7 @@
 #include "engine/data/localization.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/object.h"
+#include "events/station/factory_event_point.h"
 #include "floor/factory_mgr.h"
 #include "floor/rails/base_rail.h"
 #include "mainscreen/hub/hub_effects.h"
@@ -71,6 +72,12 @@ void MainUI::ShowGetPointEffect(std::string_view amount, std::string_view coinIm
 
 void MainUI::ShowLevelup(int layer) {
   RaiseSign(*effects, SignAnchor(layer), &GetPointEffect::ShowLevelup);
+}
+
+void MainUI::ShowEventLevelup() {
+  const FactoryMgr* floor = TycoonFacade::factoryMgr();
+  const FactoryEventPoint* station = floor != nullptr ? floor->GetEventPoint() : nullptr;
+  if (station != nullptr) RaiseSign(*effects, &station->Owner(), &GetPointEffect::ShowLevelup);
 }
 
 void MainUI::ShowSpeedup(int layer, Action onEnd) {

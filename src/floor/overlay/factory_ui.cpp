@@ -7,6 +7,8 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/ui_root.h"
 #include "engine/widgets/label.h"
+#include "events/station/event_point_ui.h"
+#include "events/station/factory_event_point.h"
 #include "floor/factory_mgr.h"
 #include "floor/overlay/carry_ui.h"
 #include "floor/overlay/cooltime_ui.h"
@@ -72,7 +74,13 @@ void FactoryUI::Init() {
   relatedIngameUI->redrawValue();
   const int stageNumber = Me::Home().CurrentStageIdx() - StageInfo::kIdxBase;
   SetActive(relatedIngameUI, !IsEventGame() && stageNumber >= kFirstBonusPanelStage);
+  if (IsEventGame()) CreateEventPointUI();
   UpdateUIs(0);
+}
+
+void FactoryUI::CreateEventPointUI() {
+  pointUI = Instantiate<EventPointUI>(EventPointUI::kTemplate, ObjectCommonRoot.Get());
+  if (pointUI) pointUI->RedrawAll();
 }
 
 void FactoryUI::UpdateUIPositions(float /*dt*/) {
@@ -97,6 +105,8 @@ void FactoryUI::PlaceBelowShop() {
   if (const Object* anchor = floor->GetRelatedPos()) {
     relatedIngameUI->UpdatePos({0, Over(*anchor).y});
   }
+  const FactoryEventPoint* station = floor->GetEventPoint();
+  if (station != nullptr && pointUI) pointUI->UpdatePos(Over(station->Owner()));
 }
 
 MachineUI* FactoryUI::CreateMachineUI(std::shared_ptr<FactoryData> data,
@@ -173,6 +183,7 @@ void FactoryUI::OnClickMax() {
   for (const Handle<MachineUI>& widget : activeMachineUis) {
     if (widget) widget->UpdateDatas();
   }
+  if (pointUI) pointUI->RedrawUpgrade();
 }
 
 void FactoryUI::DrawMaxToggle() {

@@ -65,6 +65,7 @@ class FactoryUI : public BaseGameUI {
 
  private:
   void UpdateUIPositions(float dt) override;
+  void CreateEventPointUI();
   void PlaceBelowShop();
   void PlaceCarrier();
   void DrawMaxToggle();

@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "core/color_string.h"
 #include "core/game_type.h"
 #include "core/time_util.h"
 #include "core/util.h"
@@ -45,13 +44,6 @@ const Factory* FindLine(int layer) {
   const FactoryMgr* floor = TycoonFacade::factoryMgr();
   const SideRail* rail = floor != nullptr ? floor->GetSideRail(layer) : nullptr;
   return rail != nullptr ? rail->factory.Get() : nullptr;
-}
-
-std::string LevelText(const UpgradeOffer& offer, bool affordable) {
-  if (offer.IsCapped()) return "MAX";
-  const char* color =
-      affordable ? ColorString::possibleLevelupColor : ColorString::impossibleLevelupColor;
-  return Format("Lv.{0} + {1}{2}", offer.level, color, offer.plusLevel);
 }
 
 }  // namespace
@@ -181,7 +173,7 @@ void MachineUI::DrawOutput() {
 }
 
 void MachineUI::DrawOffer(const UpgradeOffer& offer, bool affordable) {
-  LabelLevel->SetText(LevelText(offer, affordable));
+  LabelLevel->SetText(offer.LevelText(affordable));
   LabelPrice->SetText(Util::ConvertNumberToShort(offer.needGold));
   PBLevel->SetValue(offer.IsCapped() ? 1 : offer.bracket.ShareOf(offer.level));
   PBNextLevel->SetValue(offer.bracket.ShareOf(offer.level + offer.plusLevel));

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/color_string.h"
+#include "engine/data/format.h"
 #include "state/stage/factory_data.h"
 #include "state/stage/stage_data.h"
 #include "tables/factory/upgrade_value_info.h"
@@ -36,7 +38,8 @@ UpgradeOffer UpgradeOffer::ForLine(const FactoryData& line, bool inBulk) {
   const int maxLevel = Metadata::UpgradeMaxLevel();
   UpgradeOffer offer;
   offer.level = line.Level;
-  offer.bracket = LevelBracket::Around(line.Level, Metadata::UpgradeValue().RewardLevels(), maxLevel);
+  offer.bracket =
+      LevelBracket::Around(line.Level, Metadata::UpgradeValue().RewardLevels(), maxLevel);
   if (offer.level >= maxLevel) return offer;
 
   const int limit = std::min(offer.bracket.upper, maxLevel);
@@ -44,6 +47,13 @@ UpgradeOffer UpgradeOffer::ForLine(const FactoryData& line, bool inBulk) {
   offer.needGold =
       inBulk ? line.GetMaxUpgradeValuePrice(limit, offer.plusLevel) : line.GetUpgradeValuePrice();
   return offer;
+}
+
+std::string UpgradeOffer::LevelText(bool affordable) const {
+  if (IsCapped()) return "MAX";
+  const char* color =
+      affordable ? ColorString::possibleLevelupColor : ColorString::impossibleLevelupColor;
+  return Format("Lv.{0} + {1}{2}", level, color, plusLevel);
 }
 
 }  // namespace cw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 #include "engine/data/big_int.h"
 
@@ -31,6 +32,8 @@ struct UpgradeOffer {
 
   bool IsCapped() const { return plusLevel == 0; }
   bool IsCoveredBy(const BigInt& gold) const { return needGold > 0 && gold >= needGold; }
+  /// "Lv.7 + 1", or "MAX".
+  std::string LevelText(bool affordable) const;
   bool operator==(const UpgradeOffer&) const = default;
 
   int level = 0;

@@ -14,6 +14,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/progress_bar.h"
 #include "engine/widgets/sprite.h"
+#include "events/station/factory_event_point.h"
 #include "floor/factory_mgr.h"
 #include "floor/machines/factory.h"
 #include "floor/overlay/factory_ui.h"
@@ -207,7 +208,16 @@ void PopupUpgradeCard::PlayIngame() {
   ShowingPlay(isOnFloor);
 }
 
-bool PopupUpgradeCard::ShowAtStation() { return false; }
+bool PopupUpgradeCard::ShowAtStation() {
+  const Handle station = TycoonFacade::factoryMgr()->GetEventPoint();
+  if (!station) return false;
+  station->SetSpineSortLayer(ConstString::SortingLayerFrontEffect);
+  TycoonFacade::factoryMgr()->PanTo(station->Owner().WorldPosition().y);
+  ShowMultiplier(station->Owner(), station->GetPointBonusValue(), [station] {
+    if (station) station->SetSpineSortLayer(ConstString::SortingLayerCharacter);
+  });
+  return true;
+}
 
 bool PopupUpgradeCard::ShowAtLine() {
   const Handle line = dynamic_cast<SideRail*>(TycoonFacade::factoryMgr()->GetRail(cardData->Idx));
