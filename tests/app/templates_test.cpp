@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/instantiate.h"
 #include "mainscreen/main_ui.h"
@@ -12,6 +14,15 @@ namespace {
 
 using Templates = Journey;
 
+/// The managers, and what the two scenes include, are bound by booting the game.
+bool IsStanding(std::string_view path) {
+  return path.starts_with("Prefabs/Manager/") ||
+         std::ranges::any_of(Assets::Current().List("Scenes"), [path](const std::string& scene) {
+           return Assets::Current().ReadText(scene)->find(fmt::format("path=\"{}\"", path)) !=
+                  std::string::npos;
+         });
+}
+
 // Any unknown reference, handler, attribute, picture, rig or text logs an error, which fails it.
 TEST_F(Templates, EveryShippedTemplateBinds) {
   Run("wait 3");
@@ -20,8 +31,7 @@ TEST_F(Templates, EveryShippedTemplateBinds) {
   for (const std::string& file : files) {
     const auto path = Assets::ResourcePath(file);
     const bool isTemplate = path.starts_with("Prefabs/") || path.starts_with("QZWebview/");
-    // The run's one hub, its overlay and its managers are standing already.
-    if (!isTemplate || path == MainUI::kTemplate || path.starts_with("Prefabs/Manager/")) continue;
+    if (!isTemplate || IsStanding(path)) continue;
 
     SCOPED_TRACE(file);
     Object& holder = Object::Create("Holder", &TycoonFacade::mainUI()->Owner());
