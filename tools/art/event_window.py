@@ -47,8 +47,8 @@ def needle():
 
 
 def stand():
-    shapes = shadow(0, 56, 190, 16) + polygon([(-60, -70), (60, -70), (104, 30), (-104, 30)], WOOD)
-    shapes += rect(-160, 22, 320, 36, 16, dark(WOOD)) + gloss("M-138 34h90", opacity=0.35)
+    shapes = shadow(0, 56, 150, 14) + polygon([(-60, -70), (60, -70), (104, 30), (-104, 30)], WOOD)
+    shapes += rect(-132, 22, 264, 36, 16, dark(WOOD)) + gloss("M-110 34h80", opacity=0.35)
     return centred(400, 150, shapes)
 
 

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "core/const_string.h"
-#include "core/data_index.h"
 #include "core/game_type.h"
 #include "engine/anim/rig.h"
 #include "engine/anim/tween.h"
@@ -14,6 +13,7 @@
 #include "engine/scene/ui_root.h"
 #include "events/station/station_rules.h"
 #include "mainscreen/main_ui.h"
+#include "mainscreen/quests/quest_ui.h"
 #include "mainscreen/tycoon_facade.h"
 #include "progression/cards/seat_cards.h"
 #include "state/me.h"
@@ -120,7 +120,7 @@ void FactoryEventPoint::OnClick_PointBox() {
   if (amount.IsZero()) return;
   MainUI& hub = *TycoonFacade::mainUI();
   hub.SpreadCurrencyObjects(UIRoot::FromFloor(spine_PointBox->Owner().WorldPosition()),
-                            hub.GetUILabelPosition(DataIndex::EventScoreIdx),
+                            hub.questUI->EventPointPosition(),
                             ConstString::GetEventPointIcon(CurrentGameType()),
                             FlyingIconCount(amount), kSpreadRange, /*isUpperUI=*/false);
   SoundManager::Play("sale_01");

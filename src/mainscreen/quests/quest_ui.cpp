@@ -203,6 +203,8 @@ void QuestUI::SetEventpoint() {
   DrawEventPoint();
 }
 
+Vec2 QuestUI::EventPointPosition() const { return lbEventPoint->Owner().WorldPosition(); }
+
 void QuestUI::DrawEventPoint() {
   lbEventPoint->SetText(Util::ConvertNumberToShort(Me::Home().eventData.point));
 }

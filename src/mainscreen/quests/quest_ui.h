@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/base/geometry.h"
 #include "engine/scene/component.h"
 
 namespace cw {
@@ -27,6 +28,8 @@ class QuestUI : public Component {
   void ActiveTimeAttackIcon(bool show);
   void SetEventpoint();
   void DrawEventPoint();
+  /// Where collected points fly to, in the UI's world units.
+  Vec2 EventPointPosition() const;
 
   /// Opens the stage-clear popup, or says in a toast why not.
   void OnClickBar();
