@@ -31,7 +31,7 @@ const std::map<std::string, std::string>& DevHelper::lang_infos() {
 std::string DevHelper::ToCSVText(std::string_view str) {
   std::string cell(str);
   if (str.starts_with('=') || (str.starts_with('\'') && !str.starts_with("''")))
-    cell.insert(0, "'");
+    cell.insert(cell.begin(), '\'');
   if (cell.find_first_of(",\n\r") == std::string::npos) return cell;
   for (int pass = 0; pass < kMaxCollapsePasses; ++pass) cell = ReplaceAll(cell, "\"\"", "\"");
   return '"' + ReplaceAll(cell, "\"", "\"\"") + '"';

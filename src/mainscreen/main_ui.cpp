@@ -158,9 +158,7 @@ void MainUI::OpenNoticePopup(PopupNotice::E_NOTICE_POPUP type, Action okCB) {
   }
 }
 
-bool MainUI::IsBackKeyLocked() const {
-  return ObjectLock->IsActiveSelf() || showcase->IsPlaying();
-}
+bool MainUI::IsBackKeyLocked() const { return ObjectLock->IsActiveSelf() || showcase->IsPlaying(); }
 
 bool MainUI::IsBusy() const {
   return IsLoadingScreenUp() || loadingDimObject->IsActiveSelf() || guides->IsSpeaking();

@@ -44,7 +44,8 @@ bool CardData::IsMaxLevel() const { return Level >= Metadata::CardUpgrade().GetM
 
 bool CardData::IsEnoughUpgradeItemCount() const {
   const auto* level = upgradeInfo();
-  return level != nullptr && Me::GetHomeType(gameType).GetItemCount(level->ItemIdx) >= level->ItemCount;
+  return level != nullptr &&
+         Me::GetHomeType(gameType).GetItemCount(level->ItemIdx) >= level->ItemCount;
 }
 
 bool CardData::PossibleLevelup() const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/game_type.h"
 #include "engine/host/host.h"
 #include "state/game_time.h"
 #include "state/me.h"
@@ -14,7 +15,6 @@
 #include "tables/events/event_invest_info.h"
 #include "tables/events/event_period_info.h"
 #include "tables/events/event_point_pass_info.h"
-#include "core/game_type.h"
 #include "tables/metadata.h"
 
 namespace cw {
@@ -75,7 +75,8 @@ bool EventData::IsRewardCntCheck(int order, bool premium) const {
 
 bool EventData::setPremiumChestOpenCnt() {
   if (!isPremium) return false;
-  const int limit = Tuning().pass_chest_90001_maxup + (isPremium_B ? Tuning().pass2_chest_90001_maxup : 0);
+  const int limit =
+      Tuning().pass_chest_90001_maxup + (isPremium_B ? Tuning().pass2_chest_90001_maxup : 0);
   const bool isExtra = premiumChestOpenCnt < limit;
   premiumChestOpenCnt = isExtra ? premiumChestOpenCnt + 1 : 0;
   return isExtra;

@@ -3,9 +3,9 @@
 #include <map>
 #include <memory>
 
+#include "core/game_type.h"
 #include "engine/base/per_run.h"
 #include "state/user_data.h"
-#include "core/game_type.h"
 #include "tables/player_facts.h"
 
 namespace cw {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/game_consts.h"
+#include "core/game_type.h"
 #include "state/game_time.h"
 #include "state/me.h"
 #include "state/user_data.h"
-#include "core/game_consts.h"
-#include "core/game_type.h"
 #include "tables/metadata.h"
 #include "tables/shop/package_info.h"
 
@@ -38,7 +38,9 @@ bool PackageData::IsBMUser() const { return Me::Home().packageData.isBMUser; }
 
 void PackageData::setPackageResetCount(int count) { Me::Home().packageData.packResetCount = count; }
 
-void PackageData::addPackageResetCount(int amount) { setPackageResetCount(packResetCount + amount); }
+void PackageData::addPackageResetCount(int amount) {
+  setPackageResetCount(packResetCount + amount);
+}
 
 const PackageSaveInfo* PackageData::GetPackageUserDataWith(int packageIndex) const {
   const auto found = std::ranges::find(packages, packageIndex, &PackageSaveInfo::packageIndex);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/game_type.h"
 #include "core/simple_ratio_selector.h"
 #include "engine/base/log.h"
 #include "engine/data/date_time.h"
@@ -16,9 +17,8 @@
 #include "state/tuning.h"
 #include "state/tycoon_helper.h"
 #include "state/user_data.h"
-#include "tables/rewards/chest_info.h"
-#include "core/game_type.h"
 #include "tables/metadata.h"
+#include "tables/rewards/chest_info.h"
 
 namespace cw {
 namespace {
@@ -58,7 +58,8 @@ void BuyBehindDim(const ShopInfo::Info& row, PurchaseCallback done) {
 
 }  // namespace
 
-ShopData::ShopData(int gameType) : RefreshRandCardTick(GameTime::LocalTicks()), gameType(gameType) {}
+ShopData::ShopData(int gameType)
+    : RefreshRandCardTick(GameTime::LocalTicks()), gameType(gameType) {}
 
 bool ShopData::IsPossibleOpenFreeChest(int index) {
   return GameTime::UtcTicks() >= FreeAt(PossibleOpenFreeChestTicks, index);
@@ -144,7 +145,8 @@ void ShopData::PayWithVideo(std::function<void(ShopData&)> grant, PurchaseCallba
   if (Me::GetHomeType(gameType).IsAdsSkipActive()) {
     onWatched();
   } else {
-    GameAdManager::Instance().ShowVideo(onWatched, [done] { Complete(done, PurchaseResult::Failed); });
+    GameAdManager::Instance().ShowVideo(onWatched,
+                                        [done] { Complete(done, PurchaseResult::Failed); });
   }
 }
 
@@ -166,7 +168,8 @@ void ShopData::BuyTimeReward(const ShopInfo::Info* row, PurchaseCallback done) {
   if (!row->IsTimePriceType()) {
     if (Pay(row->PriceIdx, row->PriceValue)) Complete(done, PurchaseResult::Success);
   } else if (IsPossibleGetTimewarp(row->Time_idx)) {
-    PayWithVideo([row](ShopData& shop) { StartTimer(shop.PossibleTimewarpTicks, *row); }, std::move(done));
+    PayWithVideo([row](ShopData& shop) { StartTimer(shop.PossibleTimewarpTicks, *row); },
+                 std::move(done));
   }
 }
 

@@ -53,7 +53,8 @@ bool StageCollectionData::IsReddot() const {
       });
     }
     return !IsCollectionGroupReward(type) &&
-           std::ranges::all_of(group.entries, [&](const auto& cake) { return IsCollection(type, cake.Idx); });
+           std::ranges::all_of(group.entries,
+                               [&](const auto& cake) { return IsCollection(type, cake.Idx); });
   });
 }
 

@@ -14,9 +14,9 @@
 #include "state/ports.h"
 #include "state/saturate.h"
 #include "state/user_data.h"
+#include "tables/metadata.h"
 #include "tables/rewards/chest_info.h"
 #include "tables/rewards/gacha_percentage_info.h"
-#include "tables/metadata.h"
 
 namespace cw {
 namespace {
@@ -52,7 +52,8 @@ void DrawFromGroup(RewardList& list, const UserData& owner, int group, int draws
 int CardGroupOf(const ChestInfo::Info& chest, const UserData& owner) {
   if (chest.GroupIdx != 0) return chest.GroupIdx;
   const auto* stage = owner.CurrentStageData ? owner.CurrentStageData->stageInfo() : nullptr;
-  const auto* questChest = stage != nullptr ? Metadata::Chest().GetInfo(stage->QuestRewardChestIdx) : nullptr;
+  const auto* questChest =
+      stage != nullptr ? Metadata::Chest().GetInfo(stage->QuestRewardChestIdx) : nullptr;
   return questChest != nullptr ? questChest->GroupIdx : 0;
 }
 
@@ -93,7 +94,8 @@ std::vector<int> ManagerCardsOfStage() {
 }
 
 void AddStageAndSeason(TycoonHelper::Parameters& parameters) {
-  parameters.emplace_back("stage", FirebaseHelper::GetStageNumberStringFromStageIndex(Me::Home().CurrentStageIdx()));
+  parameters.emplace_back(
+      "stage", FirebaseHelper::GetStageNumberStringFromStageIndex(Me::Home().CurrentStageIdx()));
   parameters.emplace_back("season", FormatValue(CurrentGameType(), "D3"));
 }
 
@@ -113,9 +115,11 @@ std::optional<RewardList> TycoonHelper::GetChestGacha(int idx, int gachaCount, i
   return list;
 }
 
-void TycoonHelper::AddRewardListItem(int gameType, RewardList& list, int rewardIdx, int rewardValue, int rewardType) {
+void TycoonHelper::AddRewardListItem(int gameType, RewardList& list, int rewardIdx, int rewardValue,
+                                     int rewardType) {
   if (DataIndex::IsChest(rewardIdx)) {
-    const RewardList contents = GetChestGacha(rewardIdx, rewardValue, gameType).value_or(RewardList());
+    const RewardList contents =
+        GetChestGacha(rewardIdx, rewardValue, gameType).value_or(RewardList());
     for (const RewardData& line : contents) Merge(list, line);
   } else if (DataIndex::IsTimeWarp(rewardIdx)) {
     list.emplace_back(rewardIdx, GoldOfTimeWarp(rewardValue));
@@ -124,7 +128,8 @@ void TycoonHelper::AddRewardListItem(int gameType, RewardList& list, int rewardI
   }
 }
 
-void TycoonHelper::AddRewardListItem_BoxItem(RewardList& list, int rewardType, int rewardIdx, int rewardValue) {
+void TycoonHelper::AddRewardListItem_BoxItem(RewardList& list, int rewardType, int rewardIdx,
+                                             int rewardValue) {
   Merge(list, {rewardIdx, rewardValue, Me::Home().GetItemCount(rewardIdx), rewardType});
 }
 
@@ -167,7 +172,8 @@ void TycoonHelper::SecTimeToDH(std::int64_t secTime, int& day, int& hour) {
   hour = Saturate(secTime) % kSecondsPerDay / kSecondsPerHour;
 }
 
-TycoonHelper::Parameters TycoonHelper::GetInappParam(std::string_view type, int idx, std::string_view spot) {
+TycoonHelper::Parameters TycoonHelper::GetInappParam(std::string_view type, int idx,
+                                                     std::string_view spot) {
   Parameters parameters{{"type", type}, {"idx", std::to_string(idx)}};
   AddStageAndSeason(parameters);
   const GameCenterManager& account = GameCenterManager::Instance();
@@ -176,7 +182,8 @@ TycoonHelper::Parameters TycoonHelper::GetInappParam(std::string_view type, int 
   return parameters;
 }
 
-TycoonHelper::Parameters TycoonHelper::GetSpendParam(int quantity, std::string_view ref, bool gem, std::string_view spot) {
+TycoonHelper::Parameters TycoonHelper::GetSpendParam(int quantity, std::string_view ref, bool gem,
+                                                     std::string_view spot) {
   Parameters parameters;
   AddStageAndSeason(parameters);
   if (gem) {

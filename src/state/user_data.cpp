@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/game_type.h"
 #include "engine/base/log.h"
 #include "engine/data/localization.h"
 #include "platform/native/qoj_native.h"
 #include "state/me.h"
 #include "state/ports.h"
-#include "core/game_type.h"
 #include "tables/metadata.h"
 
 namespace cw {

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "core/data_index.h"
+#include "core/game_consts.h"
 #include "core/util.h"
 #include "engine/data/date_time.h"
 #include "engine/data/format.h"
@@ -10,11 +12,9 @@
 #include "state/ports.h"
 #include "state/tuning.h"
 #include "state/user_data.h"
-#include "tables/shop/ad_double_info.h"
-#include "tables/rewards/daily_reward_info.h"
-#include "core/data_index.h"
-#include "core/game_consts.h"
 #include "tables/metadata.h"
+#include "tables/rewards/daily_reward_info.h"
+#include "tables/shop/ad_double_info.h"
 
 namespace cw {
 namespace {
@@ -87,11 +87,13 @@ bool UserData::IsBeforeStage(int mainStageIdx, int eventStageIdx) const {
 }
 
 bool UserData::IsSkipQuestClearAds() const {
-  return IsBeforeStage(Tuning().Ad_quest_clear_start_stage, Tuning().event_Ad_quest_clear_start_stage);
+  return IsBeforeStage(Tuning().Ad_quest_clear_start_stage,
+                       Tuning().event_Ad_quest_clear_start_stage);
 }
 
 bool UserData::IsSkipStageClearAds() const {
-  return IsBeforeStage(Tuning().Ad_stage_clear_start_stage, Tuning().event_Ad_stage_clear_start_stage);
+  return IsBeforeStage(Tuning().Ad_stage_clear_start_stage,
+                       Tuning().event_Ad_stage_clear_start_stage);
 }
 
 bool UserData::IsSkipChestDoubleAds() const {
@@ -133,7 +135,8 @@ void UserData::RewardDaily() {
 
 bool UserData::CheckShowSocialShare() const {
   const Host& host = Host::Current();
-  const double shared = ParseNumber<double>(host.preferences.GetString(RECEIVE_TIME_KEY)).value_or(0);
+  const double shared =
+      ParseNumber<double>(host.preferences.GetString(RECEIVE_TIME_KEY)).value_or(0);
   if (!(shared > 0)) return true;
   if (shared >= GameTime::UnixSeconds()) return false;
   const DateTime sharedAt = Util::ConvertFromUnixTimestamp(shared, true);

@@ -51,7 +51,8 @@ void UserData::UpdateOfflineValue() {
   }
   if (sec < Tuning().Offline_min) return;
 
-  const BigInt gold = CurrentStageData->GetOfflineGoldTemp(SaturatingAdd(sec, boosted), true, false);
+  const BigInt gold =
+      CurrentStageData->GetOfflineGoldTemp(SaturatingAdd(sec, boosted), true, false);
   Ports::MainScreen().OpenOfflinePopup(sec, boosted, std::max(gold, BigInt(0)));
 }
 
@@ -60,7 +61,8 @@ void UserData::FillPointBox() {
   const int away = GameTime::SecondsSince(std::max(RewardCheckTime, boxFilledTime));
   if (away < Tuning().Offline_min) return;
   const auto* level = Metadata::EventPoint().GetInfo(eventData.pointLevel);
-  const auto* station = Metadata::EventPointMaker().GetInfo(GameType, CurrentStageData->GetStageNum());
+  const auto* station =
+      Metadata::EventPointMaker().GetInfo(GameType, CurrentStageData->GetStageNum());
   if (level == nullptr || station == nullptr) return;
 
   const BigInt perBox = BigInt(station->addPoint) * level->Value *
@@ -69,7 +71,8 @@ void UserData::FillPointBox() {
   const int seconds = SaturatingAdd(std::min(away, Tuning().Offline_max),
                                     std::min(away, OriginMultiplierActivationtime));
   boxFilledTime = GameTime::UtcTicks();
-  eventData.AddPointBoxPoint(BigInt(std::max(perBox.ToInt(), 0)) * BoxesMadeIn(seconds, level->Time));
+  eventData.AddPointBoxPoint(BigInt(std::max(perBox.ToInt(), 0)) *
+                             BoxesMadeIn(seconds, level->Time));
 }
 
 void UserData::SetMultiplierActivationTime(const BigInt& seconds) {

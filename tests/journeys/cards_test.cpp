@@ -262,8 +262,10 @@ TEST_F(CardsJourney, PartTimersAreHiredUntilTheBatchMustRecharge) {
   DismissOffers();
 
   const int gems = Home().GetCash();
-  Run("tap StartRail/ObjectPartTime\n wait 1");
-  Run("tap btnAdFree\n wait 5\n tap Line1/ObjectPartTime\n wait 1\n tap btnUseCash\n wait 5");
+  Run("tap Press/Seat/ObjectFloor/PartTime\n wait 1");
+  Run("tap btnAdFree\n wait 5\n tap "
+      "Line1/TransRoot/ActiveObject/Factory/Seat/ObjectFloor/PartTime\n wait 1\n tap btnUseCash\n "
+      "wait 5");
   EXPECT_EQ(Stage().CreateManagerIdx, DataIndex::PartTimeManagerIdx);
   EXPECT_EQ(Stage().GetFactory(1)->ManagerIdx, DataIndex::PartTimeManagerIdx);
   EXPECT_EQ(Home().GetCash(), gems - Tuning().parttime_gem_price);

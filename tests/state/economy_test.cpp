@@ -119,7 +119,7 @@ TEST_F(EconomyTest, SpeedInvestmentsAfterAnotherKindDoNotCount) {
 TEST_F(EconomyTest, TheOfflineOfferKeepsToItsLimitsAndCountsBoostedTimeTwice) {
   const struct {
     int boost, away, sec, extra;
-  } cases[] = {{0, 299, 0, 0},     {0, -900, 0, 0},        {600, 300, 300, 0},
+  } cases[] = {{0, 299, 0, 0},       {0, -900, 0, 0},        {600, 300, 300, 0},
                {600, 301, 301, 301}, {600, 7200, 7200, 600}, {20000, 172800, 28800, 20000}};
   StaffStage(Home());
   for (const auto& c : cases) {

@@ -31,9 +31,10 @@ TEST_F(ItemsTest, FreeGemsAreSpentFirstAndNeverBelowZero) {
 
 TEST_F(ItemsTest, OverspendingIsReportedAndEndsAtZero) {
   std::vector<std::string> codes;
-  FirebaseHelper::Reported().Connect([&](const std::string&, const FirebaseHelper::Parameters& parameters) {
-    codes.push_back(parameters.at(0).value);
-  });
+  FirebaseHelper::Reported().Connect(
+      [&](const std::string&, const FirebaseHelper::Parameters& parameters) {
+        codes.push_back(parameters.at(0).value);
+      });
   EXPECT_FALSE(Home().AddItemCount(kNut, -1));
   Home().AddItemCount(kNut, 4);
   EXPECT_TRUE(Home().AddItemCount(kNut, -6));

@@ -109,8 +109,9 @@ TEST_F(ShopTest, APackageRunsForItsTimeOutsideTheRegionBuild) {
 TEST_F(ShopTest, AChestSpendsItsCardBudgetOnFixedLinesFirst) {
   Home().AddItemCount(kManagerA, 4);
   // Of five cards a roll, two are fixed; the rest come from the stage's quest chest.
-  EXPECT_THAT(*TycoonHelper::GetChestGacha(90001, 2),
-              ElementsAre(RewardData(kNut, 6), RewardData(kManagerB, 4), RewardData(kManagerA, 6, 4)));
+  EXPECT_THAT(
+      *TycoonHelper::GetChestGacha(90001, 2),
+      ElementsAre(RewardData(kNut, 6), RewardData(kManagerB, 4), RewardData(kManagerA, 6, 4)));
   EXPECT_THAT(*TycoonHelper::GetChestGacha(90001, 0), IsEmpty());
   EXPECT_FALSE(TycoonHelper::GetChestGacha(90099));
 }
@@ -136,8 +137,11 @@ TEST_F(ShopTest, SharedCardsAlwaysAddUpEvenWithFewCandidates) {
 
 TEST_F(ShopTest, AGemSpendIsReportedAsFreeAndPaid) {
   Home().AddItemCount(kFreeGems, 30);
-  const TycoonHelper::Parameters expected{
-      {"stage", "001"}, {"season", "000"}, {"quantity_free", "30"}, {"quantity_iap", "20"}, {"spot", "shop"}};
+  const TycoonHelper::Parameters expected{{"stage", "001"},
+                                          {"season", "000"},
+                                          {"quantity_free", "30"},
+                                          {"quantity_iap", "20"},
+                                          {"spot", "shop"}};
   EXPECT_EQ(TycoonHelper::GetSpendParam(50, "", true, "shop"), expected);
 }
 

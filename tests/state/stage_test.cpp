@@ -55,7 +55,8 @@ TEST_F(StageTest, AQuestPaysOnceAndOnlyWhenAccepted) {
   EXPECT_EQ(Home().TotalQuestClearCount, 1);
   EXPECT_EQ(Home().GetUpgradeItem(), 5);
   ASSERT_EQ(screen->rewards.size(), 1u);
-  EXPECT_THAT(screen->rewards[0].rewards, ElementsAre(RewardData(kNut, 5), RewardData(kManagerA, 1)));
+  EXPECT_THAT(screen->rewards[0].rewards,
+              ElementsAre(RewardData(kNut, 5), RewardData(kManagerA, 1)));
 }
 
 TEST_F(StageTest, AnEventQuestPaysPassValueEvenAfterTheEventHasEnded) {

@@ -34,7 +34,8 @@ constexpr std::pair<std::string_view, std::string_view> kTables[] = {
        1 10
        2 20
        3 30)"},
-    {"Machine", R"(idx card_idx name=x layer=x order=1 broken_img=x default_ani_name=x addon_ani_name=x spine_file_name=x machine_img=x machine_name_key=x machine_des=x
+    {"Machine",
+     R"(idx card_idx name=x layer=x order=1 broken_img=x default_ani_name=x addon_ani_name=x spine_file_name=x machine_img=x machine_name_key=x machine_des=x
        40201 50201;50301
        40202 50202)"},
     {"Card", R"(idx type price_type price_value event_type=0 ani=x
@@ -79,14 +80,16 @@ constexpr std::pair<std::string_view, std::string_view> kTables[] = {
        60006 EQUIP_MANAGER 2 ACCURE
        60007 SLOT_ADDSLOT -1 ACCURE
        60008 USE_ITEM_10200 -1 ACCURE)"},
-    {"Stage", R"(event_type idx next_stage_idx get_add product_price=5 mold_manager_idx=50001 manager_price=15 manager_lv=(50201:1);(50202:1) manager_price_add=(1:2) rail_ani=x machine_color=x bg_wall=x bg_tile=x bg_color=x quest_value=1 quest_reward=91001 clear_reward_idx=91001 quest_idx=(1:60001:10);(2:60002:10);(3:60003:5);(4:60004:5);(5:60005:1);(6:60006:1);(7:60007:1);(8:60008:1)
+    {"Stage",
+     R"(event_type idx next_stage_idx get_add product_price=5 mold_manager_idx=50001 manager_price=15 manager_lv=(50201:1);(50202:1) manager_price_add=(1:2) rail_ani=x machine_color=x bg_wall=x bg_tile=x bg_color=x quest_value=1 quest_reward=91001 clear_reward_idx=91001 quest_idx=(1:60001:10);(2:60002:10);(3:60003:5);(4:60004:5);(5:60005:1);(6:60006:1);(7:60007:1);(8:60008:1)
        0 20101 20102 1
        0 20102 20103 4
        0 20103 -1 9
        7 20101 -1 1
        8 20101 20102 1
        8 20102 -1 1)"},
-    {"Stage_Collection", R"(group_idx idx type=0 cake_img=1 desc_type=0 reward_idx=10001 reward_value=1 group_reward_idx=-1 group_reward_value=0
+    {"Stage_Collection",
+     R"(group_idx idx type=0 cake_img=1 desc_type=0 reward_idx=10001 reward_value=1 group_reward_idx=-1 group_reward_value=0
        0 1
        0 2
        0 3
@@ -97,31 +100,37 @@ constexpr std::pair<std::string_view, std::string_view> kTables[] = {
     {"GachaPercentage", R"(group_idx item_idx ratio
        1 50201 10000
        2 50301 10000)"},
-    {"Chest", R"(idx gacha_group_idx card_value v1_value v2_idx v2_value v1_idx=10200 card_img=x v1_img=x v2_img= v3_idx=-1 v3_value= v3_img= img=Shop_Box1 name_key=x Ad_double=1
+    {"Chest",
+     R"(idx gacha_group_idx card_value v1_value v2_idx v2_value v1_idx=10200 card_img=x v1_img=x v2_img= v3_idx=-1 v3_value= v3_img= img=Shop_Box1 name_key=x Ad_double=1
        91001 1 1;1 5;5 -1 0;0
        90001 0 5;5 3;3 50202 2;2
        90002 1 1;1 1;1 2 3;3)"},
-    {"Shop", R"(idx item_idx item_value price_idx price_value time_idx tuto_target order=1 img=x purchase_key= not_sale_price=0 stickers_img=-1 stickers_text=-1 tap=201
+    {"Shop",
+     R"(idx item_idx item_value price_idx price_value time_idx tuto_target order=1 img=x purchase_key= not_sale_price=0 stickers_img=-1 stickers_text=-1 tap=201
        100101 90001 1 999 600 0 0
        100102 90002 1 10000 30 -1 1
        100103 90099 1 10000 30 -1 1
        100104 10200 50 10000 20 -1 1
        100105 10401 3600 999 900 1 1)"},
-    {"Package", R"(idx limit_condition type=0 item_list=(10001:1) item_img=201 buy_limit=0 shop_idx=100104 package_name=x icon=x reopen_type=1
+    {"Package",
+     R"(idx limit_condition type=0 item_list=(10001:1) item_img=201 buy_limit=0 shop_idx=100104 package_name=x icon=x reopen_type=1
        200001 (0:3600))"},
     {"DailyReward", R"(day reward_idx reward_value
        1 10200 50)"},
     {"Event_Point", R"(level price value time
        1 10 1 10
        2 10 1 0)"},
-    {"Event_Point_Maker", R"(event_type stage point_get_add clear_reward_value main_manager=50201 sub_manager=50202 open_level=1 open_price=1 name=x
+    {"Event_Point_Maker",
+     R"(event_type stage point_get_add clear_reward_value main_manager=50201 sub_manager=50202 open_level=1 open_price=1 name=x
        7 1 5 10
        8 1 5 10)"},
-    {"Event_Invest", R"(invest_type invest_idx invest_add price_value=1 price_add=1 text_key=x invest_type_icon=x
+    {"Event_Invest",
+     R"(invest_type invest_idx invest_add price_value=1 price_add=1 text_key=x invest_type_icon=x
        0 0 20;40
        2 0 5
        0 0 50)"},
-    {"Event_PointPass_CN", R"(point_value type=7 reward_nor_type=101 reward_nor_idx=10200 reward_nor_value=1 reward_pre_type=101 reward_pre_idx=10200 reward_pre_value=1
+    {"Event_PointPass_CN",
+     R"(point_value type=7 reward_nor_type=101 reward_nor_idx=10200 reward_nor_value=1 reward_pre_type=101 reward_pre_idx=10200 reward_pre_value=1
        10
        20)"},
 };

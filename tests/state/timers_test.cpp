@@ -22,7 +22,8 @@ TEST_F(TimersTest, DailyThingsRenewAtLocalMidnight) {
   EXPECT_FALSE(Home().IsResetAvailable() || Home().IsResetAdTicketAvailable() ||
                Home().PossibleReward() || Home().CheckShowSocialShare());
   host->clock.Advance(1);
-  EXPECT_TRUE(Home().IsResetAvailable() && Home().IsResetAdTicketAvailable() && Home().CheckShowSocialShare());
+  EXPECT_TRUE(Home().IsResetAvailable() && Home().IsResetAdTicketAvailable() &&
+              Home().CheckShowSocialShare());
 
   // Past the ladder's end, the day counts but pays nothing.
   Home().RewardDaily();

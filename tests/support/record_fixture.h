@@ -87,7 +87,9 @@ class RecordingScreen : public MainScreenPort, public Tracked {
   RecordingScreen() { Ports::Connect<MainScreenPort>(this); }
 
   void ShowToast(std::string_view textKey) override { toasts.emplace_back(textKey); }
-  void PresentRewards(RewardPopupRequest request) override { rewards.push_back(std::move(request)); }
+  void PresentRewards(RewardPopupRequest request) override {
+    rewards.push_back(std::move(request));
+  }
   void OpenOfflinePopup(int sec, int extraSec, const BigInt& gold) override {
     offers.push_back({sec, extraSec, gold});
   }

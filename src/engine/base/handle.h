@@ -70,8 +70,8 @@ class Handle {
     if (target != nullptr) life = target->Life();
   }
   template <class U>
-    requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-  Handle(const Handle<U>& other) : Handle(other.Get()) {}
+  requires(!std::same_as<U, T> && std::convertible_to<U*, T*>) Handle(const Handle<U>& other)
+      : Handle(other.Get()) {}
 
   T* Get() const { return life.IsAlive() ? target : nullptr; }
   explicit operator bool() const { return life.IsAlive(); }
@@ -93,8 +93,8 @@ class Handle {
 /// Wraps a completion so that it does nothing once `owner` is gone.
 template <class Fn>
 auto WhileAlive(const Tracked* owner, Fn fn) {
-  return [life = owner->Life(), fn = std::move(fn)]<class... Args>(Args&&... args) mutable
-         requires std::invocable<Fn&, Args...> {
+  return [ life = owner->Life(), fn = std::move(fn) ]<class... Args>(
+      Args && ... args) mutable requires std::invocable<Fn&, Args...> {
     if (life.IsAlive()) fn(std::forward<Args>(args)...);
   };
 }

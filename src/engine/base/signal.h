@@ -86,8 +86,7 @@ class Signal : public SignalBase {
   }
 
   template <class Fn>
-    requires(!Method<Fn>)
-  void Connect(const Tracked* owner, Fn fn) {
+  requires(!Method<Fn>) void Connect(const Tracked* owner, Fn fn) {
     Add(Wrap(std::move(fn)), owner, {});
   }
 

@@ -26,7 +26,8 @@ void Send(const Handle<Object>& object, const PointerEvent& event) {
   if (!object) return;
   const bool ends = event.type == Type::Release || event.type == Type::HoverOut;
   const auto components = object->GetAll<Component>();
-  for (const auto& listener : std::vector<Handle<Component>>(components.begin(), components.end())) {
+  for (const auto& listener :
+       std::vector<Handle<Component>>(components.begin(), components.end())) {
     if (listener && (ends || listener->IsLive())) listener->OnPointer(event);
   }
 }
@@ -52,9 +53,10 @@ void PointerRouter::Update() {
   overUI = false;
   if (touches.empty() && !gesture) return UpdateMouse();
 
-  const auto followed = gesture ? std::ranges::find(touches, gesture->fingerId, &Touch::fingerId)
-                                : touches.begin();
-  const Touch touch = followed != touches.end() ? *followed : Touch{0, TouchPhase::Canceled, {}, {}};
+  const auto followed =
+      gesture ? std::ranges::find(touches, gesture->fingerId, &Touch::fingerId) : touches.begin();
+  const Touch touch =
+      followed != touches.end() ? *followed : Touch{0, TouchPhase::Canceled, {}, {}};
   Object* hit = ObjectAt(touch.position);
   overUI = hit != nullptr;
   lastMouse.reset();
@@ -86,7 +88,8 @@ void PointerRouter::Begin(const Touch& touch, Object* hit) {
 }
 
 void PointerRouter::Continue(const Touch& touch, const Object* hit) {
-  if (gesture->dragged) return gesture->dragged->OnPointer({Type::Drag, touch.position, touch.delta});
+  if (gesture->dragged)
+    return gesture->dragged->OnPointer({Type::Drag, touch.position, touch.delta});
 
   const Vec2 way = touch.position - gesture->start;
   if (way.Length() < kDragThreshold) return;

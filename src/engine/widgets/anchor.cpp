@@ -22,7 +22,9 @@ struct Span {
 };
 
 Span Follow(Span own, Span target, std::optional<Tie> low, std::optional<Tie> high) {
-  const auto at = [target](Tie tie) { return Lerp(target.from, target.to, tie.share) + tie.offset; };
+  const auto at = [target](Tie tie) {
+    return Lerp(target.from, target.to, tie.share) + tie.offset;
+  };
   const float length = own.to - own.from;
   if (low && high) return {at(*low), std::max(at(*low), at(*high))};
   if (low) return {at(*low), at(*low) + length};

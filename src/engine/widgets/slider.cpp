@@ -11,7 +11,8 @@ CW_ELEMENT(slider, "Sprite Collider Slider");
 
 void Slider::OnPointer(const PointerEvent& event) {
   using Type = PointerEvent::Type;
-  if (event.type != Type::Press && event.type != Type::DragStart && event.type != Type::Drag) return;
+  if (event.type != Type::Press && event.type != Type::DragStart && event.type != Type::Drag)
+    return;
   const Object& fill = Foreground().Owner();
   const Rect box = fill.LocalRect();
   const Vec2 point = fill.PixelsToScreen().Inverse().Apply(event.position) - box.min;

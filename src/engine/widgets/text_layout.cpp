@@ -117,7 +117,8 @@ class LineBreaker {
       const char32_t character = glyphs[line.end].character;
       if (character == U'\n') return {begin, line.end + 1, line.width};
       const bool isFirst = line.end == begin;
-      if (!isFirst && MayBreakBetween(glyphs[line.end - 1].character, character)) atLastBreak = line;
+      if (!isFirst && MayBreakBetween(glyphs[line.end - 1].character, character))
+        atLastBreak = line;
       pen += widths[line.end];
       if (character == U' ') continue;
       if (pen > limit && atLastBreak) return *atLastBreak;

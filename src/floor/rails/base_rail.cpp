@@ -1,8 +1,8 @@
 #include "floor/rails/base_rail.h"
 
 #include "core/const_string.h"
-#include "engine/data/format.h"
 #include "engine/anim/rig.h"
+#include "engine/data/format.h"
 #include "engine/scene/scene.h"
 
 namespace cw {

@@ -4,9 +4,9 @@
 #include <memory>
 #include <utility>
 
+#include "core/const_string.h"
 #include "core/data_index.h"
 #include "core/time_util.h"
-#include "core/const_string.h"
 #include "engine/anim/rig.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/label.h"
@@ -258,7 +258,8 @@ void FactoryManager::EndShow() {
 void FactoryManager::ActiveForTutorial(bool active) { Owner().SetActive(active); }
 
 std::string FactoryManager::ManagerSortingLayer() const {
-  return managerSpine ? managerSpine->AP->SortingLayer() : std::string(ConstString::SortingLayerCharacter);
+  return managerSpine ? managerSpine->AP->SortingLayer()
+                      : std::string(ConstString::SortingLayerCharacter);
 }
 
 void FactoryManager::SetManagerSortingLayer(std::string_view layer) {

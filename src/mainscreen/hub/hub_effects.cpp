@@ -40,7 +40,8 @@ void HubEffects::MoveFloatingLabels(float dt, const Camera& camera) {
 
 TweenObjectCurrency* HubEffects::TakeFlyingIcon(bool overPopups) {
   TweenObjectCurrency* icon = flyingIcons.Take([this] { return MakeFlyingIcon(); });
-  if (icon != nullptr) icon->Owner().SetParent((overPopups ? PanelNotice : GameUIPanelNotice).Get());
+  if (icon != nullptr)
+    icon->Owner().SetParent((overPopups ? PanelNotice : GameUIPanelNotice).Get());
   return icon;
 }
 

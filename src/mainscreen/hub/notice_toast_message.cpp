@@ -16,7 +16,8 @@ void NoticeToastMessage::Bind(Binder& bind) {
   bind.Ref("LabelTopText", LabelTopText);
   bind.Ref("SpriteImage", SpriteImage);
   bind.Ref("Tweener", Tweener);
-  if (SpriteBackground) plainBand = {SpriteBackground->Size().y, SpriteBackground->LocalPosition().y};
+  if (SpriteBackground)
+    plainBand = {SpriteBackground->Size().y, SpriteBackground->LocalPosition().y};
   bind.Value("picture-height", pictureBand.height);
   bind.Value("picture-y", pictureBand.y);
 }

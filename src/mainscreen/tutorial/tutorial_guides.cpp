@@ -22,7 +22,9 @@ TutorialArrow* TutorialGuides::TakeArrow(const Object& target) {
   return arrows.Take([this] { return MakeArrow(); });
 }
 
-void TutorialGuides::ClearArrows() { arrows.ForEachActive(std::mem_fn(&TutorialArrow::DestroyArrow)); }
+void TutorialGuides::ClearArrows() {
+  arrows.ForEachActive(std::mem_fn(&TutorialArrow::DestroyArrow));
+}
 
 TutorialPanel* TutorialGuides::OpenPanel(std::string_view name, Action onEnd) {
   // The step selector may run again while its speech is still up.

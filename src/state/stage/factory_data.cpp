@@ -11,9 +11,9 @@
 #include "state/stage/bulk_price.h"
 #include "state/stage/percent.h"
 #include "state/user_data.h"
-#include "tables/rewards/item_info.h"
-#include "tables/metadata.h"
 #include "tables/factory/upgrade_slot_info.h"
+#include "tables/metadata.h"
+#include "tables/rewards/item_info.h"
 
 namespace cw {
 namespace {
@@ -26,7 +26,9 @@ float CardSetSale() { return Me::Home().getRelatedValue(E_RELATED_TYPE::UPGRADE_
 
 }  // namespace
 
-const MachineInfo::Info* FactoryData::machineInfo() const { return Metadata::Machine().GetInfo(Idx); }
+const MachineInfo::Info* FactoryData::machineInfo() const {
+  return Metadata::Machine().GetInfo(Idx);
+}
 
 const UpgradeLayerAddInfo::Info* FactoryData::layerInfo() const {
   return Metadata::UpgradeLayerAdd().GetInfo(Layer);
@@ -95,7 +97,8 @@ void FactoryData::GrantLevelReward(int level, Vec2 from) const {
 float FactoryData::Speed() const {
   const auto* level = valueInfo();
   const auto* layer = layerInfo();
-  return (level != nullptr ? level->Speed : DefaultSpeed) + (layer != nullptr ? layer->speed_add : 0);
+  return (level != nullptr ? level->Speed : DefaultSpeed) +
+         (layer != nullptr ? layer->speed_add : 0);
 }
 
 BigInt FactoryData::BonusValue() const {
@@ -136,7 +139,8 @@ BigInt FactoryData::GetMaxUpgradeValuePrice(int maxLevel, int& possibleAddedLeve
   if (Level >= Metadata::UpgradeMaxLevel()) return 0;
   // The later levels take the sale before the layer's factor, so they may differ by a coin or so
   // from what they cost one by one.
-  const auto priceOf = [sale = CardSetSale(), factor = PriceAdd()](int level) -> std::optional<BigInt> {
+  const auto priceOf = [sale = CardSetSale(),
+                        factor = PriceAdd()](int level) -> std::optional<BigInt> {
     const auto* row = Metadata::UpgradeValue().Infos().Find(level);
     if (row == nullptr) return std::nullopt;
     return ScaledBy(ReducedBy(row->price, sale), factor);
@@ -153,7 +157,8 @@ BigInt FactoryData::GetOpenFactoryPrice() const {
 BigInt FactoryData::GetOpenSlotPrice() const {
   for (int slot = 0; slot < std::ssize(SlotOpens); ++slot) {
     if (SlotOpens[slot]) continue;
-    if (const auto* row = Metadata::UpgradeSlot().GetInfo(slot)) return ScaledBy(row->price, PriceAdd());
+    if (const auto* row = Metadata::UpgradeSlot().GetInfo(slot))
+      return ScaledBy(row->price, PriceAdd());
   }
   return 0;
 }

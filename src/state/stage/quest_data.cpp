@@ -7,9 +7,9 @@
 #include "state/ports.h"
 #include "state/tycoon_helper.h"
 #include "state/user_data.h"
-#include "tables/rewards/chest_info.h"
 #include "tables/events/event_point_maker_info.h"
 #include "tables/metadata.h"
+#include "tables/rewards/chest_info.h"
 
 namespace cw {
 namespace {

@@ -17,7 +17,8 @@ namespace {
 
 int RewardLevelsReached(int level) {
   const std::vector<int>& levels = Metadata::UpgradeValue().RewardLevels();
-  const auto last = std::find_if(levels.rbegin(), levels.rend(), [&](int at) { return at <= level; });
+  const auto last =
+      std::find_if(levels.rbegin(), levels.rend(), [&](int at) { return at <= level; });
   return static_cast<int>(levels.rend() - last);
 }
 
@@ -30,7 +31,9 @@ StageData::StageData(int gameType, int idx) : Idx(idx), gameType(gameType) {
   for (const int machineIdx : product->Machines) AddFactory(++layer, machineIdx);
 }
 
-const StageInfo::Info* StageData::stageInfo() const { return Metadata::Stage().GetInfo(gameType, Idx); }
+const StageInfo::Info* StageData::stageInfo() const {
+  return Metadata::Stage().GetInfo(gameType, Idx);
+}
 
 const ProductInfo::Info* StageData::productInfo() const {
   return Metadata::Product().GetInfo(gameType, GetStageNum());
@@ -60,7 +63,8 @@ void StageData::ClearStage() {
 
 void StageData::AddQuest(int order) {
   const StageInfo::Info* row = stageInfo();
-  quests.push_back(std::make_shared<QuestData>(gameType, order, row != nullptr ? row->GetQuestInfo(order) : nullptr));
+  quests.push_back(std::make_shared<QuestData>(
+      gameType, order, row != nullptr ? row->GetQuestInfo(order) : nullptr));
 }
 
 void StageData::CompleteQuests() {
@@ -127,7 +131,8 @@ void StageData::CollectSlotsOpen() {
 bool StageData::IsContainsActiveQuest(QUESTTYPE type, int layer) const {
   return std::ranges::any_of(quests, [&](const auto& quest) {
     return quest->questType() == type && quest->isAcceptQuest && !quest->isCleared &&
-           !quest->PossibleClear() && (quest->questIdx() == kAllLayers || quest->questIdx() == layer);
+           !quest->PossibleClear() &&
+           (quest->questIdx() == kAllLayers || quest->questIdx() == layer);
   });
 }
 
@@ -155,8 +160,8 @@ void StageData::InitTimeAttack() {
 void StageData::SetStartTimeAttack() { timeAttack_StartTime = GameTime::UtcTicks(); }
 
 bool StageData::IsTimeAttackOpenPopup(int stageIdx) const {
-  return Metadata::StageTimeAttack().IsTimeAttack(stageIdx) && !timeAttack_Data.Contains(stageIdx) &&
-         timeAttack_StartTime == 0;
+  return Metadata::StageTimeAttack().IsTimeAttack(stageIdx) &&
+         !timeAttack_Data.Contains(stageIdx) && timeAttack_StartTime == 0;
 }
 
 bool StageData::IsTimeAttack(int stageIdx, bool timeover) {
@@ -172,7 +177,8 @@ bool StageData::IsTimeAttack(int stageIdx, bool timeover) {
 std::string StageData::GetRemainTimeAttack(int stageIdx) const {
   const auto* attack = Metadata::StageTimeAttack().GetInfo(stageIdx);
   if (attack == nullptr || timeAttack_StartTime == 0) return "-";
-  const std::int64_t left = std::int64_t{attack->Time} - GameTime::SecondsSince(timeAttack_StartTime);
+  const std::int64_t left =
+      std::int64_t{attack->Time} - GameTime::SecondsSince(timeAttack_StartTime);
   return left >= 0 ? TimeUtil::GetTimeStringFromIntSec(Saturate(left)) : "-";
 }
 

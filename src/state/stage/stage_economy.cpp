@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "core/data_index.h"
+#include "core/game_type.h"
 #include "engine/data/date_time.h"
 #include "engine/data/truncate.h"
 #include "state/game_time.h"
@@ -14,7 +15,6 @@
 #include "state/tycoon_helper.h"
 #include "state/user_data.h"
 #include "tables/events/event_invest_info.h"
-#include "core/game_type.h"
 #include "tables/metadata.h"
 
 namespace cw {
@@ -56,7 +56,8 @@ float StageData::Speed() const {
   // The table lists the speed investments first; any after another kind do not count.
   for (const auto& investment : Metadata::EventInvest().GetInvestList()) {
     if (investment.invest_type != INVEST_TYPE::UPGRADE_SPEED) break;
-    if (const auto bonus = PressBonus(investment)) speed = speed * static_cast<float>(100 - *bonus) / 100;
+    if (const auto bonus = PressBonus(investment))
+      speed = speed * static_cast<float>(100 - *bonus) / 100;
   }
   return speed;
 }
@@ -121,7 +122,8 @@ BigInt StageData::GetOfflineGoldTemp(int sec, bool autoMgrCheck, bool isAllEquip
   for (const auto& [layer, line] : FactoryDatas) {
     const int worked = isAllEquip ? sec : SecondsWorked(*line, sec, autoMgrCheck);
     if (worked < 1) break;
-    const float perCake = line->Speed() / static_cast<float>(line->OpenedSlotCount()) + kPassageSeconds;
+    const float perCake =
+        line->Speed() / static_cast<float>(line->OpenedSlotCount()) + kPassageSeconds;
     cakes = std::min(cakes, Truncate(static_cast<float>(worked) / perCake));
     total += line->AddValue() * cakes;
   }
@@ -147,7 +149,8 @@ BigInt StageData::GetIdleGold(int sec, bool offline, bool isAllEquip) const {
     if (!isAllEquip) worked = SecondsWorked(*line, worked, offline);
     if (worked < 1) break;
     if (worked < sec || pressSpeed - line->Speed() < kKeepsUpMargin) {
-      const float perSecond = 1 / (line->Speed() + kPassageSeconds) * static_cast<float>(line->OpenedSlotCount());
+      const float perSecond =
+          1 / (line->Speed() + kPassageSeconds) * static_cast<float>(line->OpenedSlotCount());
       cakes = std::min(cakes, Truncate(perSecond * static_cast<float>(worked)));
     }
     total += line->AddValue() * cakes;

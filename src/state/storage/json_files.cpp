@@ -13,7 +13,8 @@ std::string GetJsonString(std::string_view path, std::string_view fileName) {
   return fmt::format("{}/{}.json", path, fileName);
 }
 
-bool CreateJsonFile(std::string_view createPath, std::string_view fileName, std::string_view jsonData) {
+bool CreateJsonFile(std::string_view createPath, std::string_view fileName,
+                    std::string_view jsonData) {
   return WriteFile(GetJsonString(createPath, fileName), jsonData);
 }
 

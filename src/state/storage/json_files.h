@@ -8,7 +8,8 @@ namespace cw::JsonFiles {
 
 /// The file's path.
 std::string GetJsonString(std::string_view path, std::string_view fileName);
-bool CreateJsonFile(std::string_view createPath, std::string_view fileName, std::string_view jsonData);
+bool CreateJsonFile(std::string_view createPath, std::string_view fileName,
+                    std::string_view jsonData);
 /// Empty if there is no such file.
 std::string LoadJsonFile(std::string_view loadPath, std::string_view fileName);
 void DeleteDataFile(std::string_view createPath, std::string_view fileName);

@@ -12,7 +12,8 @@ namespace {
 using ControlsTest = UIFixture;
 
 TEST_F(ControlsTest, SpriteFollowsItsPicturesOnlyWithoutASizeOfItsOwn) {
-  Build(R"(<group><sprite name="free" picture="Ui_Lock"/><sprite name="boxed" size="20"/></group>)");
+  Build(
+      R"(<group><sprite name="free" picture="Ui_Lock"/><sprite name="boxed" size="20"/></group>)");
   for (const char* name : {"free", "boxed"}) Named<Sprite>(name).SetPicture("Ui_Hand");
   EXPECT_EQ(Named("free").Size(), Picture::Load("Ui_Hand")->Size());
   EXPECT_EQ(Named("boxed").Size(), (Vec2{20, 20}));

@@ -37,8 +37,10 @@ TEST_F(LabelTest, ColourCodesNestAndOtherBracketsAreText) {
 
 TEST_F(LabelTest, BreaksBetweenWordsAndIdeographsButNotBeforePunctuation) {
   Label& label = MakeLabel(R"(size="100 0" font-size="30")");
-  const std::pair<const char*, std::u32string> cases[] = {
-      {"Bake more cakes", U"Bmc"}, {"a\nb", U"ab"}, {"蛋糕工厂开业", U"蛋厂"}, {"蛋糕好。吃", U"蛋好"}};
+  const std::pair<const char*, std::u32string> cases[] = {{"Bake more cakes", U"Bmc"},
+                                                          {"a\nb", U"ab"},
+                                                          {"蛋糕工厂开业", U"蛋厂"},
+                                                          {"蛋糕好。吃", U"蛋好"}};
   for (const auto& [text, beginnings] : cases) {
     label.SetText(text);
     EXPECT_EQ(LineBeginnings(label.Layout()), beginnings) << text;
