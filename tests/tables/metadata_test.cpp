@@ -71,6 +71,9 @@ TEST_F(MetadataTest, TheShippedTablesReadTheSameEnciphered) {
   for (const auto& [name, rows] : plain) EXPECT_EQ(CSVReader::Read(name), rows) << name;
   EXPECT_TRUE(Metadata::LoadNow());
   EXPECT_EQ(Errors(), Lines{});
+
+  host->settings.Set("table_key", "");
+  EXPECT_FALSE(Metadata::LoadNow());
 }
 
 TEST_F(MetadataTest, LoadsOneStepAFrame) {
