@@ -75,7 +75,6 @@ void RollChest(RewardList& list, const ChestInfo::Info& chest, const UserData& o
   if (cardsLeft > 0) DrawFromGroup(list, owner, CardGroupOf(chest, owner), cardsLeft);
 }
 
-
 std::vector<int> ManagerCardsOfStage() {
   std::vector<int> cards;
   const auto& stage = Me::Home().CurrentStageData;

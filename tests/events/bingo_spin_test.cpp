@@ -203,7 +203,8 @@ TEST_F(BingoSpin, ATimeWarpBingoPaysItsGoldAtOnce) {
   StandReels({kWarpStop, kWarpStop, kWarpStop});
   const int seconds = Metadata::BingoSpin().GetReward(0, kWarpStop).value;
   const BigInt gold = record.GetGold();
-  const BigInt prize = TycoonHelper::GoldOfTimeWarp(seconds) * BigInt(3 * tuning.slot_reward_multiple);
+  const BigInt prize =
+      TycoonHelper::GoldOfTimeWarp(seconds) * BigInt(3 * tuning.slot_reward_multiple);
   ASSERT_GT(prize, BigInt(0));
   Open();
   PressReel(0);
@@ -295,9 +296,8 @@ TEST_F(BingoSpin, TheDailyPurchasesRefillAfterMidnightWhileTheWindowIsOpen) {
   EXPECT_EQ(record.remainAdTicketBuyCount, tuning.slot_ticket_limit);
   const std::string limit = std::to_string(tuning.slot_ticket_limit);
   const auto labels = Find("ticketGetButton").GetAllInChildren<Label>();
-  EXPECT_TRUE(std::ranges::any_of(labels, [&](const Label* label) {
-    return label->Text() == limit + "/" + limit;
-  }));
+  EXPECT_TRUE(std::ranges::any_of(
+      labels, [&](const Label* label) { return label->Text() == limit + "/" + limit; }));
 }
 
 }  // namespace

@@ -28,9 +28,7 @@ class BingoJourney : public RewardJourney {
   }
   void PressReel(int order) { game->Tap(Reel(order).SpinButton().Owner()); }
 
-  void OpenMachine() {
-    Run("until BingoButton\n tap BingoButton\n until PopupBingoSpin\n wait 1");
-  }
+  void OpenMachine() { Run("until BingoButton\n tap BingoButton\n until PopupBingoSpin\n wait 1"); }
 };
 
 TEST_F(BingoJourney, TicketsSpinsAHurryAPrizeAndABingoThatOutlivesARestart) {

@@ -129,7 +129,8 @@ void PopupBingoSpin::UpdateUIs() {
     const ReelState state = bingoSpinSimulator->GetSlotState(reel);
     const bool onBoard = Board().GetFixedSpin(reel) != BingoSpinData::kNotFixed;
     if (!onBoard && (state == ReelState::NONE || state == ReelState::READY)) {
-      UpdateButton(reel, static_cast<int>(HasTicketsForSpin() ? ReelState::READY : ReelState::NONE));
+      UpdateButton(reel,
+                   static_cast<int>(HasTicketsForSpin() ? ReelState::READY : ReelState::NONE));
     } else if (onBoard && state != ReelState::SPIN) {
       UpdateButton(reel, static_cast<int>(ReelState::GET));
     }
@@ -168,8 +169,10 @@ void PopupBingoSpin::UpdateButton(int slotOrder, int state) {
   if (slotOrder < 0 || slotOrder >= std::ssize(spinButtons)) return;
   Button& button = *spinButtons[slotOrder];
   if (state >= 0 && state < std::ssize(spinButtonLocalizations)) {
-    button.Owner().FindDescendant("label_Ads")->Get<Label>()->SetKey(
-        spinButtonLocalizations[state]);
+    button.Owner()
+        .FindDescendant("label_Ads")
+        ->Get<Label>()
+        ->SetKey(spinButtonLocalizations[state]);
   }
   if (state >= 0 && state < std::ssize(spinButtonBackgrounds)) {
     button.SetNormalSprite(spinButtonBackgrounds[state]);
@@ -344,7 +347,9 @@ void PopupBingoSpin::OnTicketBought(const Button& from, std::string_view type) {
 
 void PopupBingoSpin::WakeReels() { bingoSpinSimulator->SetAllSlotReady(); }
 
-bool PopupBingoSpin::IsSpinAni() const { return std::ranges::any_of(isSpinAni, [](bool turning) { return turning; }); }
+bool PopupBingoSpin::IsSpinAni() const {
+  return std::ranges::any_of(isSpinAni, [](bool turning) { return turning; });
+}
 
 void PopupBingoSpin::OnUpdate() {
   if (!ticker.Tick()) return;

@@ -208,7 +208,8 @@ void Slot::Collect() {
 
 int Slot::GetRewardIndex() const {
   if (Host::Current().IsDevelopment()) {
-    const int fixed = Metadata::BingoSpin().fixedSlotIndices.at(static_cast<std::size_t>(slotOrder));
+    const int fixed =
+        Metadata::BingoSpin().fixedSlotIndices.at(static_cast<std::size_t>(slotOrder));
     if (fixed >= 0 && fixed < itemCount) return fixed;
   }
   int total = 0;
