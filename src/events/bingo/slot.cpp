@@ -28,7 +28,8 @@
 namespace cw::SlotMachineSimulator {
 namespace {
 
-int SpinTicketCount() { return Me::Home().GetItemCount(DataIndex::TicketIdx); }
+/// The machine belongs to the main game, whichever game is current.
+int SpinTicketCount() { return Me::GetBaseHome().GetItemCount(DataIndex::TicketIdx); }
 
 }  // namespace
 
@@ -193,7 +194,8 @@ void Slot::Hurry() {
 }
 
 void Slot::Collect() {
-  if (const PopupBingoSpin* popup = TycoonFacade::mainUI()->bingoSpinPopup.Get()) {
+  const MainUI* hub = TycoonFacade::mainUI();
+  if (const PopupBingoSpin* popup = hub != nullptr ? hub->bingoSpinPopup.Get() : nullptr) {
     if (popup->IsBingoAni()) return;
     int bingoRewardId = 0;
     if (popup->IsBingo(bingoRewardId)) {

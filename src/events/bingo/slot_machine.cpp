@@ -56,7 +56,7 @@ void SlotMachine::Connect(Slot& slot, const Callbacks& callbacks) {
 }
 
 int SlotMachine::SavedStop(int slotOrder) const {
-  BingoSpinData& board = Me::Home().bingoSpinData;
+  BingoSpinData& board = Me::GetBaseHome().bingoSpinData;
   const int saved = board.GetFixedSpin(slotOrder);
   if (saved == Slot::kNoDefault) return saved;
   if (saved >= 0 && saved < static_cast<int>(GetRewardsAtSlot(slotOrder).size())) return saved;
