@@ -13,6 +13,8 @@
 #include "state/tuning.h"
 #include "state/tycoon_helper.h"
 #include "support/hub_fixture.h"
+#include "tables/cards/card_info.h"
+#include "tables/rewards/chest_info.h"
 
 namespace cw {
 namespace {
@@ -24,6 +26,7 @@ using ReelState = Slot::SlotState;
 constexpr int kNutStop = 0;
 constexpr int kWarpStop = 1;
 constexpr int kGemStop = 2;
+constexpr int kChestStop = 3;
 
 TEST(BingoReel, TheDrawIncludesBothEndsSoTheFirstPrizeCanWinAtNoWeight) {
   const Slot::Items items{{1, {10, 0}}, {2, {20, 5}}, {3, {30, 5}}};
@@ -210,6 +213,39 @@ TEST_F(BingoSpin, ATimeWarpBingoPaysItsGoldAtOnce) {
   PressReel(0);
   Wait(5.5f);
   EXPECT_EQ(record.GetGold(), gold + prize);
+}
+
+TEST_F(BingoSpin, AReelsChestOpensOnceAndABingosChestOncePerReelTimesTheMultiple) {
+  const BingoSpinRow::Reward chest = Metadata::BingoSpin().GetReward(0, kChestStop);
+  const ChestInfo::Info& row = *Metadata::Chest().GetInfo(chest.index);
+  const auto copiesIn = [](const UserData& owner) {
+    int copies = 0;
+    for (const auto& [idx, card] : Metadata::Card().Infos()) copies += owner.GetItemCount(idx);
+    return copies;
+  };
+  const auto cards = [&] { return copiesIn(record); };
+  const auto expectOpenings = [&](int before, int openings) {
+    EXPECT_GE(cards() - before, openings * row.CardFullMinCount);
+    EXPECT_LE(cards() - before, openings * row.CardFullMaxCount);
+    EXPECT_EQ(copiesIn(*Stored()), cards());
+  };
+
+  StandReels({kChestStop, kNutStop, kNutStop});
+  int before = cards();
+  Open();
+  PressReel(0);
+  expectOpenings(before, 1);
+  CloseRewards();
+
+  StandReels({kChestStop, kChestStop, kChestStop});
+  hub.bingoSpinPopup->OnClickClose();
+  Wait(1);
+  before = cards();
+  Open();
+  PressReel(0);
+  Wait(5.5f);
+  expectOpenings(before, 3 * tuning.slot_reward_multiple);
+  EXPECT_NE(hub.Owner().GetInChildren<PopupReward>(), nullptr);
 }
 
 TEST_F(BingoSpin, ClosingDuringTheLightsLeavesTheBingoToBePaidOnce) {
