@@ -199,7 +199,8 @@ void PopupBingoSpin::OnHit(int slotOrder, int rewardIndex) {
   isSpinAni.at(slotOrder) = false;
   std::erase(spinningSlotList, slotOrder);
   if (spinningSlotList.empty()) bingoSpinLightAnimator->SetTrigger("Hit");
-  if (IsSpinAni() || isBingoAni) return;
+  // A bingo found as the window closes waits on the board for the next press of a reel.
+  if (IsSpinAni() || isBingoAni || !is_valid_popup()) return;
 
   int bingoRewardId = 0;
   if (!IsBingo(bingoRewardId)) return;

@@ -66,7 +66,6 @@ void Slot::Init(int order, SlotMachine& owner, int defaultItemIndex) {
   currentItemHeight = slotGrid->CellSize().y;
   SetStripHeight(currentItemHeight * static_cast<float>(startItemIndex));
   if (slotItems.empty()) BuildStrip();
-  minYPosition = 0;
   maxYPosition = currentItemHeight * static_cast<float>(itemCount);
   slotGrid->Reposition();
   objTutoArrow->SetActive(!Me::GetBaseHome().bingoSpinData.bingoTuto);

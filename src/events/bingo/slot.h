@@ -97,7 +97,6 @@ class Slot : public Component {
   Items items;
   int itemCount = 0;
   float currentItemHeight = 0;
-  float minYPosition = 0;
   float maxYPosition = 0;
 
   int startItemIndex = 0;
