@@ -55,15 +55,6 @@ void LogSpin(std::string_view contents, std::optional<std::string> type = std::n
   FirebaseHelper::LogEventWithParameter(FirebaseHelper::LogType::SPIN, contents, parameters);
 }
 
-void Merge(RewardList& list, RewardData line) {
-  const auto same = std::ranges::find(list, line.Idx, &RewardData::Idx);
-  if (same != list.end()) {
-    same->AddAmount(line.Amount);
-  } else {
-    list.push_back(std::move(line));
-  }
-}
-
 int SaturatingProduct(int a, int b) {
   const std::int64_t product = static_cast<std::int64_t>(a) * b;
   return static_cast<int>(std::clamp<std::int64_t>(product, std::numeric_limits<int>::min(),
@@ -291,18 +282,13 @@ bool PopupBingoSpin::GetBingoReward(int bingoRewardId, RewardList& rewardDatas) 
   }
   const BigInt gold = TycoonHelper::GoldOfTimeWarp(value) * BigInt(multiple);
   Record().AddGold(gold);
-  Merge(rewardDatas, {row->RewardData.index, gold, Record().GetItemCount(row->RewardData.index)});
+  rewardDatas.emplace_back(row->RewardData.index, gold,
+                           Record().GetItemCount(row->RewardData.index));
   return true;
 }
 
 void PopupBingoSpin::addRewardListItem(RewardList& list, int rewardIdx, int rewardValue) const {
-  if (!DataIndex::IsChest(rewardIdx)) {
-    Merge(list, {rewardIdx, rewardValue, Record().GetItemCount(rewardIdx)});
-    return;
-  }
-  const auto contents = TycoonHelper::GetChestGacha(rewardIdx, rewardValue, kMainGameType);
-  if (!contents) return;
-  for (const RewardData& line : *contents) Merge(list, line);
+  TycoonHelper::AddRewardListItem(kMainGameType, list, rewardIdx, rewardValue, 0);
 }
 
 void PopupBingoSpin::OnBuyTicketWithGem() {

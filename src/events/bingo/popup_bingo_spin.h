@@ -61,6 +61,7 @@ class PopupBingoSpin : public popup_base_ui {
  private:
   void OnUpdate() override;
   Routine BingoRoutine(int bingoRewardId);
+  /// A chest as its contents, merged by item; anything else as it is.
   void addRewardListItem(RewardList& list, int rewardIdx, int rewardValue) const;
   void GrantSingle(int slotOrder, int rewardIndex);
   void OnTicketBought(const Button& from, std::string_view type);
