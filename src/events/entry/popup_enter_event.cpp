@@ -43,6 +43,11 @@ constexpr Vec2 kCaptionAlone{0, 5};
 
 const EventPeriodInfo& Calendar() { return Metadata::EventPeriod(); }
 
+/// The countdown redraws every second; a key is only followed anew when it changes.
+void ShowKey(Label& label, std::string_view key) {
+  if (label.Key() != key) label.SetKey(key);
+}
+
 }  // namespace
 
 CW_COMPONENT(PopupEnterEvent);
@@ -115,7 +120,7 @@ void PopupEnterEvent::DrawInfo() {
 void PopupEnterEvent::DrawTime() {
   const EventPeriodInfo& calendar = Calendar();
   if (calendar.IsPreEvent(eventIdx)) {
-    lbTimeTitle->SetKey("popup_event_pre_noti");
+    ShowKey(*lbTimeTitle, "popup_event_pre_noti");
     const std::string untilStart = calendar.GetEventRemainTimeStr(eventIdx, /*pre=*/true);
     lbTime->SetText(untilStart);
     lbBtnText->SetText(untilStart);
@@ -129,7 +134,7 @@ void PopupEnterEvent::DrawTime() {
   button->SetNormalSprite("Btn_Upgrade_2");
   if (!isOpendEvent) return;
 
-  lbTimeTitle->SetKey("popup_event_start_noti");
+  ShowKey(*lbTimeTitle, "popup_event_start_noti");
   if (calendar.IsEvent(eventIdx)) {
     DrawRunning();
   } else if (calendar.IsClosedEvent(eventIdx)) {
@@ -144,7 +149,7 @@ void PopupEnterEvent::DrawTime() {
 void PopupEnterEvent::DrawRunning() {
   lbBtnText->Owner().SetLocalPosition(kCaptionAlone);
   lbBtnDetail->Owner().SetActive(false);
-  lbBtnText->SetKey("popup_event_start_btn");
+  ShowKey(*lbBtnText, "popup_event_start_btn");
   lbTime->SetText(Calendar().GetEventRemainTimeStr(eventIdx, /*pre=*/false));
 
   const EventPeriodRow& row = *Calendar().GetInfo(eventIdx);
@@ -222,7 +227,7 @@ void PopupEnterEvent::OnClick() {
 }
 
 void PopupEnterEvent::OnClickExchange() {
-  if (!is_valid_popup() || !AwaitsExchange()) return;
+  if (!is_valid_popup() || !Calendar().IsClosedEvent(eventIdx)) return;
   RewardList paid = ClosingExchange(eventIdx).Exchange();
   if (!paid.empty()) {
     if (IsEventGame()) {
