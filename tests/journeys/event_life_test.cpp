@@ -79,6 +79,7 @@ TEST_F(EventLifeJourney, AnEventIsAnnouncedPlayedEndedExchangedAndMetAfreshAfter
   Run("skip 6\n wait 2");
   UserData& main = Me::GetBaseHome();
   const int mainStage = main.CurrentStageIdx();
+  const BigInt mainGold = main.GetGold();
   const int eventIdx = NextEvent();
   ASSERT_NE(eventIdx, 0);
 
@@ -101,6 +102,7 @@ TEST_F(EventLifeJourney, AnEventIsAnnouncedPlayedEndedExchangedAndMetAfreshAfter
 
   EXPECT_EQ(CurrentGameType(), kMainGameType);
   EXPECT_EQ(main.CurrentStageIdx(), mainStage);
+  EXPECT_GE(main.GetGold(), mainGold);
   EXPECT_GE(main.GetItemCount(DataIndex::UpgradeCardItem), mainNuts + 3);
   EXPECT_TRUE(Me::GetHomeType(eventIdx).eventData.isCloseExChange);
   Run("wait 3");
