@@ -2,12 +2,18 @@
 
 #include <string_view>
 
+#include "engine/data/format.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/progress_bar.h"
 #include "events/entry/popup_enter_event.h"
+#include "events/entry/popup_legend_card.h"
 #include "mainscreen/hub/notice_toast_message.h"
 #include "state/me.h"
 #include "support/hub_fixture.h"
+#include "tables/cards/card_info.h"
+#include "tables/cards/card_upgrade_info.h"
 #include "tables/events/event_period_info.h"
+#include "tables/events/event_point_pass_info.h"
 
 namespace cw {
 namespace {
@@ -69,6 +75,31 @@ TEST_F(EventWindowTest, OpensOnlyForAnAnnouncedOrRunningEventAndCountsDownToItsE
   ASSERT_TRUE(hub.eventPopup);
   const auto& bar = *hub.eventPopup->Owner().FindDescendant("sliderTime")->Get<ProgressBar>();
   EXPECT_NEAR(bar.Value(), 0.75f, 1e-4f);
+}
+
+using LegendCardTest = HubFixture;
+
+TEST_F(LegendCardTest, ShowsOffTheCardAtTheLastStepOfThePassAndClosesForAnEventWithoutOne) {
+  hub.OpenLegendCardPopup(kEvent);
+  Wait(1);
+  Object* popup = Shown("PopupLegendCard");
+  ASSERT_NE(popup, nullptr);
+  const EventPointPassRow& last = Metadata::EventPointPass().GetInfoList(kEvent).back();
+  const auto text = [popup](std::string_view name) {
+    return popup->FindDescendant(name)->Get<Label>()->Text();
+  };
+  EXPECT_EQ(text("lbRewardPoint"), last.NeedPoint.ToString());
+  EXPECT_EQ(text("lbCardName"), Metadata::Card().GetInfo(last.rPreIdx)->Name());
+  EXPECT_EQ(text("lbCardValue"),
+            Format("x{0}", Metadata::CardUpgrade().GetInfo(CARDTYPE::SPECIAL, 1)->BonusValue));
+  EXPECT_TRUE(popup->FindDescendant("objRewardCard")->IsActiveInHierarchy());
+  EXPECT_FALSE(popup->FindDescendant("spReward_Reward2")->IsActiveInHierarchy());
+
+  constexpr int kNoPass = 3;
+  ASSERT_TRUE(Metadata::EventPointPass().GetInfoList(kNoPass).empty());
+  hub.OpenLegendCardPopup(kNoPass);
+  Wait(1);
+  EXPECT_EQ(Count<PopupLegendCard>(), 1);
 }
 
 }  // namespace
