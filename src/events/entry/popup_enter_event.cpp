@@ -194,7 +194,7 @@ void PopupEnterEvent::DrawExchangeInfo() {
   const ClosingExchange exchange(eventIdx);
   eventItemValue->SetText(Format("x{0}", Me::GetHomeType(eventIdx).GetUpgradeItem()));
   boltItemValue->SetText(Format("x{0}", exchange.NutChangeValue()));
-  // The closed view is drawn once; the open view's cells are no longer shown.
+  // The template stays hidden here: the closed view draws copies only, anew at each redraw.
   pfItemReward->SetActive(false);
 
   for (const auto& cell : passRewardList) {
