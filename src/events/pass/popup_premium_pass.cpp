@@ -155,11 +155,11 @@ void PopupPremiumPass::Buy(bool isB) {
   const Button& button = isB ? *btnBTypeBuy : *btnATypeBuy;
   const Purchase purchase{_eventType, isB, rowKey, button.Owner().WorldPosition()};
   if (TycoonFacade::IsChinese()) return PayWithAdCoins(*row, purchase);
-  Me::GetBaseHome().shopData.BuyCurrency(
-      row, [purchase, view = Handle(this)](PurchaseResult result) {
-        TycoonFacade::mainUI()->ActiveLoadingDimObject(false);
-        if (result == PurchaseResult::Success) Grant(purchase, view);
-      });
+  const auto onAnswer = [purchase, view = Handle(this)](PurchaseResult result) {
+    TycoonFacade::mainUI()->ActiveLoadingDimObject(false);
+    if (result == PurchaseResult::Success) Grant(purchase, view);
+  };
+  Me::GetBaseHome().shopData.BuyCurrency(row, onAnswer);
 }
 
 void PopupPremiumPass::PayWithAdCoins(const ShopRow& row, const Purchase& purchase) {
@@ -199,7 +199,8 @@ void PopupPremiumPass::Fly(const Purchase& purchase) {
     hub.SpreadCurrencyObjects(purchase.from, to, icon, kFlyingIcons, kFlyingRange,
                               /*isUpperUI=*/true);
   };
-  if (purchase.isB) fly(hub.PointPassTapUIPosition, ConstString::GetIconString(DataIndex::EventPointIdx));
+  if (purchase.isB)
+    fly(hub.PointPassTapUIPosition, ConstString::GetIconString(DataIndex::EventPointIdx));
   if (purchase.eventType != CurrentGameType()) return;
 
   hub.SpreadCurrencyObjects(purchase.from, hub.BtnShop().WorldPosition(), kChestIconSize,
