@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "core/data_index.h"
+#include "mainscreen/main_ui.h"
+#include "mainscreen/tycoon_facade.h"
 #include "platform/ads/game_ad_manager.h"
 #include "platform/boot/tessik_rec.h"
 #include "platform/store/game_iap_manager.h"
@@ -12,6 +14,7 @@
 #include "state/ports.h"
 #include "state/user_data.h"
 #include "tables/metadata.h"
+#include "ui/loading_screen.h"
 #include "ui/resources/tycoon_resources.h"
 
 namespace cw {
@@ -19,6 +22,11 @@ namespace cw {
 void BootGame() {
   Metadata::SpriteFolderWanted().Connect(
       [](std::string_view folder) { TycoonResources::GetInstance().LoadSpriteData(folder); });
+  Metadata::LoadingScreenDone().Connect([] {
+    MainUI* hub = TycoonFacade::mainUI();
+    LoadingScreen* screen = hub != nullptr ? hub->loadingScreen() : nullptr;
+    if (screen != nullptr) screen->Hide();
+  });
   GameAdManager::AdCoinEarned().Connect([] {
     Me::Home().AddItemCount(DataIndex::AdCoinIdx, 1);
     Ports::MainScreen().FlyAdCoin();

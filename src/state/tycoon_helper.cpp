@@ -75,14 +75,6 @@ void RollChest(RewardList& list, const ChestInfo::Info& chest, const UserData& o
   if (cardsLeft > 0) DrawFromGroup(list, owner, CardGroupOf(chest, owner), cardsLeft);
 }
 
-/// The seconds for which the boost would still run count twice.
-BigInt GoldOfTimeWarp(int seconds) {
-  const UserData& record = Me::Home();
-  if (!record.CurrentStageData) return 0;
-  const int boosted = std::min(record.MultiplierActivationTime(), seconds);
-  return record.CurrentStageData->GetOfflineGoldTemp(SaturatingAdd(seconds, boosted), false, true);
-}
-
 std::vector<int> ManagerCardsOfStage() {
   std::vector<int> cards;
   const auto& stage = Me::Home().CurrentStageData;
@@ -100,6 +92,13 @@ void AddStageAndSeason(TycoonHelper::Parameters& parameters) {
 }
 
 }  // namespace
+
+BigInt TycoonHelper::GoldOfTimeWarp(int seconds) {
+  const UserData& record = Me::Home();
+  if (!record.CurrentStageData) return 0;
+  const int boosted = std::min(record.MultiplierActivationTime(), seconds);
+  return record.CurrentStageData->GetOfflineGoldTemp(SaturatingAdd(seconds, boosted), false, true);
+}
 
 void TycoonHelper::InitDefineDatas() { Tuning().ReadDefineTable(); }
 

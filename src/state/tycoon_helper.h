@@ -35,6 +35,9 @@ class TycoonHelper {
   static std::optional<RewardList> GetChestGacha(int idx, int gachaCount = 1);
   static std::optional<RewardList> GetChestGacha(int idx, int gachaCount, int gameType);
 
+  /// The gold of a time warp on the current stage. The seconds for which the boost would still
+  /// run count twice.
+  static BigInt GoldOfTimeWarp(int seconds);
   /// Adds a reward to a list: a chest as its contents, and a time warp as its gold.
   static void AddRewardListItem(int gameType, RewardList& list, int rewardIdx, int rewardValue,
                                 int rewardType);

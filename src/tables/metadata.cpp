@@ -58,6 +58,7 @@ struct LoadState {
   int lastLayerIdx = 10;
   Signal<> defineParsed;
   Signal<std::string_view> spriteFolderWanted;
+  Signal<> loadingScreenDone;
 };
 
 LoadState& State() { return PerRun<LoadState>(); }
@@ -218,9 +219,13 @@ bool Metadata::LoadNow() {
 
 bool Metadata::IsMetadataLoadSucceed() { return State().succeeded; }
 
+void Metadata::SetMetadataLoadSucceed(bool succeeded) { State().succeeded = succeeded; }
+
 Signal<>& Metadata::DefineParsed() { return State().defineParsed; }
 
 Signal<std::string_view>& Metadata::SpriteFolderWanted() { return State().spriteFolderWanted; }
+
+Signal<>& Metadata::LoadingScreenDone() { return State().loadingScreenDone; }
 
 void Metadata::PreloadDefine() {
   LoadDefine();
@@ -230,6 +235,8 @@ void Metadata::PreloadDefine() {
 void Metadata::ReloadRemoteCachedDatas() { State().defineParsed.Emit(); }
 
 bool Metadata::CheckDataCounts() { return Define().GetCount() > 0; }
+
+void Metadata::UpdateLoading() { State().loadingScreenDone.Emit(); }
 
 void Metadata::ClearDatas() {
   Clear<DefineInfo, LocalPushInfo, MoldSpeedInfo, UpgradeLayerAddInfo, UpgradeSlotInfo,

@@ -124,17 +124,22 @@ class Metadata {
   /// The same load within one call, for tests and tools.
   static bool LoadNow();
   static bool IsMetadataLoadSucceed();
+  static void SetMetadataLoadSucceed(bool succeeded);
 
   /// Raised whenever "Define" has been read, for whoever keeps copies of its values.
   static Signal<>& DefineParsed();
   /// Raised by the last steps of a load, once for each sprite folder worth preloading.
   static Signal<std::string_view>& SpriteFolderWanted();
+  /// Raised by `UpdateLoading`, for the main screen to take its loading screen down.
+  static Signal<>& LoadingScreenDone();
 
   /// Reads "Define" ahead of the load, which then skips it.
   static void PreloadDefine();
   static void ReloadRemoteCachedDatas();
   static bool CheckDataCounts();
+  static void UpdateLoading();
   static void ClearDatas();
+  static void Reset() {}
 };
 
 }  // namespace cw

@@ -21,6 +21,8 @@
 #include "tables/shop/package_info.h"
 #include "tables/shop/shop_info.h"
 #include "tables/stages/quest_info.h"
+#include "tables/stages/relay_race_info.h"
+#include "tables/stages/stage_collection_info.h"
 #include "tables/stages/stage_info.h"
 #include "tables/table_test.h"
 
@@ -131,9 +133,10 @@ TEST_F(Tables, TheShopShelvesTheRowsItShows) {
            "stickers_img|stickers_text|time_idx|tuto_target|tap",
            {"1|2|90001|1|999|9||||a;b||0|0|399", "2|1|90002|1|-1|0||Key||-1||-1|1|101",
             "3|2|10401|1|1|1||||-1||-1|1|150", "4|1|10402|1|1|1||||-1||-1|1|150",
-            "5|1|10200|1|1|1||||-1||-1|1|150", "6|1|10000|1|999|1||||-1||1|1|-1"}));
+            "5|1|10200|1|1|1||||-1||-1|1|150", "6|1|10000|1|999|1||||-1||1|1|-1",
+            "7|1|200001|1|1|1||||-1||-1|1|-50"}));
   EXPECT_EQ(Errors(), Lines{});
-  EXPECT_THAT(shop.TapDatas(), ElementsAre(100, 300));
+  EXPECT_THAT(shop.TapDatas(), ElementsAre(-100, 100, 300));
   EXPECT_THAT(shop.ChestList(), ElementsAre(HasKey(2), HasKey(1)));
   EXPECT_THAT(shop.TimewarpList(), ElementsAre(HasKey(3), HasKey(4)));
   ASSERT_EQ(shop.CurrencyInfos().size(), 1u);
@@ -236,6 +239,32 @@ TEST_F(Tables, BingoReelsRunByPosition) {
   EXPECT_EQ(bingo.GetReward(4), nullptr);
   EXPECT_EQ(bingo.GetReward(7, 0).id, 0);
   EXPECT_EQ(bingo.GetRewardImageNumber(0, 2), 0);
+}
+
+TEST_F(Tables, PositionsOutsideAListMissOnBothSides) {
+  const auto& roulette = Parse<EventRouletteInfo>(
+      Rows("type|order|reward_type|reward_idx|reward_value|ratio", {"1|1|0|0|0|1"}));
+  const auto& invest = Parse<EventInvestInfo>(
+      Rows("invest_type|invest_idx|price_value|price_add|text_key|invest_type_icon|invest_add",
+           {"2|4|1|25|t|i|1"}));
+  const auto& race = Parse<RelayRaceInfo>(
+      Rows("clear_cnt|order|reward_type|reward_idx|reward_value", {"1|1|0|0|0"}));
+  const auto& collection = Parse<StageCollectionInfo>(
+      Rows("idx|type|group_idx|cake_img|desc_type|reward_idx|reward_value|group_reward_idx|"
+           "group_reward_value",
+           {"1|0|0|1|0|0|0|0|0"}));
+  EXPECT_EQ(Errors(), Lines{});
+  for (const int position : {-1, 1}) {
+    EXPECT_EQ(roulette.GetInfo(1, position), nullptr) << position;
+    EXPECT_EQ(invest.GetInfo(position), nullptr) << position;
+    EXPECT_EQ(race.GetInfo(position), nullptr) << position;
+    EXPECT_EQ(collection.GetInfo(0, position), nullptr) << position;
+  }
+  EXPECT_EQ(roulette.GetInfo(2, 0), nullptr);
+  EXPECT_NE(roulette.GetInfo(1, 0), nullptr);
+  EXPECT_NE(invest.GetInfo(0), nullptr);
+  EXPECT_NE(race.GetInfo(0), nullptr);
+  EXPECT_NE(collection.GetInfo(0, 0), nullptr);
 }
 
 TEST_F(Tables, RowsMayComeInAnyOrder) {

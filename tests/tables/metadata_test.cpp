@@ -1,9 +1,14 @@
+#include <map>
 #include <optional>
+#include <string>
+
+#include "engine/data/codec.h"
 
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "tables/factory/mold_speed_info.h"
 #include "tables/metadata.h"
+#include "tables/source/csv_reader.h"
 #include "tables/stages/stage_info.h"
 #include "tables/table_test.h"
 
@@ -44,6 +49,31 @@ TEST_F(MetadataTest, TheShippedTablesLoadCleanlyInBothRegions) {
     EXPECT_EQ(Errors(), Lines{});
     EXPECT_EQ(Metadata::MoldMaxLevel(), Metadata::MoldSpeed().MaxLevel() - 1);
   }
+}
+
+TEST_F(MetadataTest, TheShippedTablesReadTheSameEnciphered) {
+  const std::string key = "qwertyuiopasdfghjklz";
+  host->settings.Set("table_key", key);
+  std::map<std::string, TableRows> plain;
+  for (const std::string& file : host->assets.List("Metas", ".json")) {
+    const std::string name(Assets::BareName(file));
+    auto rows = CSVReader::Read(name);
+    ASSERT_TRUE(rows) << name;
+    plain.emplace(name, std::move(*rows));
+    // Whoever enciphers a table fills its last block with blanks, and may break the lines.
+    std::string text = *host->assets.Read(file);
+    text.append((8 - text.size() % 8) % 8, ' ');
+    std::string lines = EncodeBase64(*EncryptBlowfish(key, text));
+    for (std::size_t at = 76; at < lines.size(); at += 77) lines.insert(at, "\n");
+    host->assets.Overlay(file, std::move(lines));
+  }
+  EXPECT_EQ(plain.size(), 34u);
+  for (const auto& [name, rows] : plain) EXPECT_EQ(CSVReader::Read(name), rows) << name;
+  EXPECT_TRUE(Metadata::LoadNow());
+  EXPECT_EQ(Errors(), Lines{});
+
+  host->settings.Set("table_key", "");
+  EXPECT_FALSE(Metadata::LoadNow());
 }
 
 TEST_F(MetadataTest, LoadsOneStepAFrame) {

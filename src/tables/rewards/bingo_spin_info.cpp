@@ -11,7 +11,7 @@ namespace cw {
 
 std::vector<int> BingoSpinInfo::GetRewardImages(int slotIndex) const {
   std::vector<Info> rows = Reel(slotIndex);
-  std::ranges::sort(rows, {}, [](const Info& info) { return info.RewardData.order; });
+  std::ranges::stable_sort(rows, {}, [](const Info& info) { return info.RewardData.order; });
   std::vector<int> images;
   for (const Info& info : rows) images.push_back(info.RewardImageIndex);
   return images;

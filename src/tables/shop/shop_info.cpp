@@ -24,6 +24,12 @@ void ReadStickers(RowReader& row, ShopRow& info) {
 
 void SortByOrder(ShopInfo::List& rows) { std::ranges::stable_sort(rows, {}, &ShopRow::Order); }
 
+/// The first place of the tab that `tapIndex` names, rounding down below 0 too.
+int TabOf(int tapIndex) {
+  const int tab = tapIndex / kPlacesPerTab - (tapIndex % kPlacesPerTab < 0 ? 1 : 0);
+  return tab * kPlacesPerTab;
+}
+
 }  // namespace
 
 bool ShopRow::IsTimePriceType() const { return DataIndex::IsTime(PriceIdx); }
@@ -75,7 +81,7 @@ void ShopInfo::EndParsing() {
 }
 
 void ShopInfo::Shelve(const Info& info) {
-  shelves.tapDatas.insert(info.tapIndex / kPlacesPerTab * kPlacesPerTab);
+  shelves.tapDatas.insert(TabOf(info.tapIndex));
   if (DataIndex::IsCurrency(info.ItemIdx)) {
     FindOrAppend(shelves.currencyInfos, &CurrencyList::itemIdx, info.ItemIdx).rows.push_back(&info);
   } else if (DataIndex::IsTimeWarp(info.ItemIdx)) {
