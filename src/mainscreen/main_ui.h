@@ -107,6 +107,7 @@ class MainUI : public Component, public MainScreenPort, public WindowHost {
   void UpdateShareBtn();
   void CheatActiveUIs();
   Object& BtnShop() const;
+  Object& BtnInventory() const;
   /// The UI world position of a currency's label, by item id; the centre for any other item.
   Vec2 GetUILabelPosition(int itemId) const;
 

@@ -55,6 +55,8 @@ void MainUI::CheatActiveUIs() { hud->ToggleCheatObjects(); }
 
 Object& MainUI::BtnShop() const { return hud->ShopButton(); }
 
+Object& MainUI::BtnInventory() const { return hud->InventoryButton(); }
+
 Vec2 MainUI::GetUILabelPosition(int itemId) const {
   const Label* counter = hud->CounterOf(itemId);
   return counter != nullptr ? counter->Owner().WorldPosition() : Vec2{};
