@@ -253,6 +253,16 @@ TEST_F(VipJourney, AVipIsBoughtOnceAndKeptAfterARestart) {
   EXPECT_EQ(Home().GetAdCoin(), adCoins);  // No video was shown.
 }
 
+TEST_F(VipJourney, TheShopsVipCellAlsoTakesTheIndicatorAway) {
+  Resume(/*chineseRegion=*/false);
+  Run("tap BtnShop\n wait 1\n tap Tab4\n wait 1\n tap VipCell/btnBuy\n until PopupStore\n wait 1");
+  Run("tap PopupStore/btnBuy\n wait 2");
+  EXPECT_TRUE(Home().IsAdsSkipActive());
+  EXPECT_EQ(game->TextOf("VipCell/btnBuy"), "In effect");
+  Run("tap PopupShop/btnClose\n wait 1");
+  EXPECT_FALSE(game->IsOnScreen("VipIndicator"));
+}
+
 TEST_F(VipJourney, TheEventVipHoldsInItsEventOnly) {
   Resume(/*chineseRegion=*/false);
   TycoonFacade::ChangeGame(Metadata::EventPeriod().GetIsEventIdx(/*onlyEvent=*/true));
