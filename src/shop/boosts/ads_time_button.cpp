@@ -32,10 +32,6 @@ struct Look {
 constexpr Look kIdle{"Ad_Gauge", {1, 1}, {1.05f, 1.2f}, {2, 0}};
 constexpr Look kRunning{"Ad_Gauge1", {0.7f, 0.7f}, {0.75f, 0.9f}, {2, 10}};
 
-void ResetWhenDue(UserData& record) {
-  if (record.IsResetAvailable()) record.ResetRemainAdActivationCount();
-}
-
 }  // namespace
 
 CW_COMPONENT(AdsTimeButton);
@@ -50,7 +46,7 @@ void AdsTimeButton::Bind(Binder& bind) {
 }
 
 void AdsTimeButton::Init() {
-  ResetWhenDue(Me::Home());
+  BoostMilestones::StartNewDayIfDue(Me::Home());
   isCounting = false;
   DrawLook(/*running=*/false);
   drawReddot();
@@ -85,7 +81,7 @@ void AdsTimeButton::OnUpdate() {
 
 void AdsTimeButton::UpdateTimer() {
   UserData& record = Me::Home();
-  ResetWhenDue(record);
+  BoostMilestones::StartNewDayIfDue(record);
   const std::int64_t left = targetTicks - GameTime::UtcTicks();
   const std::int64_t seconds = left / kTicksPerSecond;
   if (seconds < std::numeric_limits<int>::max()) {

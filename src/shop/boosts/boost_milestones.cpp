@@ -38,5 +38,9 @@ bool AnyWaiting(const UserData& record) {
   return false;
 }
 
+void StartNewDayIfDue(UserData& record) {
+  if (record.IsResetAvailable()) record.ResetRemainAdActivationCount();
+}
+
 }  // namespace BoostMilestones
 }  // namespace cw

@@ -22,6 +22,8 @@ bool IsClaimed(const UserData& record, int milestone);
 /// Reached and not yet claimed.
 bool IsWaiting(const UserData& record, int milestone);
 bool AnyWaiting(const UserData& record);
+/// At local midnight the day's views return and its milestones start again.
+void StartNewDayIfDue(UserData& record);
 
 }  // namespace BoostMilestones
 }  // namespace cw

@@ -181,6 +181,7 @@ void PopupAdsCurrency::setReward(bool typeB) {
 }
 
 void PopupAdsCurrency::OnClickClose() {
+  isAdsPlayed = false;
   if (!is_valid_popup() || IsCloseBlocked()) return;
   popup_base_ui::OnClickClose();
 }

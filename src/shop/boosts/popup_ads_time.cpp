@@ -45,10 +45,6 @@ double BarLength(double seconds, float fullLength) {
   return std::clamp(share * fullLength, double{kMarkerMinX}, double{fullLength});
 }
 
-void ResetWhenDue(UserData& record) {
-  if (record.IsResetAvailable()) record.ResetRemainAdActivationCount();
-}
-
 AdsTimeButton* X2Button() {
   MainUI* hub = TycoonFacade::mainUI();
   return hub != nullptr ? hub->btnAdsX2.Get() : nullptr;
@@ -95,7 +91,7 @@ void PopupAdsTime::Init() {
   GameAdManager::Instance().ReportCustomEvent(GameAdManager::EVENT_ID_RewardedVideoEntryAdScenario);
   UserData& record = Me::Home();
   // The day turns first, so that the first opening after midnight offers the new day's views.
-  ResetWhenDue(record);
+  BoostMilestones::StartNewDayIfDue(record);
   remainCount = record.remainAdActivationCount;
   const AdDoubleInfo& steps = Metadata::AdDouble();
   if (remainCount <= 0) {
