@@ -234,8 +234,7 @@ TEST_F(VipJourney, AVipIsBoughtOnceAndKeptAfterARestart) {
   BuyThroughStore("VipIndicator", /*pay=*/true);
   EXPECT_TRUE(Home().IsAdsSkipActive());
   EXPECT_EQ(game->TextOf("Popupvip/btnBuy"), "In effect");
-  Run("tap Popupvip/btnBuy\n wait 1");
-  EXPECT_FALSE(game->IsOnScreen("PopupStore"));  // Bought already: no second purchase.
+  EXPECT_FALSE(game->CanTap("Popupvip/btnBuy"));  // Bought already: no second purchase.
   Run("back\n wait 1");
   EXPECT_FALSE(game->IsOnScreen("VipIndicator"));
 

@@ -1,6 +1,7 @@
 #include "shop/vip/popup_shop_vip.h"
 
 #include "engine/scene/scene.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "mainscreen/main_ui.h"
 #include "mainscreen/tycoon_facade.h"
@@ -23,9 +24,10 @@ void PopupShopVip::Bind(Binder& bind) {
 void PopupShopVip::Init(const ShopRow* row) {
   shopInfo = row;
   priceLabel->SetText(VipOffer::PriceText(VipOffer::Kind::Main, row));
+  btnBuy->SetEnabled(!VipOffer::IsActive(VipOffer::Kind::Main));
 }
 
-Object* PopupShopVip::GetButtonObject() const { return btnBuy.Get(); }
+Object* PopupShopVip::GetButtonObject() const { return &btnBuy->Owner(); }
 
 void PopupShopVip::OnClickBuy() {
   if (shopInfo == nullptr || VipOffer::IsActive(VipOffer::Kind::Main)) return;

@@ -7,6 +7,7 @@
 
 namespace cw {
 
+class Button;
 class Label;
 
 /// The one cell of the shop's VIP tab.
@@ -25,7 +26,7 @@ class PopupShopVip : public PopupShopBaseItem {
   static void OnBuyComplete(const Handle<PopupShopVip>& cell, PurchaseResult result);
 
   Handle<Label> priceLabel;
-  Handle<Object> btnBuy;
+  Handle<Button> btnBuy;
 };
 
 }  // namespace cw

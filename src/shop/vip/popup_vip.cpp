@@ -5,6 +5,7 @@
 #include "core/game_type.h"
 #include "engine/data/format.h"
 #include "engine/scene/scene.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "platform/analytics/firebase_helper.h"
 #include "state/me.h"
@@ -18,6 +19,7 @@ CW_COMPONENT(PopupVip);
 void PopupVip::Bind(Binder& bind) {
   popup_base_ui::Bind(bind);
   bind.Ref("priceLabel", priceLabel);
+  bind.Ref("btnBuy", btnBuy);
   bind.Click("OnClickBuy", &PopupVip::OnClickBuy);
 }
 
@@ -31,7 +33,11 @@ void PopupVip::Show(const ShopRow* shopInfo, std::string_view senderType, Action
   popup_base_ui::Show();
 }
 
-void PopupVip::DrawPrice() { priceLabel->SetText(VipOffer::PriceText(kind, currentShopInfo)); }
+void PopupVip::DrawPrice() {
+  priceLabel->SetText(VipOffer::PriceText(kind, currentShopInfo));
+  // Greyed once bought: it only says that the VIP is in effect.
+  btnBuy->SetEnabled(!VipOffer::IsActive(kind));
+}
 
 void PopupVip::OnClickBuy() {
   if (!is_valid_popup() || currentShopInfo == nullptr || VipOffer::IsActive(kind)) return;

@@ -7,6 +7,7 @@
 
 namespace cw {
 
+class Button;
 class Label;
 struct ShopRow;
 
@@ -32,6 +33,7 @@ class PopupVip : public popup_base_ui {
   void DrawPrice();
 
   Handle<Label> priceLabel;
+  Handle<Button> btnBuy;
   const ShopRow* currentShopInfo = nullptr;
   VipOffer::Kind kind = VipOffer::Kind::Main;
 
