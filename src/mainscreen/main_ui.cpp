@@ -70,6 +70,7 @@ void MainUI::Init() {
 void MainUI::ResetUIPerStage() {
   hud->DrawStage();
   UpdateQuestUI();
+  CheckVipVisible();
   loadingScreen()->OnHide = WhileAlive(this, [this] { openings->Advance(); });
 }
 

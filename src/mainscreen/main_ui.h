@@ -53,6 +53,7 @@ class StageData;
 class TutorialArrow;
 class TutorialGuides;
 class TutorialPanel;
+class VipItemIndicator;
 class back_button_listener;
 struct CardRow;
 struct ProductRow;
@@ -262,6 +263,8 @@ class MainUI : public Component, public MainScreenPort, public WindowHost {
                             bool isOpenRelated = false);
   void OpenVipPopup(const ShopRow* shopInfo, std::string_view senderType, Action hideCB = nullptr);
   void OpenVipPopup_Event(Action hideCB = nullptr);
+  /// Shows the VIP indicators while their VIP can be bought here.
+  void CheckVipVisible();
   void OpenAdsCurrencyPopup(int rIdx, int level);
   void OpenAdsTimePopup(Action onClose = nullptr);
 
@@ -304,6 +307,7 @@ class MainUI : public Component, public MainScreenPort, public WindowHost {
   Handle<RightOtherInfoUI> rightOtherInfoUI;
   Handle<BoltExchangeButton> btnExchange;
   Handle<PartTimeButton> btnPartTime;
+  std::vector<Handle<VipItemIndicator>> vipIndicators;
 
   /// Where the point-pass tab is, for the icons that fly to it from the premium pass.
   Vec2 PointPassTapUIPosition;

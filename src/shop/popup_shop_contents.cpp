@@ -1,6 +1,7 @@
 // What each of the shop's tabs holds.
 
 #include "core/const_string.h"
+#include "core/data_index.h"
 #include "core/game_consts.h"
 #include "engine/data/format.h"
 #include "engine/data/localization.h"
@@ -15,6 +16,7 @@
 #include "shop/tabs/popup_shop_scroll_n_top_nested_tap.h"
 #include "shop/tabs/popup_shop_scroll_nested_tap.h"
 #include "shop/tabs/popup_shop_top_n_table.h"
+#include "shop/vip/popup_shop_vip.h"
 #include "state/me.h"
 #include "state/stage/stage_data.h"
 #include "state/user_data.h"
@@ -86,6 +88,8 @@ PopupShopBaseNestedTap* PopupShop::BuildCurrencyTab() {
 
 PopupShopBaseNestedTap* PopupShop::BuildVipTab() {
   auto* tab = AddPart<PopupShopBaseNestedTap>(contentParentTransform);
+  PopupShopBaseItem::CreateItem(tab->ContentParent(), PopupShopVip::kTemplate,
+                                Metadata::Shop().GetInfo(DataIndex::VipShopIndex));
   return tab;
 }
 

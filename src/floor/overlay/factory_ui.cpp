@@ -18,8 +18,10 @@
 #include "floor/overlay/machine_ui.h"
 #include "floor/overlay/related_ingame_ui.h"
 #include "mainscreen/tycoon_facade.h"
+#include "shop/boosts/fly_ads_object.h"
 #include "state/me.h"
 #include "state/stage/stage_data.h"
+#include "state/tuning.h"
 #include "state/user_data.h"
 
 namespace cw {
@@ -59,6 +61,7 @@ void FactoryUI::Bind(Binder& bind) {
   bind.Value("knob-off", knobOff);
   bind.Ref("LeftAnchor", LeftAnchor);
   bind.Ref("RightAnchor", RightAnchor);
+  bind.Ref("FlyAdsObject", flyAdsObject);
   bind.Click("OnClickMax", &FactoryUI::OnClickMax);
 
   bind.OptionalRef("carryUI", carryUI);
@@ -75,6 +78,9 @@ void FactoryUI::Init() {
   const int stageNumber = Me::Home().CurrentStageIdx() - StageInfo::kIdxBase;
   SetActive(relatedIngameUI, !IsEventGame() && stageNumber >= kFirstBonusPanelStage);
   if (IsEventGame()) CreateEventPointUI();
+  flyAdsObject->Init(Me::Home().CurrentStageData, static_cast<float>(Tuning().Ad_fly_cool),
+                     LeftAnchor->LocalPosition(), RightAnchor->LocalPosition(),
+                     Tuning().Ad_fly_time);
   UpdateUIs(0);
 }
 

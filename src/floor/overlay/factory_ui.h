@@ -16,6 +16,7 @@ namespace cw {
 class CarryUI;
 class CooltimeUI;
 class EventPointUI;
+class FlyAdsObject;
 class FactoryData;
 class FactorySlotPurchaseTooltip;
 class Label;
@@ -89,6 +90,7 @@ class FactoryUI : public BaseGameUI {
 
   Handle<Object> LeftAnchor;
   Handle<Object> RightAnchor;
+  Handle<FlyAdsObject> flyAdsObject;
 
   Handle<CarryUI> carryUI;
   Handle<Object> TransCarryUpBtn;
