@@ -5,12 +5,14 @@
 
 #include "core/time_util.h"
 #include "engine/scene/object.h"
+#include "mainscreen/tycoon_facade.h"
 #include "platform/analytics/firebase_helper.h"
 #include "shop/packages/package_item_manager.h"
 #include "shop/packages/popup_starter_package.h"
 #include "shop/popup_shop.h"
 #include "support/journey.h"
 #include "support/record_fixture.h"
+#include "tables/events/event_period_info.h"
 #include "tables/shop/package_info.h"
 #include "ui/popup/back_button_listener.h"
 
@@ -172,6 +174,26 @@ TEST_F(PackagesJourney, AFixedPackagePaysItsCurrenciesAtOnceAndOpensItsChests) {
   EXPECT_TRUE(game->IsOnScreen("PopupReward"));
   EXPECT_EQ(Home().packageData.getPackageBuyCount(kPantryBundle), 1);
   EXPECT_FALSE(Home().packageData.isBMUser);
+}
+
+TEST_F(PackagesJourney, TheLastEventPackIsSoldFromTheColumnOfAnEvent) {
+  Resume(/*chinese=*/false, 0);
+  const int eventIdx = Metadata::EventPeriod().GetIsEventIdx(/*onlyEvent=*/true);
+  Me::GetHomeType(eventIdx).ForcedClearStage(StageInfo::kIdxBase + 4);
+  Me::GetHomeType(eventIdx).SaveData();
+  TycoonFacade::ChangeGame(eventIdx);
+  Run("wait 8");
+  DismissOffers();
+  Run("tap btnLastEventPack\n until PopupLastEventPack\n wait 1");
+  EXPECT_EQ(game->TextOf("PopupLastEventPack/lbReward_2"), "x1500");
+  const int seeds = Home().GetUpgradeItem();
+  Run("tap PopupLastEventPack/btnBuy\n wait 1\n tap PopupStore/btnBuy\n wait 1");
+  EXPECT_EQ(Home().GetUpgradeItem(), seeds + 1500);
+  EXPECT_EQ(Home().packageData.getPackageBuyCount(DataIndex::LastPassPackIdx), 1);
+  EXPECT_EQ(Me::GetBaseHome().packageData.getPackageBuyCount(DataIndex::LastPassPackIdx), 0);
+  EXPECT_FALSE(game->IsOnScreen("PopupLastEventPack"));
+  EXPECT_FALSE(game->IsOnScreen("btnLastEventPack"));
+  EXPECT_TRUE(game->IsOnScreen("PopupReward"));
 }
 
 TEST_F(PackagesJourney, TheChineseEditionShowsNoRealMoneyOffer) {

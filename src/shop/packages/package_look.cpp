@@ -29,6 +29,7 @@ std::string FormerPrice(const ShopRow& row) {
 }
 
 void DrawPrices(const ShopRow& row, Label& price, Label& former, Object& strikeLine) {
+  // The price makes room for the former one.
   constexpr Vec2 kPriceBelowFormer{0, -10};
   constexpr Vec2 kPriceAlone{0, 5};
   const bool hasFormer = row.Not_sale_price != 0;
