@@ -78,6 +78,22 @@ class PackagesJourney : public Journey, public Tracked {
   std::vector<std::string> spots;
 };
 
+TEST_F(PackagesJourney, ClearingTheFirstStageWithOffersDrawsANewcomersOffer) {
+  Start({"region_chinese=false"});
+  Run("skip 5\n finish\n wait 1\n tap QuestBar/1/BtnBG\n wait 0.5\n tap PopupQuestDetail/BtnClaim");
+  Run("wait 0.6\n tap BtnStart\n wait 1\n tap BtnTouch\n wait 0.5\n tap BtnTouch\n wait 0.5");
+  Run("tap BtnSkip\n wait 2\n tap BtnExit\n restart\n until QuestBar/BtnBar\n wait 3");
+  EXPECT_EQ(Home().packageData.CurPackageIdx, 0);
+  Run("tap QuestBar/BtnBar\n wait 2.5\n tap PopupStageClear/BtnClaim\n wait 1");
+  const PackageData& offer = Home().packageData;
+  ASSERT_NE(offer.CurPackageIdx, 0);
+  EXPECT_EQ(
+      PackageItemManager::cachedTableData()->GetConditionValue(PackageRow::CONDITION_TYPE::INAPP),
+      BigInt(0));
+  EXPECT_TRUE(offer.IsActivePackage());
+  Run("restart\n until PopupStarterPackage");
+}
+
 TEST_F(PackagesJourney, ARunningOfferCountsDownOnTheMainScreenAndInTheShop) {
   Resume(/*chinese=*/false, kStarterPack);
   Run("until PopupStarterPackage\n wait 1");
