@@ -53,7 +53,6 @@ class StageData;
 class TutorialArrow;
 class TutorialGuides;
 class TutorialPanel;
-class VipItemIndicator;
 class back_button_listener;
 struct CardRow;
 struct ProductRow;
@@ -307,7 +306,6 @@ class MainUI : public Component, public MainScreenPort, public WindowHost {
   Handle<RightOtherInfoUI> rightOtherInfoUI;
   Handle<BoltExchangeButton> btnExchange;
   Handle<PartTimeButton> btnPartTime;
-  std::vector<Handle<VipItemIndicator>> vipIndicators;
 
   /// Where the point-pass tab is, for the icons that fly to it from the premium pass.
   Vec2 PointPassTapUIPosition;

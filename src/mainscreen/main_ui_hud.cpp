@@ -72,7 +72,6 @@ void MainUI::BindWidgets(Binder& bind) {
   bind.Ref("rightOtherInfoUI", rightOtherInfoUI);
   bind.Ref("btnEventEnter", btnEventEnter);
   bind.Ref("btnAdsX2", btnAdsX2);
-  bind.Refs("vipIndicator", vipIndicators);
 }
 
 void MainUI::TickWidgets() {

@@ -11,6 +11,7 @@
 #include "shop/cells/popup_shop_currency_item.h"
 #include "shop/cells/popup_shop_timewarp_top_table.h"
 #include "shop/chests/popup_shop_chest_item.h"
+#include "shop/packages/package_pages.h"
 #include "shop/popup_shop.h"
 #include "shop/tabs/popup_shop_page_nested_tap.h"
 #include "shop/tabs/popup_shop_scroll_n_top_nested_tap.h"
@@ -60,6 +61,7 @@ PopupShopBaseNestedTap* PopupShop::BuildContent(FocusTapIndexData kind) {
 
 PopupShopBaseNestedTap* PopupShop::BuildPackageTab() {
   auto* tab = AddPart<PopupShopPageNestedTap>(contentParentTransform);
+  AddPackagePages(*tab);
   tab->ShowFirstPage();
   return tab;
 }

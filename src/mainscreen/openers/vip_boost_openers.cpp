@@ -4,9 +4,9 @@
 #include "shop/boosts/ads_time_button.h"
 #include "shop/boosts/popup_ads_currency.h"
 #include "shop/boosts/popup_ads_time.h"
+#include "shop/packages/package_item_manager.h"
 #include "shop/vip/popup_vip.h"
 #include "shop/vip/popup_vip_event.h"
-#include "shop/vip/vip_item_indicator.h"
 
 namespace cw {
 
@@ -23,8 +23,9 @@ void MainUI::OpenVipPopup_Event(Action hideCB) {
 }
 
 void MainUI::CheckVipVisible() {
-  for (const Handle<VipItemIndicator>& indicator : vipIndicators) {
-    if (indicator) indicator->Redraw();
+  if (PackageItemManager* column = PackageItemManager::Instance()) {
+    column->CheckVipVisible();
+    column->CheckVipEventVisible();
   }
 }
 

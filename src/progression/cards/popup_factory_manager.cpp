@@ -20,6 +20,7 @@
 #include "progression/ad_reports.h"
 #include "progression/cards/card_look.h"
 #include "progression/cards/popup_card_inevntory_item.h"
+#include "shop/packages/package_item_manager.h"
 #include "state/card_data.h"
 #include "state/event_data.h"
 #include "state/me.h"
@@ -283,7 +284,16 @@ void PopupFactoryManager::OnClickClose() {
   Me::Home().OnChangeGold.Disconnect(this);
   ResumeTutorial();
   TycoonFacade::mainUI()->ShowTutorialArrowStage3_MoldManager();
+  OfferLastEventPack();
   popup_base_ui::OnClickClose();
+}
+
+void PopupFactoryManager::OfferLastEventPack() const {
+  if (!IsEventGame() || IsSeated() || PossibleEquip()) return;
+  const PackageItemManager* packages = PackageItemManager::Instance();
+  if (packages != nullptr && packages->IsLastEventPack()) {
+    TycoonFacade::mainUI()->OpenLastEventPackPopup();
+  }
 }
 
 }  // namespace cw

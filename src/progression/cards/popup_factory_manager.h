@@ -58,6 +58,8 @@ class PopupFactoryManager : public popup_base_ui {
   bool IsLessonSeat() const;
   void RemoveCardArrow();
   void ResumeTutorial();
+  /// In an event whose station still lacks its manager.
+  void OfferLastEventPack() const;
 
   Handle<Label> LabelTitle;
   Handle<Label> LabelExplain;
