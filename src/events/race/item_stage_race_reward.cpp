@@ -67,9 +67,7 @@ void ItemStageRaceReward::DrawReward() {
   lbValue->SetText(Format("x{0}", _rValue));
 }
 
-bool ItemStageRaceReward::IsClaimed() const {
-  return Me::Home().raceData.IsRewardCntCheck(order);
-}
+bool ItemStageRaceReward::IsClaimed() const { return Me::Home().raceData.IsRewardCntCheck(order); }
 
 void ItemStageRaceReward::drawInfo() {
   if (isEndCell) return;
@@ -94,7 +92,8 @@ void ItemStageRaceReward::onClick_BG() {
   UserData& record = Me::Home();
   StageRaceData& race = record.raceData;
   if (race.IsRewardCntCheck(order)) return;
-  if (order != race.pointRewardCnt) return Ports::MainScreen().ShowToast("toast_pointpass_not_get_noti");
+  if (order != race.pointRewardCnt)
+    return Ports::MainScreen().ShowToast("toast_pointpass_not_get_noti");
   if (race.racePoint < _needValue) return;
 
   ++race.pointRewardCnt;

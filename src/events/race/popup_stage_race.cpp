@@ -111,7 +111,8 @@ void PopupStageRace::showStageRacePopup() {
 }
 
 int PopupStageRace::ShownPage() const {
-  const auto shown = std::ranges::find_if(content, [](const auto& page) { return page->IsActiveSelf(); });
+  const auto shown =
+      std::ranges::find_if(content, [](const auto& page) { return page->IsActiveSelf(); });
   return shown != content.end() ? static_cast<int>(shown - content.begin()) : -1;
 }
 
@@ -182,8 +183,8 @@ RewardList PopupStageRace::EndRewards(const StageRaceData& race) {
 void PopupStageRace::addRewardListItem(RewardList& list, int rewardType, int rewardIdx,
                                        int rewardValue) {
   if (!DataIndex::IsChest(rewardIdx)) {
-    return AddOrMerge(list, RewardData(rewardIdx, rewardValue, Me::Home().GetItemCount(rewardIdx),
-                                       rewardType));
+    return AddOrMerge(
+        list, RewardData(rewardIdx, rewardValue, Me::Home().GetItemCount(rewardIdx), rewardType));
   }
   const auto drawn = TycoonHelper::GetChestGacha(rewardIdx, rewardValue, kMainGameType);
   if (!drawn) return;
