@@ -3,8 +3,8 @@
 import motifs as m
 from banners import clouds, land, sun
 from svg import (
-    BUTTER, CHERRY, CREAM, HONEY, INK, LEAF, SKY, STEEL, WHITE, WOOD, centred, circle, dark,
-    document, gloss, gradient, light, line, path, place, rect, star,
+    BUTTER, CHERRY, HONEY, INK, STEEL, WHITE, WOOD, centred, circle, dark, document, gloss,
+    gradient, light, line, path, place, rect, star,
 )
 
 WIDTH, HEIGHT = 620, 300
@@ -59,8 +59,9 @@ def banner():
                                                                                       (540, 262)))
     trophy = place(m.trophy(), 548, 128, 0.8)
     frame = rect(2, 2, WIDTH - 4, HEIGHT - 4, 22, None)
-    return document(WIDTH, HEIGHT, sky + sun(BUTTER) + clouds() + land(198, 34, "#B9E58A")
-                    + land(236, 10, "#8FD468") + track + lanes + arch + flag + cones + trophy + frame)
+    ground = land(198, 34, "#B9E58A") + land(236, 10, "#8FD468")
+    return document(WIDTH, HEIGHT, sky + sun(BUTTER) + clouds() + ground + track + lanes + arch
+                    + flag + cones + trophy + frame)
 
 
 def generate():

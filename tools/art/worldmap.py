@@ -7,9 +7,9 @@ import math
 import motifs as m
 from content import catalog
 from svg import (
-    BUTTER, CHERRY, COCOA, CREAM, GRAPE, INK, INSET, LEAF, MINT, SKY, SPONGE, STRAWBERRY, WHITE,
-    WOOD, centred, circle, dark, document, ellipse, element, gloss, gradient, light, line, mix,
-    number, path, place, rect, shadow, star, tube,
+    BUTTER, CHERRY, CREAM, GRAPE, INSET, LEAF, SKY, SPONGE, STRAWBERRY, WHITE, WOOD, centred,
+    circle, dark, document, ellipse, element, gloss, gradient, light, line, number, path, place, rect,
+    shadow, star, tube,
 )
 
 WIDTH = 750
@@ -69,8 +69,8 @@ def road(points, colour=SPONGE):
 
 def pad(x, y):
     """Where a bakery stands."""
-    return ellipse(x, y + 30, 78, 36, dark(SPONGE, 0.1)) + ellipse(x, y + 26, 64, 26, light(SPONGE, 0.35),
-                                                                   stroke=None)
+    rim = ellipse(x, y + 30, 78, 36, dark(SPONGE, 0.1))
+    return rim + ellipse(x, y + 26, 64, 26, light(SPONGE, 0.35), stroke=None)
 
 
 def tree(colour=LEAF):
@@ -115,18 +115,28 @@ ROOM_DECOR = {
 }
 
 
+def along_road(points):
+    """The stops, lifted to where their bakeries stand, and the road between them."""
+    lifted = [(x, y - 30) for x, y in points]
+    halves = [((a[0] + b[0]) / 2, (a[1] + b[1]) / 2) for a, b in zip(points, points[1:])]
+    return lifted + halves
+
+
 def scatter(seed, count, height, avoid, shapes, bounds=(0, 1)):
-    """Deterministic spots for scenery, kept off the road's stops."""
+    """Deterministic spots for scenery, kept off the road and its bakeries."""
+    avoid = along_road(avoid)
     spots, state = [], seed
     top, bottom = bounds
-    while len(spots) < count:
+    for _ in range(count * 200):
+        if len(spots) == count:
+            break
         state = (state * 1103515245 + 12345) % 2**31
         x = 30 + (state % 690)
         state = (state * 1103515245 + 12345) % 2**31
         y = height * (top + (bottom - top) * (state % 10000) / 10000)
-        if all(math.hypot(x - sx, y - sy) > 105 for sx, sy in avoid):
+        clear_of_road = all(math.hypot(x - sx, y - sy) > 135 for sx, sy in avoid)
+        if clear_of_road and all(math.hypot(x - sx, y - sy) > 80 for sx, sy in spots):
             spots.append((x, y))
-            avoid = avoid + [(x, y)]
     return "".join(place(shapes[i % len(shapes)], x, y, 1.05 + (i % 3) * 0.2)
                    for i, (x, y) in enumerate(spots))
 
@@ -142,7 +152,8 @@ def band_shape(top, bottom, fill):
 
 def cloud_bank(y, height):
     puff = m.cloud(WHITE)
-    row = "".join(place(puff, x, y + (i % 2) * 30, 2.6) for i, x in enumerate(range(-20, WIDTH + 80, 110)))
+    row = "".join(place(puff, x, y + (i % 2) * 30, 2.6)
+                  for i, x in enumerate(range(-20, WIDTH + 80, 110)))
     return rect(0, 0, WIDTH, y, 0, WHITE, stroke=None, opacity=0.92) + row
 
 
@@ -151,17 +162,17 @@ def main_map():
     stages = len(catalog.MAIN_STAGES)
     rooms = [stage.theme.key for stage in catalog.MAIN_STAGES]
     # Room bands, soft at their seams, from the bottom of the map up.
-    bands = ""
-    band = 5 * 110
+    # Drawn from the top down, so that each stretch rolls over the one above it.
+    bands = []
     for i in range(0, stages, 5):
         low, high = ROOM_GROUNDS[rooms[i]]
         bottom = points[i][1] + (240 if i == 0 else 55)
         top = points[min(i + 5, stages) - 1][1] - 55 if i + 5 < stages else 0
-        bands += element("defs", element("linearGradient",
+        bands.append(element("defs", element("linearGradient",
                                          element("stop", offset=0, stop_color=high)
                                          + element("stop", offset=1, stop_color=low),
                                          id=f"room{i}", x1="0%", y1="0%", x2="0%", y2="100%"))
-        bands += band_shape(top, bottom, f"url(#room{i})")
+                     + band_shape(top, bottom, f"url(#room{i})"))
     scenery = ""
     for i in range(0, stages, 5):
         top = points[min(i + 4, stages - 1)][1] - 60
@@ -173,9 +184,8 @@ def main_map():
     # The road runs on into the clouds, where the stages still to come will stand.
     lane = road(points[: stages + 2])
     clouds = cloud_bank(points[stages + 1][1] + 40, SCREEN)
-    start = place(m.slab(-60, -22, 120, 44, 12, LEAF), points[0][0], points[0][1] + 120)
     return (rect(0, 0, WIDTH, SCREEN, 0, ROOM_GROUNDS["Palace"][1], stroke=None)
-            + bands + scenery + lane + pads + clouds + start)
+            + "".join(reversed(bands)) + scenery + lane + pads + clouds)
 
 
 SEASON_LOOKS = {
@@ -195,9 +205,12 @@ def season_map(event):
     ground = gradient("ground", top, bottom) + rect(0, 0, WIDTH, SEASON_HEIGHT, 0, "url(#ground)",
                                                      stroke=None)
     shown = points[:stages]
-    scenery = scatter(event.id, 14, SEASON_HEIGHT, list(shown), (place(motif(), scale=0.8), tree()))
-    return document(WIDTH, SEASON_HEIGHT, ground + scenery + road(shown, light(event.theme.floor_colour, 0.1))
-                    + "".join(pad(x, y) for x, y in shown))
+    scenery = scatter(event.id, 14, SEASON_HEIGHT, list(shown),
+                      (place(motif(), scale=0.8), tree(), place(motif(), scale=0.6),
+                       flowers(WHITE)))
+    lane = road(shown, light(event.theme.floor_colour, 0.1))
+    pads = "".join(pad(x, y) for x, y in shown)
+    return document(WIDTH, SEASON_HEIGHT, ground + scenery + lane + pads)
 
 
 def bakery():
@@ -207,7 +220,8 @@ def bakery():
         for i, x in enumerate(range(-45, 45, 18))
     )
     roof = (path("M-60 -4L0 -52L60 -4Z", "#FFB3CC", width=4)
-            + path("M-60 -4L0 -52L60 -4Q48 4 36 -4Q24 6 12 -4Q0 6 -12 -4Q-24 6 -36 -4Q-48 4 -60 -4Z",
+            + path("M-60 -4L0 -52L60 -4Q48 4 36 -4Q24 6 12 -4Q0 6 -12 -4Q-24 6 -36 -4"
+                   "Q-48 4 -60 -4Z",
                    WHITE, width=3)
             + m.cherry(0, -56, 7))
     return (
@@ -250,15 +264,16 @@ def stops_piece(name, stops):
 def generate():
     whole, tile = main_map(), SCREEN // TILES
     for i in range(TILES):
-        yield f"World/WorldMap_Main_{i + 1}.svg", document(WIDTH, tile, whole, origin=(0, -i * tile))
+        picture = document(WIDTH, tile, whole, origin=(0, -i * tile))
+        yield f"World/WorldMap_Main_{i + 1}.svg", picture
     for event in catalog.EVENTS:
         yield f"World/WorldMap_Season_{event.id:02d}.svg", season_map(event)
     yield "Atlas/Main/WorldMap_Bakery.svg", centred(150, 150, place(bakery(), 0, -8))
     yield "Atlas/Main/WorldMap_Stamp.svg", centred(92, 92, stamp())
     yield "Atlas/Main/WorldMap_Here.svg", centred(80, 100, place(here_pin(), 0, -2))
     yield "Pieces/worldmap_stops.xml", (
-        "<library>\n  <!-- Generated with the map pictures by tools/art/worldmap.py: the 40 stops of\n"
-        "       one map screen, from the bottom up. -->\n"
+        "<library>\n  <!-- Generated with the map pictures by tools/art/worldmap.py: the 40\n"
+        "       stops of one map screen, from the bottom up. -->\n"
         + stops_piece("worldmap-stops-main", main_stops())
         + stops_piece("worldmap-stops-season", season_stops())
         + "</library>\n"
