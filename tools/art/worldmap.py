@@ -8,8 +8,8 @@ import motifs as m
 from content import catalog
 from svg import (
     BUTTER, CHERRY, CREAM, GRAPE, INSET, LEAF, SKY, SPONGE, STRAWBERRY, WHITE, WOOD, centred,
-    circle, dark, document, ellipse, element, gloss, gradient, light, line, number, path, place, rect,
-    shadow, star, tube,
+    circle, dark, document, ellipse, element, gloss, gradient, light, line, number, path, place,
+    rect, shadow, star, tube,
 )
 
 WIDTH = 750
