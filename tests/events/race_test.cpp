@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "events/points/ladder.h"
 #include "events/race/item_stage_race_reward.h"
 #include "mainscreen/hub/notice_toast_message.h"
 #include "progression/rewards/popup_reward.h"
@@ -83,6 +84,17 @@ TEST_F(RaceTest, TheBarClimbsEvenlyFromMilestoneToMilestone) {
     popup.OnClickClose();
     Wait(1);
   }
+}
+
+TEST(LadderTest, NeverDividesByAnEmptyLadderOrAStepOfNoHeight) {
+  const std::vector<BigInt> none;
+  const std::vector<BigInt> flat{BigInt(2), BigInt(2), BigInt(4)};
+  EXPECT_EQ(LadderProgress::At(7, none).share, 0);
+  EXPECT_EQ(LadderProgress::At(7, none).reached, 0);
+  EXPECT_FLOAT_EQ(LadderProgress::At(2, flat).share, 2.f / 3);
+  EXPECT_FLOAT_EQ(LadderProgress::At(3, flat).share, 2.5f / 3);
+  EXPECT_EQ(LadderProgress::At(4, flat).share, 1);
+  EXPECT_EQ(LadderProgress::At(4, flat).reached, 3);
 }
 
 TEST_F(RaceTest, RewardsAreClaimedInOrderAndOnlyOnceReached) {
