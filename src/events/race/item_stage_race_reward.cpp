@@ -99,6 +99,7 @@ void ItemStageRaceReward::onClick_BG() {
   ++race.pointRewardCnt;
   reward->SetActive(true);
   Pay(record, _rIdx, _rValue);
+  record.SaveData();
   FirebaseHelper::LogEventWithParameter(
       FirebaseHelper::LogType::RACE, "reward",
       FirebaseHelper::Parameters{

@@ -194,6 +194,7 @@ void PopupStageRace::addRewardListItem(RewardList& list, int rewardType, int rew
 void PopupStageRace::onClick_Close() {
   if (!is_valid_popup()) return;
   Race().InitRaceData();
+  Me::Home().SaveData();
   OnClickClose();
 }
 
@@ -207,6 +208,8 @@ void PopupStageRace::onClick_CloseAds() {
     Ports::MainScreen().PresentRewards({.rewards = std::move(rewards)});
     ReportAdReward("race_fin");
     Race().InitRaceData();
+    main.SaveData();
+    Me::Home().SaveData();
     if (self) self->OnClickClose();
   });
 }
