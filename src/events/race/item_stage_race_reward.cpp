@@ -4,6 +4,7 @@
 
 #include "core/const_string.h"
 #include "core/data_index.h"
+#include "engine/anim/tween.h"
 #include "engine/data/format.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/button.h"
@@ -14,6 +15,7 @@
 #include "state/me.h"
 #include "state/ports.h"
 #include "state/shop_data.h"
+#include "state/stage_race_data.h"
 #include "state/user_data.h"
 
 namespace cw {
@@ -36,6 +38,7 @@ void ItemStageRaceReward::Bind(Binder& bind) {
   bind.Ref("Sprite_Icon", spIcon);
   bind.Ref("Label_Value", lbValue);
   bind.Ref("Get", reward);
+  bind.Ref("twScale", twScale);
   bind.Click("onClick_BG", &ItemStageRaceReward::onClick_BG);
 }
 
@@ -57,6 +60,7 @@ void ItemStageRaceReward::setDataEnd(int rType, int rIdx, int rValue) {
   _rIdx = rIdx;
   _rValue = rValue;
   eventTrigger->SetTappable(false);
+  SetPulsing(false);
   DrawReward();
   Paint(/*lit=*/true);
   reward->SetActive(false);
@@ -71,9 +75,17 @@ bool ItemStageRaceReward::IsClaimed() const { return Me::Home().raceData.IsRewar
 
 void ItemStageRaceReward::drawInfo() {
   if (isEndCell) return;
+  const StageRaceData& race = Me::Home().raceData;
   const bool claimed = IsClaimed();
+  const bool reached = race.racePoint >= _needValue;
   reward->SetActive(claimed);
-  Paint(claimed || Me::Home().raceData.racePoint >= _needValue);
+  Paint(claimed || reached);
+  SetPulsing(!claimed && reached && order == race.pointRewardCnt);
+}
+
+void ItemStageRaceReward::SetPulsing(bool pulsing) {
+  twScale->Sample(0);
+  twScale->SetEnabled(pulsing);
 }
 
 void ItemStageRaceReward::Paint(bool lit) {

@@ -10,6 +10,7 @@ namespace cw {
 class Button;
 class Label;
 class Sprite;
+class Tween;
 
 /// A reward beside the race's ladder. While the race runs it is claimed with a tap, in ladder
 /// order, once its milestone is reached; on the ended page it only shows what the video pays.
@@ -29,12 +30,15 @@ class ItemStageRaceReward : public Component {
  private:
   void DrawReward();
   void Paint(bool lit);
+  void SetPulsing(bool pulsing);
 
   Handle<Sprite> spBG;
   Handle<Button> eventTrigger;
   Handle<Sprite> spIcon;
   Handle<Label> lbValue;
   Handle<Object> reward;
+  /// Beats while this is the reward to claim next.
+  Handle<Tween> twScale;
 
   int order = 0;
   int _needValue = 0;
