@@ -154,7 +154,12 @@ def cloud_bank(y, height):
     puff = m.cloud(WHITE)
     row = "".join(place(puff, x, y + (i % 2) * 30, 2.6)
                   for i, x in enumerate(range(-20, WIDTH + 80, 110)))
-    return rect(0, 0, WIDTH, y, 0, WHITE, stroke=None, opacity=0.92) + row
+    sky = gradient("sky", "#CFEBFF", "#F4FAFF") + rect(0, 0, WIDTH, y, 0, "url(#sky)", stroke=None)
+    drifting = "".join(place(puff, 110 + (i * 263) % 560, 90 + i * (y - 220) / 9,
+                             1.2 + (i % 3) * 0.4) for i in range(10))
+    twinkles = "".join(star(40 + (i * 181) % 680, 60 + i * (y - 160) / 13, 7 + i % 3 * 3, BUTTER)
+                       for i in range(14))
+    return sky + drifting + twinkles + row
 
 
 def main_map():
