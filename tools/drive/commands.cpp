@@ -15,10 +15,13 @@
 #include "drive/monkey.h"
 #include "drive/screen_view.h"
 #include "engine/data/text.h"
+#include "mainscreen/main_ui.h"
+#include "mainscreen/tycoon_facade.h"
 #include "state/me.h"
 #include "state/ports.h"
 #include "state/stage/quest_data.h"
 #include "state/stage/stage_data.h"
+#include "state/stage_race_data.h"
 #include "state/user_data.h"
 #include "tables/metadata.h"
 #include "tables/stages/stage_info.h"
@@ -119,6 +122,23 @@ void FinishQuests(const Call& /*call*/) {
   Ports::MainScreen().UpdateQuestUI();
 }
 
+/// Opens a window that no button of the game offers.
+void OpenWindow(const Call& c) {
+  MainUI& mainUI = *TycoonFacade::mainUI();
+  if (c.words[0] == "race") return mainUI.OpenStageRacePopup();
+  if (c.words[0] != "worldmap") c.Reject(0, "worldmap or race");
+  const UserData& record = Me::Home();
+  const StageRow* stage = record.CurrentStageData ? record.CurrentStageData->stageInfo() : nullptr;
+  mainUI.OpenWorldmapPopup(record.CurrentStageIdx(), stage != nullptr ? stage->NextStageIdx : -1);
+}
+
+/// Starts a stage race, which nothing in the game starts yet, with that many points.
+void StartRace(const Call& c) {
+  StageRaceData& race = Me::Home().raceData;
+  race.startRace();
+  race.racePoint = c.Count(0);
+}
+
 constexpr Command kCommands[] = {
     {"wait S", [](const Call& c) { c.driver.Wait(c.Seconds(0)); }},
     {"until NAME [S]",
@@ -134,6 +154,8 @@ constexpr Command kCommands[] = {
     {"skip N", SkipToStage},
     {"give ITEM N", Give},
     {"finish", FinishQuests},
+    {"open worldmap|race", OpenWindow},
+    {"race POINTS", StartRace},
     {"monkey N", [](const Call& c) { Monkey(c.driver).Play(c.Count(0)); }},
     {"render on|off", SetRendering},
     {"shot FILE...", [](const Call& c) { c.driver.Shot(c.Text()); }},
