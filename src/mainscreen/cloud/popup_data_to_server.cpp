@@ -40,9 +40,8 @@ void PopupDataToServer::Show(bool isSaveMode) {
   isSave = isSaveMode;
   UpdateUIs();
   if (ServerDataManager* manager = Server()) {
-    manager->LoadDataFromServer(false, WhileAlive(this, [this](const auto& loaded) {
-                                  OnCloudDate(loaded);
-                                }));
+    manager->LoadDataFromServer(
+        false, WhileAlive(this, [this](const auto& loaded) { OnCloudDate(loaded); }));
   }
   if (!Host::Current().IsDevelopment() && !ServerDataManager::CurrentCenter().IsLoggedIn()) {
     LogWarning("Server Data Manager: Not Logged In");

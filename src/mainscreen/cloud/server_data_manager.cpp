@@ -69,16 +69,17 @@ bool ServerDataManager::PassesAccountChecks(bool isSave) {
 }
 
 void ServerDataManager::EndWithFailure(bool isSave) {
-  if (MainUI* hub = TycoonFacade::mainUI()) hub->ShowToast(isSave ? kSaveFailToast : kLoadFailToast);
+  if (MainUI* hub = TycoonFacade::mainUI())
+    hub->ShowToast(isSave ? kSaveFailToast : kLoadFailToast);
   OnUIUpdate.Emit();
 }
 
 Routine ServerDataManager::PostJson(std::string jsonSendData, std::string serverURL,
                                     std::function<void(const std::string&)> OnSuccess,
                                     Action OnFail) {
-  const std::shared_ptr<const HttpResponse> response =
-      Host::Current().http.Send(HttpRequest::PostJson(std::move(serverURL), std::move(jsonSendData)));
-  co_await Until([response] { return response->IsDone(); });
+  const std::shared_ptr<const HttpResponse> response = Host::Current().http.Send(
+      HttpRequest::PostJson(std::move(serverURL), std::move(jsonSendData), requestTimeout));
+  while (!response->IsDone()) co_await NextFrame();
 
   if (response->IsNetworkError()) {
     LogError("Server Data Manager: {}", response->error);

@@ -28,6 +28,7 @@ class ServerDataManager : public Component {
 
   static constexpr std::string_view kSavePath = "/SaveUserData";
   static constexpr std::string_view kLoadPath = "/LoadUserData";
+  static constexpr float kDefaultTimeoutSeconds = 10;
 
   /// Null before "Main" exists.
   static ServerDataManager* Instance();
@@ -39,6 +40,10 @@ class ServerDataManager : public Component {
   /// from it. Without, hands the copy, or nothing on any failure, to `OnDataLoaded`, and shows no
   /// toast of its own.
   void LoadDataFromServer(bool sceneReset, OnDataLoadedFn OnDataLoaded);
+
+  /// How long a request may take before it counts as failed.
+  float RequestTimeout() const { return requestTimeout; }
+  void SetRequestTimeout(float seconds) { requestTimeout = seconds; }
 
   /// True after a backup, false after a restore has begun.
   Signal<bool> OnSuccess;
@@ -65,6 +70,8 @@ class ServerDataManager : public Component {
   static void FinishRestore(bool keepVip);
   static std::string ServiceUrl(std::string_view path);
   static void SetLoadingDim(bool active);
+
+  float requestTimeout = kDefaultTimeoutSeconds;
 };
 
 }  // namespace cw

@@ -118,7 +118,8 @@ std::vector<DataSet> AllDatasToDataSets() {
   std::vector<DataSet> dataSets;
   for (const int gameType : gameTypes) {
     std::string key = RecordKey(gameType);
-    if (auto text = GetJsonDataFromPath(key)) dataSets.push_back({std::move(key), std::move(*text)});
+    if (auto text = GetJsonDataFromPath(key))
+      dataSets.push_back({std::move(key), std::move(*text)});
   }
   return dataSets;
 }
