@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,8 +14,12 @@
 #include "core/game_type.h"
 #include "drive/driver.h"
 #include "drive/monkey.h"
+#include "drive/picture_server.h"
 #include "drive/screen_view.h"
+#include "engine/base/per_run.h"
 #include "engine/data/text.h"
+#include "engine/host/host.h"
+#include "platform/boot/tessik_rec.h"
 #include "state/me.h"
 #include "state/ports.h"
 #include "state/stage/quest_data.h"
@@ -119,6 +124,17 @@ void FinishQuests(const Call& /*call*/) {
   Ports::MainScreen().UpdateQuestUI();
 }
 
+/// Serves these pictures as the recommended games, and opens their panel.
+void Recommend(const Call& c) {
+  struct Served {
+    std::unique_ptr<PictureServer> server;
+  };
+  auto& served = PerRun<Served>().server;
+  served = std::make_unique<PictureServer>(c.words);
+  Host::Current().settings.Set("list_service_url", served->Address());
+  if (TessikRec* rec = TessikRec::Instance()) rec->ShowTessikAd();
+}
+
 constexpr Command kCommands[] = {
     {"wait S", [](const Call& c) { c.driver.Wait(c.Seconds(0)); }},
     {"until NAME [S]",
@@ -134,6 +150,7 @@ constexpr Command kCommands[] = {
     {"skip N", SkipToStage},
     {"give ITEM N", Give},
     {"finish", FinishQuests},
+    {"recommend PICTURE...", Recommend},
     {"monkey N", [](const Call& c) { Monkey(c.driver).Play(c.Count(0)); }},
     {"render on|off", SetRendering},
     {"shot FILE...", [](const Call& c) { c.driver.Shot(c.Text()); }},
