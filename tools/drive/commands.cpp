@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <iomanip>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/data_index.h"
@@ -19,7 +21,10 @@
 #include "engine/base/per_run.h"
 #include "engine/data/text.h"
 #include "engine/host/host.h"
+#include "engine/scene/world.h"
 #include "platform/boot/tessik_rec.h"
+#include "platform/recommend/g_view_button.h"
+#include "platform/recommend/simple_webview.h"
 #include "state/me.h"
 #include "state/ports.h"
 #include "state/stage/quest_data.h"
@@ -34,6 +39,8 @@ namespace {
 
 constexpr double kSettleSeconds = 3;
 constexpr int kMostWindows = 10;
+/// Real seconds for the pictures of `recommend` to arrive.
+constexpr double kServePatience = 5;
 
 /// A command being carried out, with the words that follow its name.
 struct Call {
@@ -133,6 +140,19 @@ void Recommend(const Call& c) {
   served = std::make_unique<PictureServer>(c.words);
   Host::Current().settings.Set("list_service_url", served->Address());
   if (TessikRec* rec = TessikRec::Instance()) rec->ShowTessikAd();
+  // The pictures come over the network, while the frames run as fast as they can.
+  const auto shown = [count = c.words.size()] {
+    const auto* panel = World::Current().Find<SimpleWebview>();
+    return panel != nullptr && std::ranges::count_if(panel->ViewButtons(), [](const auto& button) {
+                                 return button && button->Owner().IsActiveSelf();
+                               }) == static_cast<std::ptrdiff_t>(count);
+  };
+  const double deadline = Host::Current().clock.RealSeconds() + kServePatience;
+  while (!shown() && Host::Current().clock.RealSeconds() < deadline) {
+    c.driver.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  if (!shown()) throw DriveError("the recommended pictures did not arrive");
 }
 
 constexpr Command kCommands[] = {
