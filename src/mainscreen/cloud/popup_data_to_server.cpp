@@ -53,7 +53,6 @@ void PopupDataToServer::Show(bool isSaveMode) {
 }
 
 void PopupDataToServer::OnStart() {
-  bbc = Closeable();
   ServerDataManager* manager = Server();
   if (manager == nullptr) return;
   manager->OnSuccess.Connect(this, &PopupDataToServer::OnSuccess);

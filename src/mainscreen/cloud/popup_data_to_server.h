@@ -13,7 +13,6 @@ namespace cw {
 
 class Button;
 class Label;
-class back_button_closeable;
 
 /// Offers the cloud backup or the restore, with the date of the cloud copy, and tells how it went.
 class PopupDataToServer : public popup_base_ui {
@@ -45,7 +44,6 @@ class PopupDataToServer : public popup_base_ui {
 
   Handle<ServerDataManager> server;
   bool isSave = true;
-  back_button_closeable* bbc = nullptr;
   Handle<Button> doActionButton;
   Handle<Label> lastTimeLabel;
   std::vector<Handle<Object>> saveContents;

@@ -50,6 +50,8 @@ void GViewButton::HttpFetch(const WebAdInfo::AdItem& item) {
 }
 
 void GViewButton::SetWebData(const PicturePtr& tex, std::string clickUrl) {
+  // A picture without width has no height to scale to either: the item stays as it is.
+  if (!tex || tex->Size().x < 1) return;
   const Vec2 size = tex->Size();
   const int height = static_cast<int>(size.y) * BaseWidth / static_cast<int>(size.x);
   const Vec2 shown{static_cast<float>(BaseWidth), static_cast<float>(height)};
