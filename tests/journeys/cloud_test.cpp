@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/game_type.h"
 #include "engine/data/localization.h"
 #include "mainscreen/cloud/popup_data_to_server.h"
 #include "mainscreen/cloud/server_data_manager.h"
@@ -133,6 +134,11 @@ TEST_F(Cloud, ABackupRestoredIntoAnEmptyFolderGivesTheSameGame) {
   StartGame();
   ASSERT_TRUE(Stored(eventType).empty());
   Run("skip 1");  // The new player's guide keeps the options out of reach.
+  // The player who restores is a VIP, and is playing the event.
+  Me::GetBaseHome().setAdsSkipActive(true);
+  TycoonFacade::ChangeGame(eventType);
+  ASSERT_TRUE(game->RunUntil([] { return !TycoonFacade::IsLoading(); }));
+  game->Wait(1);
   OpenPopup(/*isSave=*/false);
   EXPECT_NE(Run("ui").Dump().find(DateTime(saveDate).ToString("dd-MM-yy HH:mm")),
             std::string::npos);
@@ -149,7 +155,11 @@ TEST_F(Cloud, ABackupRestoredIntoAnEmptyFolderGivesTheSameGame) {
   Json mainAfter = Run("record");
   mainAfter.Remove("collectionData");
   mainBefore.Remove("collectionData");
+  EXPECT_TRUE(mainAfter["IsAdsSkipActivated"].AsBool());
+  mainAfter.Remove("IsAdsSkipActivated");
+  mainBefore.Remove("IsAdsSkipActivated");
   EXPECT_EQ(mainAfter, mainBefore);
+  EXPECT_EQ(CurrentGameType(), kMainGameType);
   EXPECT_EQ(Run("record " + std::to_string(eventType)), eventBefore);
   EXPECT_EQ(Me::Home().CurrentStageIdx(), DataIndex::StageBaseIdx + 4);
 }
