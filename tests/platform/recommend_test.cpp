@@ -7,6 +7,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/scene/frame_time.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/button.h"
 #include "platform/recommend/g_view_button.h"
 #include "platform/recommend/simple_webview.h"
 #include "support/loopback_server.h"
@@ -123,7 +124,7 @@ TEST_F(RecommendTest, AnItemOpensTheListedSchemesOnceForQuickTaps) {
   bridge.TakeCalls();
   GViewButton& web = *Panel()->ViewButtons().at(0);
   GViewButton& ftp = *Panel()->ViewButtons().at(1);
-  web.OnClick();
+  web.Owner().Get<Button>()->onClick.Emit();
   Run(0.3f);
   web.OnClick();
   ftp.OnClick();
@@ -131,6 +132,13 @@ TEST_F(RecommendTest, AnItemOpensTheListedSchemesOnceForQuickTaps) {
   web.OnClick();
   EXPECT_THAT(bridge.TakeCalls(), ElementsAre(R"(OpenHpLink["HTTPS://Shop/Game"])",
                                               R"(OpenHpLink["HTTPS://Shop/Game"])"));
+
+  SimpleWebview* panel = Panel();
+  panel->OnCloseButton_Clicked();
+  panel->OnCloseButton_Clicked();
+  Run(0.1f);
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(Panel(), nullptr);
 
   for (const char* link : {"market://details", "itms-apps://x", "weixin://y", "http://z"}) {
     EXPECT_TRUE(GViewButton::IsOpenableLink(link)) << link;
