@@ -3,20 +3,30 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <iomanip>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/data_index.h"
 #include "core/game_type.h"
 #include "drive/driver.h"
 #include "drive/monkey.h"
+#include "drive/picture_server.h"
 #include "drive/screen_view.h"
+#include "engine/base/per_run.h"
 #include "engine/data/text.h"
+#include "engine/host/host.h"
+#include "engine/scene/world.h"
 #include "mainscreen/main_ui.h"
 #include "mainscreen/tycoon_facade.h"
+#include "platform/boot/tessik_rec.h"
+#include "platform/recommend/g_view_button.h"
+#include "platform/recommend/simple_webview.h"
 #include "state/me.h"
 #include "state/ports.h"
 #include "state/stage/quest_data.h"
@@ -32,6 +42,8 @@ namespace {
 
 constexpr double kSettleSeconds = 3;
 constexpr int kMostWindows = 10;
+/// Real seconds for the pictures of `recommend` to arrive.
+constexpr double kServePatience = 5;
 
 /// A command being carried out, with the words that follow its name.
 struct Call {
@@ -139,6 +151,30 @@ void StartRace(const Call& c) {
   race.racePoint = c.Count(0);
 }
 
+/// Serves these pictures as the recommended games, and opens their panel.
+void Recommend(const Call& c) {
+  struct Served {
+    std::unique_ptr<PictureServer> server;
+  };
+  auto& served = PerRun<Served>().server;
+  served = std::make_unique<PictureServer>(c.words);
+  Host::Current().settings.Set("list_service_url", served->Address());
+  if (TessikRec* rec = TessikRec::Instance()) rec->ShowTessikAd();
+  // The pictures come over the network, while the frames run as fast as they can.
+  const auto shown = [count = c.words.size()] {
+    const auto* panel = World::Current().Find<SimpleWebview>();
+    return panel != nullptr && std::ranges::count_if(panel->ViewButtons(), [](const auto& button) {
+                                 return button && button->Owner().IsActiveSelf();
+                               }) == static_cast<std::ptrdiff_t>(count);
+  };
+  const double deadline = Host::Current().clock.RealSeconds() + kServePatience;
+  while (!shown() && Host::Current().clock.RealSeconds() < deadline) {
+    c.driver.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  if (!shown()) throw DriveError("the recommended pictures did not arrive");
+}
+
 constexpr Command kCommands[] = {
     {"wait S", [](const Call& c) { c.driver.Wait(c.Seconds(0)); }},
     {"until NAME [S]",
@@ -156,6 +192,7 @@ constexpr Command kCommands[] = {
     {"finish", FinishQuests},
     {"open worldmap|race", OpenWindow},
     {"race POINTS", StartRace},
+    {"recommend PICTURE...", Recommend},
     {"monkey N", [](const Call& c) { Monkey(c.driver).Play(c.Count(0)); }},
     {"render on|off", SetRendering},
     {"shot FILE...", [](const Call& c) { c.driver.Shot(c.Text()); }},
