@@ -1,0 +1,64 @@
+#include "engine/data/json.h"
+#include "state/tuning.h"
+#include "support/floor_fixture.h"
+#include "support/reward_journey.h"
+
+namespace cw {
+namespace {
+
+/// What a player would miss after a restart: everything but the moments of leaving.
+Json Progress() {
+  const Json record = *Json::Parse(Me::Home().ToText());
+  Json progress = Json::Object();
+  for (const char* member : {"CurrentStageData", "cards", "inventory", "TutorialFlag"}) {
+    progress.Set(member, record[member]);
+  }
+  return progress;
+}
+
+using FirstGame = FloorFixture;
+
+TEST_F(FirstGame, ComesBackAsItWasLeft) {
+  Run("until Cover\n wait 2");
+  EXPECT_EQ(Stage().Idx, DataIndex::FirstStageIdx);
+  EXPECT_EQ(Me::Home().GetGold(), Tuning().Base_money);
+
+  ReadSpeeches();
+  PressCake();
+  SellOut();
+  EXPECT_GT(Me::Home().GetGold(), Tuning().Base_money);
+  Run("until Cover 2\n wait 1");
+  ReadSpeeches();
+  Run("tap OpenLineTap");
+  ASSERT_TRUE(Line(1).IsOpened());
+  const Json before = Progress();
+
+  Run("restart 60\n until Press\n wait 1");
+  EXPECT_EQ(Progress().Dump(), before.Dump());
+  EXPECT_TRUE(Line(1).IsOpened());
+}
+
+using Absence = RewardJourney;
+
+TEST_F(Absence, BoostedTimeCountsTwice) {
+  constexpr int kAway = 7200;
+  constexpr int kBoost = 600;
+  StartOnStage(4, [](UserData& record) {
+    StaffStage(record);
+    record.SetMultiplierActivationTime(kBoost);
+  });
+  const BigInt plain = Stage().GetOfflineGoldTemp(kAway, true, false);
+  const BigInt boosted = Stage().GetOfflineGoldTemp(kAway + kBoost, true, false);
+  ASSERT_GT(boosted, plain);
+
+  game->Restart(kAway);
+  WaitForFloor();
+  EXPECT_EQ(Me::Home().MultiplierActivationTime(), 0) << "the boost ran out while away";
+  const BigInt gold = Me::Home().GetGold();
+  DoubleTap("PopupOfflineReward/btnGet");
+  // The factory goes on selling meanwhile.
+  EXPECT_NEAR((Me::Home().GetGold() - gold).ToDouble() / boosted.ToDouble(), 1, 0.01);
+}
+
+}  // namespace
+}  // namespace cw
