@@ -124,10 +124,10 @@ void TycoonHelper::AddRewardListItem(int gameType, RewardList& list, int rewardI
         GetChestGacha(rewardIdx, rewardValue, gameType).value_or(RewardList());
     for (const RewardData& line : contents) Merge(list, line);
   } else if (DataIndex::IsTimeWarp(rewardIdx)) {
-    // Only a chest is drawn for the game passed in; the rest are priced in the game on screen.
-    list.emplace_back(rewardIdx, GoldOfTimeWarpOn(Me::Home(), rewardValue));
+    list.emplace_back(rewardIdx, GoldOfTimeWarpOn(Me::GetHomeType(gameType), rewardValue));
   } else {
-    AddRewardListItem_BoxItem(list, rewardType, rewardIdx, rewardValue);
+    Merge(list,
+          {rewardIdx, rewardValue, Me::GetHomeType(gameType).GetItemCount(rewardIdx), rewardType});
   }
 }
 

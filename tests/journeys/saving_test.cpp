@@ -1,4 +1,6 @@
 #include "engine/data/json.h"
+#include "engine/data/text.h"
+#include "engine/host/host.h"
 #include "state/tuning.h"
 #include "support/floor_fixture.h"
 #include "support/reward_journey.h"
@@ -58,6 +60,38 @@ TEST_F(Absence, BoostedTimeCountsTwice) {
   DoubleTap("PopupOfflineReward/btnGet");
   // The factory goes on selling meanwhile.
   EXPECT_NEAR((Me::Home().GetGold() - gold).ToDouble() / boosted.ToDouble(), 1, 0.01);
+}
+
+using DamagedSave = RewardJourney;
+
+TEST_F(DamagedSave, NeverStopsTheGame) {
+  StartOnStage(4, [](UserData& record) { StaffStage(record); });
+  const std::string sound = Me::Home().ToText();
+  const std::string absurd =
+      ReplaceAll(ReplaceAll(ReplaceAll(sound, R"("Level":1,)", R"("Level":2147483647,)"),
+                            R"("SlotOpens":[true,false,false,false])", R"("SlotOpens":[])"),
+                 R"("CreateFactoryLevel":1,)", R"("CreateFactoryLevel":-40,)");
+  ASSERT_NE(absurd, sound);
+  const struct {
+    std::string text;
+    const char* outcome;
+  } saves[] = {{sound.substr(0, sound.size() / 2), "starts afresh"},
+               {"[1,2]", "starts afresh"},
+               {absurd, "was repaired"}};
+
+  for (const auto& save : saves) {
+    game.reset();
+    log.warnings.clear();
+    Start({}, [&] { Host::Current().preferences.SetString("UserData_Wobbet", save.text); });
+    WaitForFloor();
+    // A fresh start greets the player first.
+    game->Tap(game->CanTap("PressTap") ? "PressTap" : "Cover");
+    Run("wait 3\n restart\n wait 1");
+    WaitForFloor();
+    EXPECT_THAT(log.warnings, testing::Contains(testing::HasSubstr(save.outcome))) << save.text;
+    EXPECT_EQ(Host::Current().preferences.GetString("UserData_Wobbet_damaged_1"), save.text);
+    EXPECT_NE(Me::Home().CurrentStageData->stageInfo(), nullptr);
+  }
 }
 
 }  // namespace
