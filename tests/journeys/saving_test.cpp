@@ -4,6 +4,8 @@
 #include "state/tuning.h"
 #include "support/floor_fixture.h"
 #include "support/reward_journey.h"
+#include "tables/events/event_period_info.h"
+#include "ui/popup/back_button_listener.h"
 
 namespace cw {
 namespace {
@@ -60,6 +62,32 @@ TEST_F(Absence, BoostedTimeCountsTwice) {
   DoubleTap("PopupOfflineReward/btnGet");
   // The factory goes on selling meanwhile.
   EXPECT_NEAR((Me::Home().GetGold() - gold).ToDouble() / boosted.ToDouble(), 1, 0.01);
+}
+
+using EventVisit = RewardJourney;
+
+TEST_F(EventVisit, KeepsItsOwnFactoryAndLeavesTheMainGameIntact) {
+  StartOnStage(8, [](UserData& record) {
+    StaffStage(record);
+    record.AddItemCount(DataIndex::FreeCashIdx, 100);
+  });
+  const std::string mainStage = (*Json::Parse(Me::Home().ToText()))["CurrentStageData"].Dump();
+
+  Run("tap EventEnterButton\n until PopupEnterEvent\n wait 1\n tap PopupEnterEvent/button");
+  WaitForFloor();
+  ASSERT_TRUE(IsEventGame());
+  while (back_button_listener::Top() != nullptr) Run("back\n wait 1");
+  EXPECT_EQ(Stage().Idx, DataIndex::FirstStageIdx) << "an event starts on its own first stage";
+  EXPECT_EQ(Gems(), 100);
+  Me::Home().AddItemCount(DataIndex::FreeCashIdx, -30);
+  Run("tap PressTap\n wait 5");
+  EXPECT_GT(Me::Home().GetGold(), 0);
+
+  Run("tap EventEnterButton");
+  WaitForFloor();
+  ASSERT_FALSE(IsEventGame());
+  EXPECT_EQ(Gems(), 70);
+  EXPECT_EQ((*Json::Parse(Me::Home().ToText()))["CurrentStageData"].Dump(), mainStage);
 }
 
 using DamagedSave = RewardJourney;
