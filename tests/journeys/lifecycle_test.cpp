@@ -10,6 +10,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/data/format.h"
 #include "engine/data/localization.h"
+#include "engine/host/notifications.h"
 #include "engine/host/temp_folder.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
@@ -168,6 +169,51 @@ TEST_F(Lifecycle, AWatchedAdPaysAtOnceAndFliesOneAdCoinToTheBar) {
   EXPECT_EQ(Me::Home().GetAdCoin(), coins + 1);
   Run("until TweenObjectCurrency 2\nwait 2");
   EXPECT_EQ(game->TextOf("Counters/AdCoins"), std::to_string(coins + 1));
+}
+
+TEST_F(Lifecycle, AMinimisedGameLeavesTheRemindersOfThePushTable) {
+  StartOnStage(4);
+  const auto pending = [] {
+    std::vector<std::string> ids;
+    for (const Notification& note : Host::Current().notifications.Pending()) ids.push_back(note.id);
+    return ids;
+  };
+  const auto textOf = [](std::string_view id) {
+    for (const Notification& note : Host::Current().notifications.Pending()) {
+      if (note.id == id) return note.text;
+    }
+    return std::string("none");
+  };
+  const EventPeriodInfo& calendar = Metadata::EventPeriod();
+  const int eventIdx = calendar.GetIsEventIdx(/*onlyEvent=*/true);
+  ASSERT_GT(eventIdx, 0);
+  const std::int64_t left = calendar.GetEventRemainTime(eventIdx, /*pre=*/false);
+  ASSERT_GT(left, 2 * kSecondsPerDay);
+  const DateTime now = Host::Current().clock.UtcNow();
+
+  // The press has no manager, the free chest is ready now, the event has days to run and has begun.
+  Minimise();
+  EXPECT_THAT(pending(), testing::ElementsAre("70001", "70003", "70004"));
+  EXPECT_EQ(Host::Current().notifications.Pending().at(0).due, now.AddSeconds(3600));
+  EXPECT_EQ(textOf("70004"),
+            LocalizeFormat("push_event_running_text", Localize(Format("event_title_{0}", eventIdx)),
+                           (left - kSecondsPerDay) / kSecondsPerDay));
+  game->Away(0);
+  EXPECT_THAT(pending(), testing::IsEmpty());
+
+  // Just over a day before the end the whole days are none; under a day there is no reminder.
+  game->Away(static_cast<double>(left - kSecondsPerDay - 10));
+  if (game->IsOnScreen("PopupOfflineReward")) game->Tap("PopupOfflineReward/btnGet");
+  Minimise();
+  EXPECT_THAT(textOf("70004"), testing::EndsWith(": 0."));
+  game->Away(20);
+  Minimise();
+  EXPECT_EQ(textOf("70004"), "none");
+  game->Away(0);
+
+  StaffStage(Me::Home());
+  Minimise();
+  EXPECT_THAT(pending(), testing::Not(testing::Contains("70001")));
 }
 
 TEST_F(Lifecycle, WithNoNetworkTheGameStartsAtOnce) {
