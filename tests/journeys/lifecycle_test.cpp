@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/main_root.h"
 #include "core/game_type.h"
 #include "core/time_util.h"
 #include "core/util.h"
@@ -16,6 +17,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/progress_bar.h"
 #include "state/tuning.h"
+#include "support/loopback_server.h"
 #include "support/reward_journey.h"
 #include "tables/events/event_period_info.h"
 #include "ui/loading_screen.h"
@@ -96,6 +98,24 @@ TEST_F(Lifecycle, TheLaunchCoversTheLoadWithATipAndFadesToTheFactory) {
   Run("give 10100 1234567");
   EXPECT_EQ(game->TextOf("Counters/Gold"), ShownGold());
   EXPECT_EQ(ShownGold().back(), 'B');
+  EXPECT_EQ(Host::Current().http.SentCount(), 0) << "no service has an address";
+}
+
+TEST_F(Lifecycle, TheVersionServiceHearsTheVersionAndARefusalStopsNothing) {
+  LoopbackServer server;
+  server.ReplyWith({.body = R"({"result":0})"});
+  Start({"version_url=" + server.Address() + "/version"});
+  WaitForFloor();
+  ASSERT_TRUE(game->RunUntil([] { return Host::Current().http.IsIdle(); }, 5));
+  const auto requests = server.Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].method, "POST");
+  EXPECT_EQ(requests[0].target, "/version");
+  EXPECT_EQ(requests[0].contentType, "application/json");
+  EXPECT_EQ(requests[0].body, Json::Object({{"version", Host::Version()}}).Dump());
+  EXPECT_FALSE(Main::Instance()->PossibleStartVersion());
+  Run("tap Cover\nwait 1");
+  EXPECT_TRUE(game->IsOnScreen("PressTap")) << "the game plays on";
 }
 
 TEST_F(Lifecycle, ProgressOutlivesAQuitAndACrashLosesAtMostTheLastHalfMinute) {
