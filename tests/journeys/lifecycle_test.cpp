@@ -179,6 +179,26 @@ TEST_F(Lifecycle, EachFactoryKeepsItsOwnGoldAndStageAndTheGemsAreShared) {
   EXPECT_EQ(Me::GetHomeType(eventIdx).GetGold(), eventGold);
 }
 
+TEST_F(Lifecycle, ASwitchOrAReloadAskedForDuringALoadIsIgnored) {
+  StartOnStage(8);
+  const int eventIdx = Metadata::EventPeriod().GetIsEventIdx(/*onlyEvent=*/true);
+  bool entered = false;
+  bool reloaded = false;
+  TycoonFacade::ChangeGame(eventIdx, [&entered] { entered = true; });
+  ASSERT_TRUE(TycoonFacade::IsLoading());
+  TycoonFacade::ChangeGame(kMainGameType);
+  TycoonFacade::ReloadFloor([&reloaded] { reloaded = true; });
+  EXPECT_THAT(log.errors, testing::ElementsAre("Cannot ChangeScene when Loading.."));
+  log.errors.clear();
+
+  WaitForFloor();
+  game->Wait(2);
+  EXPECT_EQ(CurrentGameType(), eventIdx);
+  EXPECT_TRUE(entered);
+  EXPECT_FALSE(reloaded);
+  EXPECT_FALSE(TycoonFacade::IsChangeScene());
+}
+
 TEST_F(Lifecycle, AWatchedAdPaysAtOnceAndFliesOneAdCoinToTheBar) {
   StartOnStage(4, StaffStage);
   Run("away 3600\nuntil PopupOfflineReward\nwait 0.5");
