@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "core/time_util.h"
 #include "core/util.h"
 #include "engine/audio/audio_source.h"
+#include "engine/data/assets.h"
 #include "engine/data/format.h"
 #include "engine/data/localization.h"
 #include "engine/host/notifications.h"
@@ -254,6 +256,14 @@ TEST_F(Lifecycle, AMinimisedGameLeavesTheRemindersOfThePushTable) {
   StaffStage(Me::Home());
   Minimise();
   EXPECT_THAT(pending(), testing::Not(testing::Contains("70001")));
+}
+
+TEST_F(Lifecycle, ATableThatCannotBeReadEndsTheStartInFailure) {
+  Start({}, [] { Assets::Current().Overlay("Metas/Product.json", R"([{"idx": )"); });
+  EXPECT_THAT([this] { game->Wait(10); },
+              testing::Throws<GameQuit>(testing::Property(&GameQuit::Status, EXIT_FAILURE)));
+  EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr("Product")));
+  log.errors.clear();
 }
 
 TEST_F(Lifecycle, WithNoNetworkTheGameStartsAtOnce) {
