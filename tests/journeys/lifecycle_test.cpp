@@ -162,7 +162,12 @@ TEST_F(Lifecycle, EachFactoryKeepsItsOwnGoldAndStageAndTheGemsAreShared) {
   EXPECT_EQ(Me::Home().CurrentStageIdx(), DataIndex::FirstStageIdx);
   TapThrough("PopupNewObject", "PopupNewObject/btnNext");
   Run("give 10100 1000\ngive 10001 25\nwait 0.5");
+  // What reaches the main record meanwhile, as a pass bought there, stays off the event's bar.
+  main.AddItemCount(DataIndex::FreeNutIdx, 9);
+  main.AddGold(777);
+  game->Wait(0.5);
   EXPECT_EQ(game->TextOf("Counters/Gold"), ShownGold());
+  EXPECT_EQ(game->TextOf("Counters/Nuts"), std::to_string(Me::Home().GetUpgradeItem()));
   const BigInt eventGold = Me::Home().GetGold();
   const int gems = Me::Home().GetCash();
   game->Away(2 * kSecondsPerHour);
@@ -174,7 +179,7 @@ TEST_F(Lifecycle, EachFactoryKeepsItsOwnGoldAndStageAndTheGemsAreShared) {
   WaitForFloor();
   ASSERT_EQ(CurrentGameType(), kMainGameType);
   EXPECT_EQ(main.CurrentStageIdx(), DataIndex::StageBaseIdx + 8);
-  EXPECT_EQ(main.GetGold(), mainGold);
+  EXPECT_EQ(main.GetGold(), mainGold + 777);
   EXPECT_EQ(main.GetCash(), gems);
   EXPECT_EQ(game->TextOf("Counters/Gems"), std::to_string(gems));
   EXPECT_TRUE(game->IsOnScreen("PopupOfflineReward")) << "the main factory earned meanwhile";
