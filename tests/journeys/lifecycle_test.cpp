@@ -160,6 +160,7 @@ TEST_F(Lifecycle, EachFactoryKeepsItsOwnGoldAndStageAndTheGemsAreShared) {
   WaitForFloor();
   ASSERT_EQ(CurrentGameType(), eventIdx);
   EXPECT_EQ(Me::Home().CurrentStageIdx(), DataIndex::FirstStageIdx);
+  TapThrough("PopupLegendCard", "PopupLegendCard/btnClose");
   TapThrough("PopupNewObject", "PopupNewObject/btnNext");
   Run("give 10100 1000\ngive 10001 25\nwait 0.5");
   // What reaches the main record meanwhile, as a pass bought there, stays off the event's bar.
