@@ -3,6 +3,7 @@
 
 #include "core/const_string.h"
 #include "core/util.h"
+#include "engine/data/assets.h"
 #include "engine/scene/object.h"
 #include "floor/factory_mgr.h"
 #include "floor/rails/side_rail.h"
@@ -172,6 +173,27 @@ TEST_F(MainScreenJourney, ANewCardShowsItsLineWithTheWindowsPutAside) {
   game->Until("PopupCardInventory", 5);
   EXPECT_EQ(line.MachineSortingLayer(), restingLayer);
   EXPECT_TRUE(Me::Home().OpenCardList.empty());
+}
+
+// A line whose multiplier cannot be shown is passed over, and the windows are not lost.
+TEST_F(MainScreenJourney, ALineThatCannotShowItsMultiplierIsPassedOver) {
+  Resume(4, StaffStage);
+  Assets::Current().Overlay("Prefabs/UI/Floor/MachineMultiple.xml", "<group/>");
+  Run("tap BtnInventory\n wait 1");
+  const SideRail& first = *Floor().GetSideRail(1);
+  const SideRail& second = *Floor().GetSideRail(2);
+  const std::string restingLayer = first.MachineSortingLayer();
+  const RewardList reward{{first.MachineCardIdx(), 1}, {second.MachineCardIdx(), 1}};
+  Hub().OpenRewardPopup(reward);
+  Me::Home().Grant(reward);
+
+  TapThrough("PopupReward", {"BtnExit", "BtnSkip", "BtnStart", "BtnTouch"});
+  TapThrough("PopupNewObject", {"btnNext"});
+  game->Until("PopupCardInventory", 1);
+  EXPECT_EQ(first.MachineSortingLayer(), restingLayer);
+  EXPECT_EQ(second.MachineSortingLayer(), restingLayer);
+  Run("wait 0.5\n back\n wait 1");
+  EXPECT_FALSE(game->IsOnScreen("PopupCardInventory")) << "the back key works again";
 }
 
 }  // namespace
