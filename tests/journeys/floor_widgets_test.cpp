@@ -1,4 +1,8 @@
+#include <string>
+#include <utility>
+
 #include "core/util.h"
+#include "engine/data/json.h"
 #include "engine/scene/object.h"
 #include "floor/machines/factory_controller.h"
 #include "floor/rails/side_rail.h"
@@ -63,6 +67,49 @@ TEST_F(FloorWidgetsJourney, BonusBoardStandsBelowTheShop) {
   Run("drag 375 1000 375 400\n until btnBonuses 1\n wait 1");
   EXPECT_EQ(game->TextOf("lbRelated_Value_2"), "- Upgrade cost -0%");
   EXPECT_TRUE(game->CanTap("btnBonuses"));
+}
+
+/// Whether anything drawn of the bonus board overlaps a button of the HUD's lower rows.
+testing::AssertionResult BoardClearsTheHud(const Json& screen) {
+  const auto overlap = [](const Json& a, const Json& b) {
+    const auto edges = [](const Json& rect, int axis) {
+      const float start = rect.Items().at(axis).AsFloat();
+      return std::pair(start, start + rect.Items().at(axis + 2).AsFloat());
+    };
+    for (int axis : {0, 1}) {
+      const auto [a0, a1] = edges(a, axis);
+      const auto [b0, b1] = edges(b, axis);
+      if (a1 <= b0 || b1 <= a0) return false;
+    }
+    return true;
+  };
+  int boardParts = 0;
+  for (const Json& part : screen.Items()) {
+    if (part["path"].AsString().find("RelatedIngameUI/") == std::string::npos) continue;
+    ++boardParts;
+    for (const Json& button : screen.Items()) {
+      const std::string path = button["path"].AsString();
+      const bool isHud = path.starts_with("UI Root/HUD/Bottom") || path == "FactoryUI/btnMax";
+      if (isHud && button["tappable"].AsBool() && overlap(part["rect"], button["rect"])) {
+        return testing::AssertionFailure() << part["path"].AsString() << " is under " << path;
+      }
+    }
+  }
+  if (boardParts == 0) return testing::AssertionFailure() << "the board is not on screen";
+  return testing::AssertionSuccess();
+}
+
+using BonusBoardJourney = FloorFixture;
+
+TEST_F(BonusBoardJourney, StandsClearOfTheHudAtBothEndsOfTheView) {
+  StartOnStage(4);
+  EXPECT_TRUE(BoardClearsTheHud(Run("ui"))) << "a fresh stage, resting at the top";
+
+  StartOnStage(1, PlayToLateGame);
+  ASSERT_GE(Stage().FactoryDatas.size(), 10U);
+  for (int drag = 0; drag < 8; ++drag) Run("drag 375 1100 375 300\n wait 0.5");
+  Run("wait 2");
+  EXPECT_TRUE(BoardClearsTheHud(Run("ui"))) << "the longest floor, dragged to its end";
 }
 
 }  // namespace
