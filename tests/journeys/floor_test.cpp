@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <set>
+#include <string>
 
 #include "engine/anim/rig.h"
 #include "engine/scene/camera.h"
@@ -11,7 +12,9 @@
 #include "state/tuning.h"
 #include "support/floor_fixture.h"
 #include "tables/events/event_period_info.h"
+#include "tables/factory/machine_slot_info.h"
 #include "tables/factory/product_info.h"
+#include "tables/metadata.h"
 
 namespace cw {
 namespace {
@@ -244,6 +247,39 @@ TEST_F(FloorJourney, ShortListsInTheTablesStopNoCake) {
   const RailObject& cake = PressCake();
   EXPECT_EQ(SellOut(), SpongePrice() + Line(1).Price() + Line(2).Price());
   EXPECT_EQ(cake.Step(), 2);
+}
+
+TEST_F(FloorJourney, SlotToolsWithoutTheirAnimationsStillWorkEveryCake) {
+  const struct {
+    const char* name;
+    void (*arrange)(const ProductRow&);
+  } cases[] = {
+      {"a machine has a back idle but no back run",
+       [](const ProductRow& product) {
+         auto& row =
+             const_cast<MachineSlotRow&>(*Metadata::MachineSlot().GetInfo(product.Machines[0]));
+         row.idle_ani_b = row.idle_ani_f;
+         row.run_ani_b.clear();
+       }},
+      {"no machine has a row", [](const ProductRow&) {
+         const_cast<MachineSlotInfo&>(Metadata::MachineSlot()).ClearDatas();
+       }},
+  };
+  for (const auto& [name, arrange] : cases) {
+    SCOPED_TRACE(name);
+    StartOnStage(2, [arrange](UserData& record) {
+      StaffStage(record);
+      record.CurrentStageData->EquipCreateFactoryManager(FactoryManager::kEmpty);
+      arrange(*record.CurrentStageData->productInfo());
+    });
+    const RailObject& cake = PressCake();
+    EXPECT_EQ(SellOut(), SpongePrice() + Line(1).Price() + Line(2).Price());
+    EXPECT_EQ(cake.Step(), 2);
+    // The only complaint allowed is the table's own about the rows it lacks.
+    std::erase_if(log.errors, [](const std::string& error) {
+      return error.starts_with("info dont exist");
+    });
+  }
 }
 
 TEST_F(FloorJourney, AtThePressesTopSpeedEveryCakeIsSoldExactlyOnce) {
