@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -282,29 +283,45 @@ TEST_F(FloorJourney, SlotToolsWithoutTheirAnimationsStillWorkEveryCake) {
   }
 }
 
-TEST_F(FloorJourney, AtThePressesTopSpeedEveryCakeIsSoldExactlyOnce) {
-  StartOnStage(1, [](UserData& record) {
-    PlayToLateGame(record);
-    record.CurrentStageData->UpgradeCreateFactoryLevel(Metadata::MoldMaxLevel() - 1);
-  });
-  std::set<const RailObject*> onFloor;
-  int made = 0;
-  int sales = -CakeCount();
-  for (const auto& cake : Floor().ActiveRailObjects()) onFloor.insert(cake.Get());
-  const struct : Tracked {
-  } listener;
-  Me::Home().OnChangeGold.Connect(&listener, [&sales] { ++sales; });
-  for (int frame = 0; frame < 200 * 30; ++frame) {
-    game->Step();
-    std::set<const RailObject*> now;
-    for (const auto& cake : Floor().ActiveRailObjects()) now.insert(cake.Get());
-    for (const RailObject* cake : now) made += !onFloor.contains(cake);
-    onFloor = std::move(now);
+/// Runs the press at its top speed for 200 s, then lets the floor empty. The lines stand just below
+/// the cap, or at `lineLevel` when one is given.
+class TopSpeedJourney : public FloorJourney {
+ protected:
+  void ExpectEveryCakeSoldOnce(std::optional<int> lineLevel = {}) {
+    StartOnStage(1, [lineLevel](UserData& record) {
+      PlayToLateGame(record);
+      record.CurrentStageData->UpgradeCreateFactoryLevel(Metadata::MoldMaxLevel() - 1);
+      for (const auto& [layer, line] : record.CurrentStageData->FactoryDatas) {
+        line->Level = lineLevel.value_or(line->Level);
+      }
+    });
+    std::set<const RailObject*> onFloor;
+    int made = 0;
+    int sales = -CakeCount();
+    for (const auto& cake : Floor().ActiveRailObjects()) onFloor.insert(cake.Get());
+    const struct : Tracked {
+    } listener;
+    Me::Home().OnChangeGold.Connect(&listener, [&sales] { ++sales; });
+    for (int frame = 0; frame < 200 * 30; ++frame) {
+      game->Step();
+      std::set<const RailObject*> now;
+      for (const auto& cake : Floor().ActiveRailObjects()) now.insert(cake.Get());
+      for (const RailObject* cake : now) made += !onFloor.contains(cake);
+      onFloor = std::move(now);
+    }
+    Press().SetAuto(FactoryManager::kEmpty);
+    SellOut();
+    EXPECT_NEAR(made, 200 / Press().CreateCooltime(), 5);
+    EXPECT_EQ(sales, made);
   }
-  Press().SetAuto(FactoryManager::kEmpty);
-  SellOut();
-  EXPECT_NEAR(made, 200 / Press().CreateCooltime(), 5);
-  EXPECT_EQ(sales, made);
+};
+
+TEST_F(TopSpeedJourney, QuickLinesSellEveryCakeExactlyOnce) {
+  ExpectEveryCakeSoldOnce();
+}
+
+TEST_F(TopSpeedJourney, CakesRollingPastBusySlotsAreStillSoldExactlyOnce) {
+  ExpectEveryCakeSoldOnce(1);
 }
 
 TEST_F(FloorJourney, AManagedFloorEarnsAboutWhatAnAbsencePays) {
