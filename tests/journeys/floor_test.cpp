@@ -262,7 +262,8 @@ TEST_F(FloorJourney, SlotToolsWithoutTheirAnimationsStillWorkEveryCake) {
          row.idle_ani_b = row.idle_ani_f;
          row.run_ani_b.clear();
        }},
-      {"no machine has a row", [](const ProductRow&) {
+      {"no machine has a row",
+       [](const ProductRow&) {
          const_cast<MachineSlotInfo&>(Metadata::MachineSlot()).ClearDatas();
        }},
   };
@@ -277,9 +278,8 @@ TEST_F(FloorJourney, SlotToolsWithoutTheirAnimationsStillWorkEveryCake) {
     EXPECT_EQ(SellOut(), SpongePrice() + Line(1).Price() + Line(2).Price());
     EXPECT_EQ(cake.Step(), 2);
     // The only complaint allowed is the table's own about the rows it lacks.
-    std::erase_if(log.errors, [](const std::string& error) {
-      return error.starts_with("info dont exist");
-    });
+    std::erase_if(log.errors,
+                  [](const std::string& error) { return error.starts_with("info dont exist"); });
   }
 }
 
@@ -316,9 +316,7 @@ class TopSpeedJourney : public FloorJourney {
   }
 };
 
-TEST_F(TopSpeedJourney, QuickLinesSellEveryCakeExactlyOnce) {
-  ExpectEveryCakeSoldOnce();
-}
+TEST_F(TopSpeedJourney, QuickLinesSellEveryCakeExactlyOnce) { ExpectEveryCakeSoldOnce(); }
 
 TEST_F(TopSpeedJourney, CakesRollingPastBusySlotsAreStillSoldExactlyOnce) {
   ExpectEveryCakeSoldOnce(1);
