@@ -11,6 +11,7 @@
 #include "progression/cards/exchange/popup_nut_exchange.h"
 #include "progression/cards/popup_card_inventory.h"
 #include "progression/cards/popup_part_time.h"
+#include "progression/cards/popup_upgrade_card.h"
 #include "progression/cards/seat_cards.h"
 #include "state/tuning.h"
 #include "support/journey.h"
@@ -189,8 +190,12 @@ TEST_F(CardsJourney, WhatIsMissingLeadsToTheShops) {
   Run("tap BtnInventory\n wait 1\n tap Card50201/BtnClick\n wait 1\n tap BtnLevelup");
   Run("until PopupConnectShop 2\n wait 1\n back\n wait 1\n back\n wait 1");
   EXPECT_EQ(Home().GetCard(kFirstManager)->Level, 1);
-  Run("tap Card50202/BtnClick\n wait 1\n tap PopupUpgradeCard/BtnShop\n until PopupShop 2\n wait "
-      "1");
+  // The shortage shop sells copies of an owned card only.
+  Run("tap Card50202/BtnClick\n wait 1");
+  Hub().UpgradePopup->OnClickPopupConnectShop();
+  Run("wait 1");
+  EXPECT_FALSE(game->IsOnScreen("PopupConnectShop"));
+  Run("tap PopupUpgradeCard/BtnShop\n until PopupShop 2\n wait 1");
   EXPECT_FALSE(game->IsOnScreen("PopupCardInventory"));
 }
 
