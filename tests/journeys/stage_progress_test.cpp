@@ -58,6 +58,15 @@ TEST_F(StageProgress, AQuestPaysItsChestOnce) {
   EXPECT_TRUE(game->IsOnScreen("PopupReward"));
 }
 
+TEST_F(StageProgress, AQuestWithNoGoalReadsDone) {
+  StartOn(4);
+  const_cast<StageQuestInfo*>(Stage().GetQuest(1)->stageQuestInfo())->MaxCount = 0;
+  Hub().UpdateQuestUI();
+  Run("wait 0.5\ntap QuestBar/1/BtnBG\nwait 0.5");
+  EXPECT_EQ(game->TextOf("PopupQuestDetail/PBClear"), "0/0");
+  EXPECT_TRUE(game->CanTap("PopupQuestDetail/BtnClaim"));
+}
+
 TEST_F(StageProgress, NewCardsAreShownOffAfterADoubledChest) {
   StartOnStage(4);
   OpenFinishedQuest();
