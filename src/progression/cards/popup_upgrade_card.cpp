@@ -5,6 +5,7 @@
 
 #include "core/const_string.h"
 #include "core/data_index.h"
+#include "core/debug.h"
 #include "core/util.h"
 #include "engine/anim/particles.h"
 #include "engine/anim/tweens.h"
@@ -152,6 +153,7 @@ void PopupUpgradeCard::UpdateGuide(bool possible) {
 }
 
 void PopupUpgradeCard::OnClickLevelup() {
+  CW_DEBUG(Log("Toast Test: OnClickLevelup Function Call"));
   if (!cardData || !TakesTaps()) return;
   if (!cardData->PossibleLevelup()) return OnClickPopupConnectShop();
 
