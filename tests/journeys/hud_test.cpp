@@ -112,6 +112,18 @@ TEST_F(Hud, AWonTimeAttackPaysOnceAndOnlyThenFreesTheClear) {
   Run("tap BtnBar\nuntil PopupStageClear 1");
 }
 
+TEST_F(Hud, TheFreeTimeWarpLeadsToTheCurrencyTab) {
+  StartOnStage(5, [](UserData& record) {
+    StaffStage(record);
+    for (auto& tick : record.shopData.PossibleOpenFreeChestTicks) {
+      tick = Host::Current().clock.UtcTicks() + 3600 * kTicksPerSecond;
+    }
+  });
+  game->Wait(1.1);
+  Run("tap BtnShopAds\nuntil PopupShop 1\nwait 0.5");
+  EXPECT_TRUE(game->IsOnScreen("CurrencyTable"));
+}
+
 TEST_F(Hud, LockedButtonsNameTheirStage) {
   StartOnStage(4);
   game->Wait(1.1);
