@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "core/time_util.h"
+#include "core/util.h"
 #include "engine/audio/audio.h"
 #include "engine/data/localization.h"
 #include "engine/scene/frame_time.h"
@@ -47,6 +48,26 @@ class Hud : public RewardJourney {
     game->Tap(operation);
   }
 };
+
+TEST_F(Hud, TheBarFollowsEveryCurrency) {
+  StartOnStage(4);
+  const struct {
+    int item;
+    std::string_view label;
+    int (UserData::*count)() const;
+  } counters[] = {{DataIndex::FreeCashIdx, "LabelCash", &UserData::GetCash},
+                  {DataIndex::UpgradeCardItem, "LabelCard", &UserData::GetUpgradeItem},
+                  {DataIndex::AdCoinIdx, "LabelAdCoin", &UserData::GetAdCoin}};
+  for (const auto& counter : counters) {
+    SCOPED_TRACE(counter.label);
+    Me::Home().AddItemCount(counter.item, 1234);
+    game->Wait(0.1);
+    EXPECT_EQ(game->TextOf(counter.label), std::to_string((Me::Home().*counter.count)()));
+  }
+  Me::Home().AddGold(BigInt::Pow(10, 12));
+  game->Wait(0.1);
+  EXPECT_EQ(game->TextOf("Counters/Gold"), Util::ConvertNumberToShort(Me::Home().GetGold()));
+}
 
 TEST_F(Hud, TheHiringStageHandsOutItsFirstQuestsOneByOne) {
   StartOnStage(3);
