@@ -6,6 +6,7 @@
 #include "engine/data/localization.h"
 #include "engine/scene/frame_time.h"
 #include "engine/widgets/progress_bar.h"
+#include "events/entry/popup_enter_event.h"
 #include "floor/factory_mgr.h"
 #include "mainscreen/debug/cheats.h"
 #include "mainscreen/quests/quest_ui.h"
@@ -15,6 +16,7 @@
 #include "support/reward_journey.h"
 #include "tables/events/event_period_info.h"
 #include "tables/stages/stage_info.h"
+#include "ui/loading_screen.h"
 
 namespace cw {
 namespace {
@@ -211,6 +213,21 @@ TEST_F(Hud, AnOtherGameRewardTakenInAnEventStaysTakenAtHome) {
   Run("wait 0.5\ntap Title2/Button\nwait 0.2");
   EXPECT_EQ(Gems(), gems + Tuning().link_reward_value);
   EXPECT_FALSE(game->IsOnScreen("Title2/Sprite_Reward"));
+}
+
+TEST_F(Hud, ASecondEventOpeningRedrawsTheWindowAndWaitsBehindIt) {
+  StartOnStage(8);
+  const int eventIdx = Metadata::EventPeriod().GetIsEventIdx(/*onlyEvent=*/true);
+  Hub().OpenEventEnterPopup(eventIdx);
+  game->Wait(0.5);
+  Hub().ActiveLoadingScreen(kMainGameType, true);
+  Hub().OpenEventEnterPopup(eventIdx);
+  Hub().OpenTimeAttackPopup();
+  Hub().loadingScreen()->Hide();
+  game->Wait(1.5);
+  EXPECT_EQ(Hub().Owner().GetAllInChildren<PopupEnterEvent>().size(), 1u);
+  EXPECT_FALSE(game->IsOnScreen("PopupTimeAttack"));
+  Run("tap PopupEnterEvent/btnClose\nuntil PopupTimeAttack 2");
 }
 
 TEST_F(Hud, TheExchangeButtonRestsAfterAnExchange) {
