@@ -13,6 +13,7 @@
 #include "mainscreen/tycoon_facade.h"
 #include "support/journey.h"
 #include "support/record_fixture.h"
+#include "tables/events/event_period_info.h"
 #include "tables/stages/stage_time_attack_info.h"
 
 namespace cw {
@@ -146,12 +147,32 @@ TEST_F(MainScreenJourney, TheGreetingsComeOneAtATime) {
   while (Metadata::StageTimeAttack().GetInfo(DataIndex::StageBaseIdx + stageNumber) == nullptr) {
     ASSERT_LT(++stageNumber, 100);
   }
-  Resume(stageNumber, StaffStage, /*secondsAway=*/3600);
+  // An event that was played ends while the player is away, and awaits its exchange.
+  const EventPeriodInfo& calendar = Metadata::EventPeriod();
+  const int eventIdx = calendar.GetIsEventIdx(/*onlyEvent=*/true);
+  ASSERT_NE(eventIdx, 0);
+  const auto away = static_cast<double>(calendar.GetEventRemainTime(eventIdx, /*pre=*/false) + 60);
+  Resume(
+      stageNumber,
+      [eventIdx](UserData& record) {
+        StaffStage(record);
+        UserData& event = Me::GetHomeType(eventIdx);
+        event.ForcedClearStage(DataIndex::StageBaseIdx + 2);
+        event.SaveData();
+      },
+      away);
   EXPECT_TRUE(game->IsOnScreen("PopupOfflineReward"));
+  EXPECT_FALSE(game->IsOnScreen("PopupEnterEvent"));
   EXPECT_FALSE(game->IsOnScreen("PopupTimeAttack"));
 
-  Run("wait 1\n tap PopupOfflineReward/btnGet\n until PopupTimeAttack 3");
+  Run("wait 1\n tap PopupOfflineReward/btnGet\n until PopupEnterEvent/exchangeButton 3");
   EXPECT_FALSE(game->IsOnScreen("PopupOfflineReward"));
+  EXPECT_FALSE(game->IsOnScreen("PopupTimeAttack"));
+
+  // The exchange cannot be put off, and the time attack waits for it.
+  Run("wait 1\n tap PopupEnterEvent/btnClose\n wait 1\n tap PopupEnterEvent/exchangeButton");
+  Run("until PopupTimeAttack 5\n wait 2");
+  EXPECT_FALSE(game->IsOnScreen("PopupEnterEvent"));
 }
 
 TEST_F(MainScreenJourney, ANewCardShowsItsLineWithTheWindowsPutAside) {
