@@ -47,6 +47,18 @@ TEST_F(UIHelperTest, APopupIsLiftedWithItsPanelsInOrder) {
   EXPECT_EQ(Named<Panel>("inner").Depth(), 44);
 }
 
+TEST_F(UIHelperTest, FindsTheNearestPanelAndCountsDepthsFromAReset) {
+  Object& outer = Build(R"(<panel name="outer"><group><panel name="inner"/></group></panel>)");
+  const Object& inner = Named("inner");
+  EXPECT_EQ(UIHelper::GetParentPanel(inner), inner.Get<Panel>());
+  EXPECT_EQ(UIHelper::GetParentPanel(inner, /*parent_only=*/true), outer.Get<Panel>());
+  EXPECT_FALSE(UIHelper::GetParentPanel(Object::Create("Loose"), /*parent_only=*/true));
+
+  UIHelper::ResetDepth();
+  EXPECT_EQ(UIHelper::panel_depth(), 101);
+  EXPECT_EQ(UIHelper::panel_depth(), 102);
+}
+
 TEST_F(UIHelperTest, ReadsColours) {
   const std::pair<const char*, Color> cases[] = {{"red", {1, 0, 0}},
                                                  {"Red", kWhite},
