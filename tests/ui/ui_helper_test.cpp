@@ -3,6 +3,7 @@
 #include "engine/scene/sorting.h"
 #include "support/ui_fixture.h"
 #include "ui/ptween.h"
+#include "ui/resources/sprite_containers.h"
 #include "ui/resources/tycoon_resources.h"
 #include "ui/ui_helper_looks.h"
 
@@ -110,6 +111,24 @@ TEST_F(UIHelperTest, ThePictureCacheKeepsTheFirstOfTwoEqualNames) {
   resources.RemoveSprite("Quest_Box");
   EXPECT_FALSE(resources.GetSprite("Quest_Box"));
   EXPECT_TRUE(resources.GetLoadSprite("Item", "Quest_Box"));
+}
+
+TEST_F(UIHelperTest, ASpriteListFindsTheFirstOfANameAndRefusesListsOfUnequalLength) {
+  auto& container = Object::Create("Pictures", &root).Add<default_sprite_container>();
+  const PicturePtr money = Picture::Load("Icon_Money");
+  const PicturePtr upgrade = Picture::Load("Sign_Upgrade");
+  container.names = {"coin", "", "coin", "sign"};
+  container.sprites = {money, upgrade, upgrade, upgrade};
+  EXPECT_EQ(container.Get("coin"), money);
+  EXPECT_EQ(container.Get("sign"), upgrade);
+  EXPECT_EQ(container.dict().size(), 2u);
+  EXPECT_FALSE(container.Get(""));
+  EXPECT_FALSE(container.Get("star"));
+  EXPECT_EQ(log.infos.back(), "Unknown sprite : star");
+  EXPECT_FALSE(container.Get("gem", /*logging=*/false));
+  EXPECT_EQ(log.infos.back(), "Unknown sprite : star");
+  container.sprites.pop_back();
+  EXPECT_FALSE(container.Get("coin"));
 }
 
 TEST(PTween, ClampsOnlyTheLinearAndSpringCurves) {
