@@ -7,6 +7,7 @@
 #include "core/util.h"
 #include "drive/drive_error.h"
 #include "engine/audio/audio_source.h"
+#include "engine/data/localization.h"
 #include "engine/scene/drawable.h"
 #include "engine/widgets/button.h"
 #include "support/reward_journey.h"
@@ -128,6 +129,11 @@ TEST_F(WindowsJourney, TheFloorShowsItsGainsSignsAndSounds) {
   EXPECT_TRUE(game->IsOnScreen("Fx_MachineCreate"));
   Run("wait 2\n tap MachineUI1/btnUpgrade\n wait 0.2");
   EXPECT_THAT(EffectsPlaying(), Contains("levelup_01"));
+  EXPECT_TRUE(game->IsOnScreen("SpriteUpgrade"));
+  const std::string screen = Run("ui").Dump();
+  for (const char* sign : {"fx_levelup", "fx_speedup"}) {
+    EXPECT_NE(screen.find(Localize(sign)), std::string::npos) << "the upgrade's signs show";
+  }
   EXPECT_THAT(Run("ui").Dump(), HasSubstr("Level up!"));
   Run("tap MoldMachineUI/btnUpgrade\n wait 0.2");
   EXPECT_THAT(Run("ui").Dump(), HasSubstr("Speed up!"));
