@@ -1,5 +1,6 @@
 #include "progression/cards/popup_card_inevntory_item.h"
 
+#include <string>
 #include <utility>
 
 #include "engine/data/format.h"
@@ -55,7 +56,10 @@ void PopupCardInevntoryItem::Draw(const CardRow& info) {
   SpriteBackground->SetPicture(look.frame);
   SpriteBoundBackground->SetPicture(look.disc);
   SpriteSideBoundBackground->SetPicture(look.namePlate);
-  SpriteImage->SetPicture(CardPortrait(cardIdx));
+  // A card with no item row keeps whatever picture the cell had.
+  if (const std::string portrait = CardPortrait(cardIdx); !portrait.empty()) {
+    SpriteImage->SetPicture(portrait);
+  }
   SpriteBatch->SetPicture(CardMachineBadge(info));
   LabelName->SetText(info.Name());
   LabelBonus->SetText(Format("x{0}", data ? data->BonusValue() : 1));
@@ -90,11 +94,11 @@ void PopupCardInevntoryItem::Redraw() {
 void PopupCardInevntoryItem::OnClickItem() {
   MainUI* mainUI = TycoonFacade::mainUI();
   if (mainUI == nullptr) return;
-  DebugUIManager::OnCardTapped(cardIdx);
   if (data) {
     data->IsNew = false;
     mainUI->UpdateInventoryRedDot();
   }
+  DebugUIManager::OnCardTapped(cardIdx);
   mainUI->OpenUpgradeCardPopup(Metadata::Card().GetInfo(cardIdx), Me::Home().GetCard(cardIdx),
                                WhileAlive(this, [this] { Reset(); }), options.onEventShowing);
   if (relateItem && mainUI->UpgradePopup) {

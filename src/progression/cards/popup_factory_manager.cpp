@@ -1,6 +1,8 @@
 #include "progression/cards/popup_factory_manager.h"
 
 #include <cstddef>
+#include <optional>
+#include <utility>
 
 #include "core/const_string.h"
 #include "core/data_index.h"
@@ -125,7 +127,12 @@ void PopupFactoryManager::SetData(FactoryManager& seat) {
   lbMold_Text->SetActive(layerIndex == TycoonHelper::MoldLayerIndex);
 
   const auto& stage = Me::Home().CurrentStageData;
-  cards = stage ? SeatCards::OfLayer(*stage, layerIndex).value_or(SeatCards{}) : SeatCards{};
+  if (stage) {
+    // Without its table rows a seat cannot be drawn; the popup keeps what it showed before.
+    std::optional<SeatCards> seatCards = SeatCards::OfLayer(*stage, layerIndex);
+    if (!seatCards) return;
+    cards = std::move(*seatCards);
+  }
   Refresh();
   GuideToLevelUp();
 }
@@ -229,11 +236,12 @@ void PopupFactoryManager::OnClickEquipManager() {
 void PopupFactoryManager::HireAtSeat() {
   UserData& record = Me::Home();
   const int managerIdx = cards.Manager();
-  record.GetCard(managerIdx)->Equip(layerIndex);
   if (IsPress()) {
     CW_DEBUG(Log("Factory Tutorial Test: Hire"));
+    record.GetCard(managerIdx)->Equip(layerIndex);
     record.CurrentStageData->EquipCreateFactoryManager(managerIdx);
   } else if (const auto line = record.CurrentStageData->GetFactory(layerIndex)) {
+    record.GetCard(managerIdx)->Equip(layerIndex);
     line->EquipManager(managerIdx);
   }
   record.AddGold(-price);
@@ -292,8 +300,8 @@ void PopupFactoryManager::OnClickClose() {
   if (IsCloseBlocked()) return;
   Me::Home().OnChangeGold.Disconnect(this);
   ResumeTutorial();
-  TycoonFacade::mainUI()->ShowTutorialArrowStage3_MoldManager();
   OfferLastEventPack();
+  TycoonFacade::mainUI()->ShowTutorialArrowStage3_MoldManager();
   popup_base_ui::OnClickClose();
 }
 
