@@ -1,6 +1,5 @@
 #include "progression/cards/popup_card_inevntory_item.h"
 
-#include <string>
 #include <utility>
 
 #include "engine/data/format.h"
@@ -56,10 +55,7 @@ void PopupCardInevntoryItem::Draw(const CardRow& info) {
   SpriteBackground->SetPicture(look.frame);
   SpriteBoundBackground->SetPicture(look.disc);
   SpriteSideBoundBackground->SetPicture(look.namePlate);
-  // A card with no item row keeps whatever picture the cell had.
-  if (const std::string portrait = CardPortrait(cardIdx); !portrait.empty()) {
-    SpriteImage->SetPicture(portrait);
-  }
+  SpriteImage->SetPicture(CardPortrait(cardIdx));
   SpriteBatch->SetPicture(CardMachineBadge(info));
   LabelName->SetText(info.Name());
   LabelBonus->SetText(Format("x{0}", data ? data->BonusValue() : 1));

@@ -1,8 +1,6 @@
 #include "progression/cards/popup_factory_manager.h"
 
 #include <cstddef>
-#include <optional>
-#include <utility>
 
 #include "core/const_string.h"
 #include "core/data_index.h"
@@ -127,12 +125,7 @@ void PopupFactoryManager::SetData(FactoryManager& seat) {
   lbMold_Text->SetActive(layerIndex == TycoonHelper::MoldLayerIndex);
 
   const auto& stage = Me::Home().CurrentStageData;
-  if (stage) {
-    // Without its table rows a seat cannot be drawn; the popup keeps what it showed before.
-    std::optional<SeatCards> seatCards = SeatCards::OfLayer(*stage, layerIndex);
-    if (!seatCards) return;
-    cards = std::move(*seatCards);
-  }
+  cards = stage ? SeatCards::OfLayer(*stage, layerIndex).value_or(SeatCards{}) : SeatCards{};
   Refresh();
   GuideToLevelUp();
 }
