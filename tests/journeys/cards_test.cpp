@@ -125,6 +125,23 @@ TEST_F(CardsJourney, ASeatsCardIsLevelledAndHiredForExactlyItsPrice) {
   EXPECT_FALSE(game->IsOnScreen("BtnEquip"));
 }
 
+// With no multiplier display to show, the level-up ends as if it had been shown, windows and all.
+TEST_F(CardsJourney, ALevelUpWhoseMultiplierCannotBeShownStillGivesTheWindowsBack) {
+  Resume(6, [] {
+    Own(kFirstManager, 3);
+    Home().AddItemCount(kNuts, 10);
+  });
+  Assets::Current().Overlay("Prefabs/UI/Floor/MachineMultiple.xml", "<group/>");
+  Run("tap StartRail/Seat\n wait 1\n tap PopupFactoryManager/btnRight\n wait 1");
+  Run("tap ManagerItem/BtnClick\n wait 1\n tap BtnLevelup\n wait 3");
+  EXPECT_EQ(Home().GetCard(kFirstManager)->Level, 2);
+  EXPECT_FALSE(Hub().UpgradePopup);
+  EXPECT_FALSE(game->IsOnScreen("MachineMultiple"));
+  EXPECT_TRUE(game->IsOnScreen("PopupFactoryManager"));
+  Run("back\n wait 1");
+  EXPECT_FALSE(game->IsOnScreen("PopupFactoryManager")) << "the back key works again";
+}
+
 TEST_F(CardsJourney, TheFirstLevelUpIsGuidedFromTheCardToTheHire) {
   Resume(3, [] {
     Own(kPressCard, 1);

@@ -177,8 +177,15 @@ void FactoryUI::HideSlotPurchaseTooltip() { slotTooltip->Hide(); }
 
 MachineMultiple* FactoryUI::ShowMachineMultiple(Object& transParent, std::string_view multiValue,
                                                 Action onEventEndTween) {
-  auto* label = Instantiate<MachineMultiple>(kMultipleTemplate, frontRoot.Get());
-  if (label != nullptr) label->Show(transParent, multiValue, std::move(onEventEndTween));
+  Object* instance = Instantiate(kMultipleTemplate, frontRoot.Get());
+  if (instance == nullptr) return nullptr;
+  auto* label = instance->Get<MachineMultiple>();
+  if (label == nullptr) {
+    // A broken template would otherwise leave an empty object on the floor for each call.
+    instance->DestroyNow();
+    return nullptr;
+  }
+  label->Show(transParent, multiValue, std::move(onEventEndTween));
   return label;
 }
 

@@ -229,11 +229,12 @@ void PopupFactoryManager::OnClickEquipManager() {
 void PopupFactoryManager::HireAtSeat() {
   UserData& record = Me::Home();
   const int managerIdx = cards.Manager();
-  record.GetCard(managerIdx)->Equip(layerIndex);
   if (IsPress()) {
     CW_DEBUG(Log("Factory Tutorial Test: Hire"));
+    record.GetCard(managerIdx)->Equip(layerIndex);
     record.CurrentStageData->EquipCreateFactoryManager(managerIdx);
   } else if (const auto line = record.CurrentStageData->GetFactory(layerIndex)) {
+    record.GetCard(managerIdx)->Equip(layerIndex);
     line->EquipManager(managerIdx);
   }
   record.AddGold(-price);
@@ -292,8 +293,8 @@ void PopupFactoryManager::OnClickClose() {
   if (IsCloseBlocked()) return;
   Me::Home().OnChangeGold.Disconnect(this);
   ResumeTutorial();
-  TycoonFacade::mainUI()->ShowTutorialArrowStage3_MoldManager();
   OfferLastEventPack();
+  TycoonFacade::mainUI()->ShowTutorialArrowStage3_MoldManager();
   popup_base_ui::OnClickClose();
 }
 

@@ -201,5 +201,12 @@ TEST_F(FactoryUITest, MultiplierEndsItsShowAndGoes) {
   EXPECT_FALSE(label);
 }
 
+TEST_F(FactoryUITest, MultiplierWhoseTemplateLacksItsDisplayLeavesNothingBehind) {
+  Assets::Current().Overlay("Prefabs/UI/Floor/MachineMultiple.xml", "<group/>");
+  EXPECT_EQ(ui.ShowMachineMultiple(slot, "4x", [] {}), nullptr);
+  Step();
+  EXPECT_EQ(ui.Owner().FindDescendant("MachineMultiple"), nullptr);
+}
+
 }  // namespace
 }  // namespace cw
