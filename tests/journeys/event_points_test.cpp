@@ -4,6 +4,7 @@
 
 #include "core/data_index.h"
 #include "core/game_type.h"
+#include "core/util.h"
 #include "events/points/roulette.h"
 #include "events/points/roulette_page.h"
 #include "events/station/station_rules.h"
@@ -15,6 +16,7 @@
 #include "state/tuning.h"
 #include "state/user_data.h"
 #include "support/journey.h"
+#include "tables/cards/card_info.h"
 #include "tables/events/event_period_info.h"
 #include "tables/events/event_point_info.h"
 #include "tables/events/event_point_maker_info.h"
@@ -64,6 +66,14 @@ class EventPointsJourney : public Journey {
     }
     game->Wait(1);
     ASSERT_TRUE(game->CanTap(name)) << name;
+  }
+
+  /// Every card copy and nut of the event's record, as chests fill them.
+  int ChestGoods() const {
+    const UserData& record = Me::GetHomeType(eventType);
+    int goods = record.GetItemCount(DataIndex::FreeNutIdx);
+    for (const auto& [idx, card] : Metadata::Card().Infos()) goods += record.GetItemCount(idx);
+    return goods;
   }
 
   void OpenWindow() { Run("tap btnEventReward\n until PopupUseEventPoint\n wait 1.5"); }
@@ -205,6 +215,37 @@ TEST_F(EventPointsJourney, QuestsFillThePassWhoseStepsAreClaimedTogetherInTheMai
   EXPECT_GT(Me::GetBaseHome().GetItemCount(DataIndex::UpgradeCardItem) +
                 Me::GetBaseHome().GetItemCount(DataIndex::FreeCashIdx),
             nuts + gems);
+}
+
+TEST_F(EventPointsJourney, AChestWonByASpinThatTheGameQuitsDuringIsStillPaid) {
+  // The ad wheel's first turn gives a chest, which is opened when the wheel stops.
+  ASSERT_TRUE(Roulette::IsChest(
+      *Metadata::EventRoulette().GetInfoOrder(2, Tuning().event_roulette_point_ad_reward)));
+  OpenWindow();
+  Run("tap btnFirstStopRoulette");
+  TakeRewards("btnStopRoulette_ad");
+  const int goods = ChestGoods();
+  Run("tap btnStopRoulette_ad\n wait 1");
+  EXPECT_EQ(ChestGoods(), goods);
+  game->Restart(5);
+  game->Wait(3);
+  EXPECT_GT(ChestGoods(), goods);
+}
+
+TEST_F(EventPointsJourney, TheWindowsPointsFollowTheEventAfterItLedIntoIt) {
+  // To the main game by the pass page, and back into the event by the wheel's, in one window.
+  OpenWindow();
+  Run("tap TabPass\n wait 1\n tap btnUsePointGoHome");
+  ASSERT_TRUE(game->RunUntil([] { return CurrentGameType() == kMainGameType; }, 30));
+  Run("wait 6");
+  Run("tap TabRoulette\n wait 0.5\n tap btnUsePointGoHome");
+  EXPECT_TRUE(game->RunUntil([this] { return CurrentGameType() == eventType; }, 30));
+  Run("wait 6");
+  if (game->CanTap("PopupLegendCard/btnClose")) Run("tap PopupLegendCard/btnClose\n wait 1");
+  ASSERT_TRUE(game->IsOnScreen("PopupUseEventPoint"));
+  Run("give 11002 1234\n wait 0.5");
+  EXPECT_EQ(game->TextOf("eventCurrencyInfoObject/Label"),
+            Util::ConvertNumberToShort(Event().point));
 }
 
 }  // namespace
