@@ -130,6 +130,13 @@ TEST_F(EventPointsTest, ClaimingSeveralStepsPaysATimeWarpsLargeGoldWhole) {
   EXPECT_EQ(track.Next(), 2);
   EXPECT_TRUE(track.Claim(1).empty());
   EXPECT_EQ(main.GetItemCount(DataIndex::FreeCashIdx), 3);
+
+  // The rewards were stored with the steps that paid them.
+  host.Restart();
+  UserData& again = StartRecords();
+  EXPECT_EQ(again.GetItemCount(DataIndex::FreeCashIdx), 3);
+  EXPECT_EQ(again.GetGold() - gold, warpGold);
+  EXPECT_EQ(Me::GetHomeType(kEvent).eventData.pointRewardCnt, 2);
 }
 
 }  // namespace
