@@ -27,6 +27,11 @@ class CarryUI : public Component {
   void OnClickPress();
   void OnClickRelease();
   bool IsPressed() const { return isPress; }
+  /// The carrier has no levels, prices or manager yet, so these have nothing to show or buy.
+  void SetCarryBtnText() {}
+  void ChangedCarryMgrLv(int /*lv*/) {}
+  void ChangedUserGold(const BigInt& /*gold*/) {}
+  void OnClickUpgrade() {}
   /// Shows an amount on its way from `old` to `cur`, or with `reverse` on its way back.
   static void UpdateLbAction(float progressTime, float maxTime, const BigInt& old,
                              const BigInt& cur, Label& label, bool reverse);
