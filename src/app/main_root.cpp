@@ -86,6 +86,9 @@ Main* Main::Instance() {
   return main;
 }
 
+float Main::deltaTime() { return Time::Delta() * timeRatio; }
+float Main::deltaGameTime() { return Time::RealDelta(); }
+
 SceneMgr& Main::sceneMgr() { return Owner().GetOrAdd<SceneMgr>(); }
 
 void Main::OnStart() {
@@ -143,7 +146,7 @@ void Main::OnTablesLoaded(bool isSucceed) {
 void Main::OnUpdate() {
   SaveControl& control = SaveControl::Current();
   if (!control.isStartGame) return;
-  control.saveTimer += Time::Delta();
+  control.saveTimer += deltaTime();
   if (control.saveTimer > kSavePeriod) Me::Home().SaveData();
 }
 

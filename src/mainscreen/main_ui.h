@@ -314,6 +314,7 @@ class MainUI : public Component, public MainScreenPort, public WindowHost {
   void OnCreate() override;
   void OnUpdate() override;
   void OnSecond();
+  void AdvanceOpenings();
   void CheckEventPeriod();
   void BindWidgets(Binder& bind);
   void TickWidgets();

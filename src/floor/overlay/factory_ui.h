@@ -45,6 +45,7 @@ class FactoryUI : public BaseGameUI {
   void ShowSlotPurchaseTooltip(Object& parent, int slotCount, const BigInt& needGold,
                                Action onCompletePurchaseSlot);
   void HideSlotPurchaseTooltip();
+  /// Null, with nothing left behind, when the display's template cannot be built.
   MachineMultiple* ShowMachineMultiple(Object& transParent, std::string_view multiValue,
                                        Action onEventEndTween);
 

@@ -13,9 +13,10 @@ void MainUI::OpenEventEnterPopup(int eventIdx) {
   const EventPeriodInfo& calendar = Metadata::EventPeriod();
   if (!calendar.IsPreEvent(eventIdx) && !calendar.IsEvent(eventIdx)) return;
   Defer([this, eventIdx]() -> popup_base_ui* {
+    // The open window keeps its event; the openings that wait stay behind it.
     if (eventPopup) {
       eventPopup->DrawInfo();
-      return nullptr;
+      return eventPopup.Get();
     }
     eventPopup = CreatePopup<PopupEnterEvent>(PopupEnterEvent::kTemplate);
     if (eventPopup) eventPopup->Show(eventIdx);
@@ -26,12 +27,12 @@ void MainUI::OpenEventEnterPopup(int eventIdx) {
 void MainUI::OpenEventClosePopup() {
   Defer([this]() -> popup_base_ui* {
     // In an event game it is that event's exchange; in the main game, the oldest one still due.
-    const int eventIdx =
-        IsEventGame() ? CurrentGameType() : Metadata::EventPeriod().GetEnableExchangeEvent();
-    if (eventIdx <= 0) return nullptr;
+    const EventPeriodInfo& calendar = Metadata::EventPeriod();
+    const int eventIdx = IsEventGame() ? CurrentGameType() : calendar.GetEnableExchangeEvent();
+    if (eventIdx <= 0 || !calendar.IsClosedEvent(eventIdx)) return nullptr;
     if (eventPopup) {
       eventPopup->Show(eventIdx);
-      return nullptr;
+      return eventPopup.Get();
     }
     eventPopup = CreatePopup<PopupEnterEvent>(PopupEnterEvent::kTemplate);
     if (eventPopup) eventPopup->Show(eventIdx);

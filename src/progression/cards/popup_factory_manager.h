@@ -40,6 +40,7 @@ class PopupFactoryManager : public popup_base_ui {
   void TurnTo(int layer);
   PopupCardInevntoryItem& ManagerItem() const { return *CardSlot.front(); }
 
+  bool IsPress() const;
   bool IsSeated() const;
   /// The seat is free, and its card has the level.
   bool PossibleEquip() const;
