@@ -17,8 +17,9 @@ class RunningRoutine;
 /// routine. `Component::StartRoutine` runs it.
 ///
 /// Take parameters by value. GCC 12 destroys twice an aggregate temporary of a `co_await`
-/// expression, a lambda with owning captures among them, once at a wrong address: give such a
-/// lambda a name first. `Until` refuses it at compile time.
+/// expression, once at an address where it never lived: a lambda that captures by value, or a
+/// braced `Type{...}`, whether it goes to `Until` or to a nested routine. Give it a name first.
+/// `Until` refuses one at compile time, and `scripts/check-awaits` finds the others.
 class [[nodiscard]] Routine {
  public:
   struct promise_type;
