@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "core/time_util.h"
 #include "core/util.h"
@@ -17,9 +19,77 @@
 #include "tables/events/event_period_info.h"
 #include "tables/stages/stage_info.h"
 #include "ui/loading_screen.h"
+#include "ui/popup/back_button_listener.h"
 
 namespace cw {
 namespace {
+
+constexpr int kStarterPack = 200001;
+
+/// The buttons of the HUD's rows (the floor's bulk-buy switch stands in the row of boosts), as `ui`
+/// reports them: no two may share a pixel, and what a button shows beyond its own edges (a hint
+/// bubble, an arrow, a badge) may lie neither over another button nor over another's overhang.
+testing::AssertionResult HudButtonsStandApart(const Json& screen) {
+  struct Part {
+    std::string path;
+    Rect rect;
+  };
+  const auto rectOf = [](const Json& part) {
+    const auto at = [&](int index) { return part["rect"].Items().at(index).AsFloat(); };
+    return Rect{{at(0), at(1)}, {at(0) + at(2), at(1) + at(3)}};
+  };
+  const auto within = [](const std::string& path, const std::string& ancestor) {
+    return path.starts_with(ancestor + "/");
+  };
+  const auto isHud = [](const std::string& path) {
+    return path.starts_with("UI Root/HUD/Bottom/") ||
+           path.starts_with("UI Root/HUD/Top/Slide/Counters/") || path == "FactoryUI/btnMax";
+  };
+  std::vector<Part> buttons;
+  for (const Json& part : screen.Items()) {
+    const std::string path = part["path"].AsString();
+    // The bars that span the screen only keep the floor from the taps that land between buttons.
+    if (isHud(path) && part["tappable"].AsBool() && rectOf(part).Width() < kScreenSize.x) {
+      buttons.push_back({path, rectOf(part)});
+    }
+  }
+  std::vector<Part> overhangs;
+  for (const Json& part : screen.Items()) {
+    const Part drawn{part["path"].AsString(), rectOf(part)};
+    for (const Part& button : buttons) {
+      if (within(drawn.path, button.path) && button.rect.Intersection(drawn.rect) != drawn.rect) {
+        overhangs.push_back({drawn.path, drawn.rect});
+      }
+    }
+  }
+  const auto related = [&](const Part& a, const Part& b) {
+    return a.path == b.path || within(a.path, b.path) || within(b.path, a.path);
+  };
+  const auto ownerOf = [&](const Part& part) {
+    return std::ranges::find_if(buttons, [&](const Part& b) { return within(part.path, b.path); });
+  };
+  std::string clashes;
+  const auto expectApart = [&](const Part& a, const Part& b, const char* how) {
+    if (!related(a, b) && !a.rect.Intersection(b.rect).IsEmpty()) {
+      clashes += a.path + how + b.path + "\n";
+    }
+  };
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+      expectApart(buttons[i], buttons[j], " overlaps ");
+    }
+  }
+  for (std::size_t i = 0; i < overhangs.size(); ++i) {
+    for (const Part& button : buttons) expectApart(overhangs[i], button, " lies over ");
+    for (std::size_t j = i + 1; j < overhangs.size(); ++j) {
+      if (ownerOf(overhangs[i]) != ownerOf(overhangs[j])) {
+        expectApart(overhangs[i], overhangs[j], " lies over ");
+      }
+    }
+  }
+  if (!clashes.empty()) return testing::AssertionFailure() << clashes;
+  return testing::AssertionSuccess();
+}
 
 class Hud : public RewardJourney {
  protected:
@@ -69,6 +139,46 @@ TEST_F(Hud, TheBarFollowsEveryCurrency) {
   Me::Home().AddGold(BigInt::Pow(10, 12));
   game->Wait(0.1);
   EXPECT_EQ(game->TextOf("Counters/Gold"), Util::ConvertNumberToShort(Me::Home().GetGold()));
+}
+
+TEST_F(Hud, EveryButtonOfTheRowsStandsClearOfTheOthers) {
+  // Each game with its fullest rows: spare copies to trade, the bingo's first hint, the prizes'
+  // hint of an event's first spin, its part-timers, and the offer and VIP indicators.
+  const auto spareCopies = [](UserData& record) {
+    StaffStage(record);
+    record.AddItemCount(record.CurrentStageData->stageInfo()->ManagerLevels.at(0).cardIdx, 400);
+    record.packageData.SetPacakgeData(kStarterPack);
+  };
+  StartOnStage(9,
+               [&](UserData& record) {
+                 spareCopies(record);
+                 record.bingoSpinData.bingoTuto = false;
+               },
+               {"region_chinese=false"});
+  const auto settle = [this] {
+    game->Wait(1.5);
+    while (back_button_listener::Top() != nullptr) Run("back\nwait 1");
+  };
+  settle();
+  for (const char* shown : {"ExchangeButton/hint", "BingoButton/objTutoArrow", "btnEventReward",
+                            "BtnShopAds", "BtnShare", "PackageIndicator"}) {
+    EXPECT_TRUE(game->IsOnScreen(shown)) << shown;
+  }
+  EXPECT_TRUE(HudButtonsStandApart(Run("ui"))) << "the main game";
+
+  const int eventIdx = Metadata::EventPeriod().GetIsEventIdx(/*onlyEvent=*/true);
+  UserData& event = Me::GetHomeType(eventIdx);
+  event.ForcedClearStage(DataIndex::StageBaseIdx + 4);
+  spareCopies(event);
+  event.SaveData();
+  TycoonFacade::ChangeGame(eventIdx);
+  WaitForFloor();
+  settle();
+  for (const char* shown : {"ExchangeButton/hint", "PartTimeButton",
+                            "btnEventReward/eventRewardArrow", "VipEventIndicator"}) {
+    EXPECT_TRUE(game->IsOnScreen(shown)) << shown;
+  }
+  EXPECT_TRUE(HudButtonsStandApart(Run("ui"))) << "an event";
 }
 
 TEST_F(Hud, TheHiringStageHandsOutItsFirstQuestsOneByOne) {
