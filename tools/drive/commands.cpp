@@ -11,6 +11,7 @@
 
 #include "core/data_index.h"
 #include "core/game_type.h"
+#include "drive/auto_player.h"
 #include "drive/driver.h"
 #include "drive/monkey.h"
 #include "drive/screen_view.h"
@@ -134,6 +135,7 @@ constexpr Command kCommands[] = {
     {"skip N", SkipToStage},
     {"give ITEM N", Give},
     {"finish", FinishQuests},
+    {"play N", [](const Call& c) { AutoPlayer(c.driver, c.answer).Play(c.Count(0)); }},
     {"monkey N", [](const Call& c) { Monkey(c.driver).Play(c.Count(0)); }},
     {"render on|off", SetRendering},
     {"shot FILE...", [](const Call& c) { c.driver.Shot(c.Text()); }},

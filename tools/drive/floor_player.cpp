@@ -1,0 +1,157 @@
+#include "drive/floor_player.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "drive/driver.h"
+#include "drive/screen_view.h"
+#include "engine/scene/object.h"
+#include "floor/factory_mgr.h"
+#include "floor/machines/factory.h"
+#include "floor/machines/factory_controller.h"
+#include "floor/machines/factory_slot.h"
+#include "floor/rails/side_rail.h"
+#include "floor/rails/start_rail.h"
+#include "floor/seats/factory_manager.h"
+#include "mainscreen/quests/quest_ui_item.h"
+#include "mainscreen/tycoon_facade.h"
+#include "state/me.h"
+#include "state/stage/stage_data.h"
+#include "state/user_data.h"
+
+namespace cw {
+namespace {
+
+constexpr int kPressLayer = 0;
+/// While saving for a line or a slot, a level is bought only if it costs at most this share of it.
+constexpr int kThriftDivisor = 5;
+constexpr double kTooltipSeconds = 1;
+
+const QuestUIItem* RowOf(const Object& button) {
+  for (const Object* step = &button; step != nullptr; step = step->Parent()) {
+    if (const auto* row = step->Get<QuestUIItem>()) return row;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+FloorPlayer::FloorPlayer(Driver& driver) : driver(driver), finger(driver) {}
+
+FactoryMgr& FloorPlayer::Floor() { return *TycoonFacade::factoryMgr(); }
+StageData& FloorPlayer::Stage() { return *Me::Home().CurrentStageData; }
+
+bool FloorPlayer::Act() {
+  return ClearStage() || ClaimQuest() || Hire() || Spend() || Work();
+}
+
+bool FloorPlayer::ClaimQuest() {
+  for (const Object* button : ScreenView().FindAll("QuestBar/BtnBG")) {
+    const QuestUIItem* row = RowOf(*button);
+    if (row != nullptr && row->PossibleClear() && finger.Tap(*button)) return true;
+  }
+  return false;
+}
+
+bool FloorPlayer::ClearStage() {
+  const StageData& stage = Stage();
+  return stage.QuestClearCount >= stage.MaxQuestClearCount() && finger.Tap("QuestBar/BtnBar");
+}
+
+bool FloorPlayer::Hire() {
+  const BigInt gold = Me::Home().GetGold();
+  for (const auto& [layer, line] : Stage().FactoryDatas) {
+    if (!line->IsOpened) continue;
+    const FactoryManager* seat = Floor().GetSeat(layer);
+    if (seat != nullptr && seat->IsUpdateEquip(gold) && Reach(seat->Owner())) return true;
+  }
+  const FactoryManager* press = Floor().GetSeat(kPressLayer);
+  return press != nullptr && press->IsUpdateEquip(gold) && Reach(press->Owner());
+}
+
+std::vector<FloorPlayer::Purchase> FloorPlayer::Goals() {
+  std::vector<Purchase> goals;
+  for (const auto& [layer, line] : Stage().FactoryDatas) {
+    const SideRail* rail = Floor().GetSideRail(layer);
+    if (rail == nullptr) continue;
+    if (!line->IsOpened) {
+      const Object* offer = rail->ObjectEmptyUI();
+      if (offer != nullptr && offer->IsActiveInHierarchy()) {
+        goals.push_back({line->GetOpenFactoryPrice(), [this, offer] { return Reach(*offer); }});
+      }
+      continue;
+    }
+    const auto& slots = rail->factory->Slots;
+    const auto next = static_cast<std::size_t>(line->OpenedSlotCount());
+    if (next < slots.size()) {
+      const Object* place = &slots[next]->Owner();
+      goals.push_back({line->GetOpenSlotPrice(), [this, place] { return BuySlot(*place); }});
+    }
+  }
+  return goals;
+}
+
+std::vector<FloorPlayer::Purchase> FloorPlayer::Levels() {
+  std::vector<Purchase> levels{
+      {Stage().GetMoldUpgradePrice(), [this] { return BuyLevel(kPressLayer); }}};
+  for (const auto& [layer, line] : Stage().FactoryDatas) {
+    if (line->IsOpened) {
+      levels.push_back({line->GetUpgradeValuePrice(),
+                        [this, layer] { return BuyLevel(layer); }});
+    }
+  }
+  return levels;
+}
+
+bool FloorPlayer::Spend() {
+  const BigInt gold = Me::Home().GetGold();
+  const auto cheapest = [](std::vector<Purchase> list) -> std::optional<Purchase> {
+    if (list.empty()) return std::nullopt;
+    return *std::ranges::min_element(list, {}, &Purchase::price);
+  };
+  const std::optional<Purchase> goal = cheapest(Goals());
+  if (goal && goal->price <= gold) return goal->buy();
+  const std::optional<Purchase> level = cheapest(Levels());
+  if (!level || level->price > gold) return false;
+  if (goal && level->price * kThriftDivisor > goal->price) return false;
+  return level->buy();
+}
+
+bool FloorPlayer::BuySlot(const Object& slot) {
+  if (!Reach(slot)) return false;
+  if (driver.RunUntil([this] { return driver.IsOnScreen("SlotTooltip"); }, kTooltipSeconds)) {
+    finger.Press("SlotTooltip/BtnPurchase");
+  }
+  return true;
+}
+
+bool FloorPlayer::BuyLevel(int layer) {
+  const std::string button =
+      layer == kPressLayer ? "MoldMachineUI/btnUpgrade" : fmt::format("MachineUI{}/btnUpgrade", layer);
+  if (finger.Press(button)) return true;
+  const Object* place = layer == kPressLayer ? &Floor().startRail->Owner()
+                                             : &Floor().GetSideRail(layer)->Owner();
+  return finger.PanTo(*place);
+}
+
+bool FloorPlayer::Work() {
+  const StageData& stage = Stage();
+  const FactoryController& press = *Floor().startRail->FController;
+  if (!stage.IsEquipCreateManager() && press.possibleCreate() && finger.Tap("PressTap")) {
+    return true;
+  }
+  for (const auto& [layer, line] : stage.FactoryDatas) {
+    if (!line->IsOpened || line->IsEquipManager()) continue;
+    for (const auto& slot : Floor().GetSideRail(layer)->factory->Slots) {
+      if (slot->State() == FactorySlot::SLOTSTATE::STARTPROCESSING && Reach(slot->Owner())) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool FloorPlayer::Reach(const Object& object) { return finger.Tap(object) || finger.PanTo(object); }
+
+}  // namespace cw

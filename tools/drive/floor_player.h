@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "drive/finger.h"
+#include "engine/data/big_int.h"
+
+namespace cw {
+
+class Driver;
+class FactoryMgr;
+class Object;
+class StageData;
+
+/// The auto-player on the bare floor: it claims quests, clears the stage, hires, spends its gold
+/// like a thrifty player, and works the press and the lines that have no manager.
+class FloorPlayer {
+ public:
+  explicit FloorPlayer(Driver& driver);
+
+  /// One step; false when there is nothing to do but wait.
+  bool Act();
+
+ private:
+  /// Something to buy, and the taps that buy it.
+  struct Purchase {
+    BigInt price;
+    std::function<bool()> buy;
+  };
+
+  bool ClaimQuest();
+  bool ClearStage();
+  bool Hire();
+  bool Spend();
+  bool Work();
+
+  /// Lines and slots, which a thrifty player saves for.
+  std::vector<Purchase> Goals();
+  std::vector<Purchase> Levels();
+  bool BuySlot(const Object& slot);
+  bool BuyLevel(int layer);
+  /// Taps a floor object, or first pans the floor towards it.
+  bool Reach(const Object& object);
+
+  static FactoryMgr& Floor();
+  static StageData& Stage();
+
+  Driver& driver;
+  Finger finger;
+  int nextQuestRow = 0;
+};
+
+}  // namespace cw

@@ -1,0 +1,150 @@
+#include "drive/window_player.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <string_view>
+
+#include "drive/driver.h"
+#include "drive/screen_view.h"
+#include "engine/scene/object.h"
+#include "mainscreen/tutorial/tutorial_arrow.h"
+#include "ui/popup/back_button_closeable.h"
+#include "ui/popup/back_button_listener.h"
+
+namespace cw {
+namespace {
+
+/// What a thrifty player takes from a window, best first. Videos pay at once and cost nothing;
+/// gems and real money are never spent.
+struct Takings {
+  std::string_view window;
+  std::array<std::string_view, 5> buttons;
+};
+
+constexpr Takings kTakings[] = {
+    {"PopupReward", {"BtnDouble", "BtnExit", "BtnSkip", "BtnStart", "BtnTouch"}},
+    {"PopupQuestDetail", {"BtnClaim"}},
+    {"PopupStageClear", {"BtnClaim"}},
+    {"PopupOfflineReward", {"showAdButton", "btnGet"}},
+    {"PopupTimeAttack", {"btnStart"}},
+    {"PopupNewObject", {"btnNext"}},
+    {"PopupNewFactory", {"btnEnter"}},
+    {"PopupDailyReward", {"BtnClaim"}},
+    {"PopupNutExchangeReward", {"btnAds", "btnOK"}},
+    {"PopupShare", {"okBtn"}},
+    {"PopupReview", {"noBtn"}},
+    {"PopupIDFA", {"btnAllow"}},
+};
+
+constexpr std::string_view kLessonCover = "Cover";
+constexpr std::string_view kSeatWindow = "PopupFactoryManager";
+constexpr std::string_view kCardWindow = "PopupUpgradeCard";
+constexpr std::string_view kCloseButton = "btnClose";
+
+/// Beats a window may take to offer what it gives before the player closes it.
+constexpr int kBeatsToOpen = 12;
+constexpr double kBeatSeconds = 0.25;
+constexpr std::int64_t kFramesToRepeatLesson = 30 * 30;
+
+const Takings* TakingsOf(std::string_view window) {
+  for (const Takings& takings : kTakings) {
+    if (takings.window == window) return &takings;
+  }
+  return nullptr;
+}
+
+std::string In(std::string_view window, std::string_view button) {
+  return fmt::format("{}/{}", window, button);
+}
+
+}  // namespace
+
+WindowPlayer::WindowPlayer(Driver& driver) : driver(driver), finger(driver) {}
+
+std::string WindowPlayer::FrontWindow() {
+  const back_button_closeable* top = back_button_listener::Top();
+  if (top != nullptr) return top->Owner().Name();
+  for (const Takings& takings : kTakings) {
+    if (ScreenView().FindAll(takings.window).size() > 0) return std::string(takings.window);
+  }
+  return {};
+}
+
+bool WindowPlayer::Act() {
+  if (FollowLesson()) return true;
+  const std::string front = FrontWindow();
+  if (front != window) {
+    window = front;
+    beatsOnWindow = 0;
+  }
+  if (window.empty()) {
+    triedCard = false;
+    return false;
+  }
+  ++beatsOnWindow;
+  return Answer(window);
+}
+
+bool WindowPlayer::FollowLesson() {
+  if (finger.Tap(kLessonCover)) return true;
+  for (const Object* arrow : ScreenView().FindAll("TutorialArrow")) {
+    const auto* pointer = arrow->Get<TutorialArrow>();
+    const Object* target = pointer != nullptr ? pointer->Target() : nullptr;
+    if (target == nullptr || !IsNewLesson(*target)) continue;
+    if (finger.Tap(*target) || finger.PanTo(*target)) return true;
+  }
+  return false;
+}
+
+bool WindowPlayer::IsNewLesson(const Object& target) {
+  // An arrow may point at what cannot be afforded yet; it is followed again only after a while.
+  const std::int64_t now = driver.Frames();
+  if (&target == lastTarget && now - lastTargetFrame < kFramesToRepeatLesson) return false;
+  lastTarget = &target;
+  lastTargetFrame = now;
+  return true;
+}
+
+bool WindowPlayer::Answer(std::string_view front) {
+  if (front == kSeatWindow) return Hire();
+  if (front == kCardWindow) return LevelCard();
+  if (const Takings* takings = TakingsOf(front)) {
+    for (const std::string_view button : takings->buttons) {
+      if (!button.empty() && finger.Press(In(front, button))) return true;
+    }
+    if (beatsOnWindow < kBeatsToOpen) return Linger();
+  }
+  return Close(front);
+}
+
+bool WindowPlayer::Hire() {
+  if (finger.Press(In(kSeatWindow, "BtnEquip"))) return true;
+  if (!triedCard && finger.Tap(In(kSeatWindow, "ManagerItem/BtnClick"))) {
+    triedCard = true;
+    return true;
+  }
+  return Close(kSeatWindow);
+}
+
+bool WindowPlayer::LevelCard() {
+  if (!triedCard && finger.Press(In(kCardWindow, "BtnLevelup"))) {
+    triedCard = true;
+    return true;
+  }
+  if (beatsOnWindow < kBeatsToOpen / 2) return Linger();
+  return Close(kCardWindow);
+}
+
+bool WindowPlayer::Close(std::string_view front) {
+  if (finger.Tap(In(front, kCloseButton))) return true;
+  driver.Back();
+  return true;
+}
+
+bool WindowPlayer::Linger() {
+  driver.Wait(kBeatSeconds);
+  return true;
+}
+
+}  // namespace cw
