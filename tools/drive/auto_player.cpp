@@ -27,6 +27,7 @@ constexpr double kLongestStandstill = 30 * 60;
 constexpr std::int64_t kLongestStage = 7 * 24 * 3600;
 /// The pause after an input, about what a finger needs before its next.
 constexpr double kBeatSeconds = 0.2;
+constexpr std::string_view kStageLabel = "Counters/Stage/LabelStage";
 
 }  // namespace
 
@@ -50,6 +51,15 @@ void AutoPlayer::Play(int lastStage) {
     driver.Away(kSittingsApart - kSitting);
     Sit(kSitting, lastStage);
   }
+  while (!IsSettled()) {
+    Beat();
+    NoteProgress();
+  }
+}
+
+bool AutoPlayer::IsSettled() const {
+  return IsOnFloor() && WindowPlayer::FrontWindow().empty() && driver.IsOnScreen(kStageLabel) &&
+         driver.TextOf(kStageLabel) == std::to_string(stage);
 }
 
 void AutoPlayer::Sit(double seconds, int lastStage) {
@@ -91,9 +101,9 @@ void AutoPlayer::NoteStage() {
 
 std::string AutoPlayer::Fingerprint() {
   const StageData& stage = *Me::Home().CurrentStageData;
-  std::string print = fmt::format("{} {} {} {} {}", stage.Idx, stage.QuestClearCount,
-                                  stage.isClearedQuests, stage.CreateFactoryLevel,
-                                  stage.CreateManagerIdx);
+  std::string print =
+      fmt::format("{} {} {} {} {}", stage.Idx, stage.QuestClearCount, stage.isClearedQuests,
+                  stage.CreateFactoryLevel, stage.CreateManagerIdx);
   for (const auto& [layer, line] : stage.FactoryDatas) {
     print += fmt::format(" {}:{}:{}:{}:{}", layer, line->IsOpened, line->Level,
                          line->OpenedSlotCount(), line->ManagerIdx);

@@ -21,14 +21,17 @@ class AutoPlayer {
  public:
   AutoPlayer(Driver& driver, Answer answer);
 
-  /// Plays until that stage number. Answers `{"stage", "played_s", "elapsed_s"}` for each stage
-  /// reached, and fails when the game stands still for too long.
+  /// Plays until that stage number, and on until its floor shows with no window over it. Answers
+  /// `{"stage", "played_s", "elapsed_s"}` for each stage reached, and fails when the game stands
+  /// still for too long.
   void Play(int lastStage);
 
  private:
   void Sit(double seconds, int lastStage);
   void Beat();
   bool IsOnFloor() const;
+  /// The stage's own floor shows, with no window over it.
+  bool IsSettled() const;
   void NoteStage();
   void NoteProgress();
   /// Whatever a purchase, a claim or a clear changes.

@@ -51,7 +51,6 @@ bool Finger::Press(std::string_view name) {
 }
 
 bool Finger::PanTo(const Object& object) {
-  if (object.IsInUI()) return false;
   // Screen points count up from the bottom; the finger moves the floor with it.
   const float y = object.ScreenPosition().y;
   float shift = 0;

@@ -18,8 +18,8 @@ class Finger {
   bool Tap(const Object& object);
   /// Like `Tap`, but passes over a greyed button, which would not answer.
   bool Press(std::string_view name);
-  /// Drags the floor towards an object of it that lies beyond the screen's edge. False if the
-  /// object is already in reach, or is not on the floor.
+  /// Drags the floor towards an object on it, or a widget over it, that lies beyond the screen's
+  /// edge. False if the object is already in reach.
   bool PanTo(const Object& object);
 
  private:

@@ -17,6 +17,7 @@
 #include "mainscreen/quests/quest_ui_item.h"
 #include "mainscreen/tycoon_facade.h"
 #include "state/me.h"
+#include "state/stage/quest_data.h"
 #include "state/stage/stage_data.h"
 #include "state/user_data.h"
 
@@ -42,9 +43,7 @@ FloorPlayer::FloorPlayer(Driver& driver) : driver(driver), finger(driver) {}
 FactoryMgr& FloorPlayer::Floor() { return *TycoonFacade::factoryMgr(); }
 StageData& FloorPlayer::Stage() { return *Me::Home().CurrentStageData; }
 
-bool FloorPlayer::Act() {
-  return ClearStage() || ClaimQuest() || Hire() || Spend() || Work();
-}
+bool FloorPlayer::Act() { return ClearStage() || ClaimQuest() || Hire() || Spend() || Work(); }
 
 bool FloorPlayer::ClaimQuest() {
   for (const Object* button : ScreenView().FindAll("QuestBar/BtnBG")) {
@@ -97,8 +96,7 @@ std::vector<FloorPlayer::Purchase> FloorPlayer::Levels() {
       {Stage().GetMoldUpgradePrice(), [this] { return BuyLevel(kPressLayer); }}};
   for (const auto& [layer, line] : Stage().FactoryDatas) {
     if (line->IsOpened) {
-      levels.push_back({line->GetUpgradeValuePrice(),
-                        [this, layer] { return BuyLevel(layer); }});
+      levels.push_back({line->GetUpgradeValuePrice(), [this, layer] { return BuyLevel(layer); }});
     }
   }
   return levels;
@@ -111,11 +109,30 @@ bool FloorPlayer::Spend() {
     return *std::ranges::min_element(list, {}, &Purchase::price);
   };
   const std::optional<Purchase> goal = cheapest(Goals());
-  if (goal && goal->price <= gold) return goal->buy();
+  if (goal && goal->price <= gold && goal->buy()) return true;
+  if (const std::optional<int> layer = WantedLayer()) {
+    const FactoryData* line = *layer == kPressLayer ? nullptr : Stage().GetFactory(*layer).get();
+    const BigInt price =
+        line != nullptr ? line->GetUpgradeValuePrice() : Stage().GetMoldUpgradePrice();
+    if (price <= gold && BuyLevel(*layer)) return true;
+  }
   const std::optional<Purchase> level = cheapest(Levels());
   if (!level || level->price > gold) return false;
   if (goal && level->price * kThriftDivisor > goal->price) return false;
   return level->buy();
+}
+
+std::optional<int> FloorPlayer::WantedLayer() {
+  for (const auto& quest : Stage().quests) {
+    if (quest->isCleared || !quest->IsAcitveQuest || quest->PossibleClear()) continue;
+    if (quest->questType() == QUESTTYPE::UPGRADE_MOLD) return kPressLayer;
+    const bool isLine = quest->questIdx() != QuestInfo::AllStageQuestIdx;
+    if (quest->questType() == QUESTTYPE::UPGRADE_MACHINE && isLine) {
+      const auto line = Stage().GetFactory(quest->questIdx());
+      if (line && line->IsOpened) return quest->questIdx();
+    }
+  }
+  return std::nullopt;
 }
 
 bool FloorPlayer::BuySlot(const Object& slot) {
@@ -127,11 +144,11 @@ bool FloorPlayer::BuySlot(const Object& slot) {
 }
 
 bool FloorPlayer::BuyLevel(int layer) {
-  const std::string button =
-      layer == kPressLayer ? "MoldMachineUI/btnUpgrade" : fmt::format("MachineUI{}/btnUpgrade", layer);
+  const std::string button = layer == kPressLayer ? "MoldMachineUI/btnUpgrade"
+                                                  : fmt::format("MachineUI{}/btnUpgrade", layer);
   if (finger.Press(button)) return true;
-  const Object* place = layer == kPressLayer ? &Floor().startRail->Owner()
-                                             : &Floor().GetSideRail(layer)->Owner();
+  const Object* place =
+      layer == kPressLayer ? &Floor().startRail->Owner() : &Floor().GetSideRail(layer)->Owner();
   return finger.PanTo(*place);
 }
 

@@ -39,6 +39,8 @@ class FloorPlayer {
   /// Lines and slots, which a thrifty player saves for.
   std::vector<Purchase> Goals();
   std::vector<Purchase> Levels();
+  /// The press (0) or the line whose levels a quest on show asks for.
+  static std::optional<int> WantedLayer();
   bool BuySlot(const Object& slot);
   bool BuyLevel(int layer);
   /// Taps a floor object, or first pans the floor towards it.
@@ -49,7 +51,6 @@ class FloorPlayer {
 
   Driver& driver;
   Finger finger;
-  int nextQuestRow = 0;
 };
 
 }  // namespace cw

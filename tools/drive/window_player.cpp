@@ -44,6 +44,7 @@ constexpr std::string_view kCloseButton = "btnClose";
 
 /// Beats a window may take to offer what it gives before the player closes it.
 constexpr int kBeatsToOpen = 12;
+constexpr int kBeatsToSettle = 2;
 constexpr double kBeatSeconds = 0.25;
 constexpr std::int64_t kFramesToRepeatLesson = 30 * 30;
 
@@ -82,7 +83,8 @@ bool WindowPlayer::Act() {
     triedCard = false;
     return false;
   }
-  ++beatsOnWindow;
+  // A window takes no taps while it opens.
+  if (++beatsOnWindow <= kBeatsToSettle) return Linger();
   return Answer(window);
 }
 
@@ -132,7 +134,6 @@ bool WindowPlayer::LevelCard() {
     triedCard = true;
     return true;
   }
-  if (beatsOnWindow < kBeatsToOpen / 2) return Linger();
   return Close(kCardWindow);
 }
 
