@@ -64,6 +64,7 @@ bool AutoPlayer::IsSettled() const {
 
 void AutoPlayer::Sit(double seconds, int lastStage) {
   const double end = PlayedSeconds() + seconds;
+  floor.LookForOffers();
   NoteStage();
   while (stage < lastStage && PlayedSeconds() < end) {
     Beat();

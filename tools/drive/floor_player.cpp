@@ -6,6 +6,7 @@
 
 #include "drive/driver.h"
 #include "drive/screen_view.h"
+#include "drive/window_player.h"
 #include "engine/scene/object.h"
 #include "floor/factory_mgr.h"
 #include "floor/machines/factory.h"
@@ -28,6 +29,9 @@ constexpr int kPressLayer = 0;
 /// While saving for a line or a slot, a level is bought only if it costs at most this share of it.
 constexpr int kThriftDivisor = 5;
 constexpr double kTooltipSeconds = 1;
+/// The HUD's buttons that may hold a gift; each is looked at once a sitting.
+constexpr std::string_view kOffers[] = {"BtnDaily", "BtnShare"};
+constexpr std::string_view kShopButton = "BtnShop";
 
 const QuestUIItem* RowOf(const Object& button) {
   for (const Object* step = &button; step != nullptr; step = step->Parent()) {
@@ -43,7 +47,23 @@ FloorPlayer::FloorPlayer(Driver& driver) : driver(driver), finger(driver) {}
 FactoryMgr& FloorPlayer::Floor() { return *TycoonFacade::factoryMgr(); }
 StageData& FloorPlayer::Stage() { return *Me::Home().CurrentStageData; }
 
-bool FloorPlayer::Act() { return ClearStage() || ClaimQuest() || Hire() || Spend() || Work(); }
+bool FloorPlayer::Act() {
+  return ClearStage() || ClaimQuest() || Hire() || Visit() || Spend() || Work();
+}
+
+void FloorPlayer::LookForOffers() {
+  visits.assign(std::begin(kOffers), std::end(kOffers));
+  if (!WindowPlayer::FreeChests().empty()) visits.emplace_back(kShopButton);
+}
+
+bool FloorPlayer::Visit() {
+  while (!visits.empty()) {
+    const std::string_view button = visits.back();
+    visits.pop_back();
+    if (finger.Tap(button)) return true;
+  }
+  return false;
+}
 
 bool FloorPlayer::ClaimQuest() {
   for (const Object* button : ScreenView().FindAll("QuestBar/BtnBG")) {

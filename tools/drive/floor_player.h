@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "drive/finger.h"
@@ -22,6 +23,9 @@ class FloorPlayer {
 
   /// One step; false when there is nothing to do but wait.
   bool Act();
+  /// At the start of a sitting: the daily gift, the share and the shop's free chests are looked
+  /// at once each.
+  void LookForOffers();
 
  private:
   /// Something to buy, and the taps that buy it.
@@ -33,6 +37,7 @@ class FloorPlayer {
   bool ClaimQuest();
   bool ClearStage();
   bool Hire();
+  bool Visit();
   bool Spend();
   bool Work();
 
@@ -51,6 +56,7 @@ class FloorPlayer {
 
   Driver& driver;
   Finger finger;
+  std::vector<std::string_view> visits;
 };
 
 }  // namespace cw

@@ -9,6 +9,11 @@
 #include "drive/screen_view.h"
 #include "engine/scene/object.h"
 #include "mainscreen/tutorial/tutorial_arrow.h"
+#include "state/me.h"
+#include "state/shop_data.h"
+#include "state/user_data.h"
+#include "tables/metadata.h"
+#include "tables/shop/shop_info.h"
 #include "ui/popup/back_button_closeable.h"
 #include "ui/popup/back_button_listener.h"
 
@@ -38,6 +43,8 @@ constexpr Takings kTakings[] = {
 };
 
 constexpr std::string_view kLessonCover = "Cover";
+constexpr std::string_view kShopWindow = "PopupShop";
+constexpr int kRowsToATab = 100;
 constexpr std::string_view kSeatWindow = "PopupFactoryManager";
 constexpr std::string_view kCardWindow = "PopupUpgradeCard";
 constexpr std::string_view kCloseButton = "btnClose";
@@ -80,7 +87,7 @@ bool WindowPlayer::Act() {
     beatsOnWindow = 0;
   }
   if (window.empty()) {
-    triedCard = false;
+    openedCard = levelledCard = triedTab = false;
     return false;
   }
   // A window takes no taps while it opens.
@@ -111,6 +118,7 @@ bool WindowPlayer::IsNewLesson(const Object& target) {
 bool WindowPlayer::Answer(std::string_view front) {
   if (front == kSeatWindow) return Hire();
   if (front == kCardWindow) return LevelCard();
+  if (front == kShopWindow && TakeFreeChest()) return true;
   if (const Takings* takings = TakingsOf(front)) {
     for (const std::string_view button : takings->buttons) {
       if (!button.empty() && finger.Press(In(front, button))) return true;
@@ -120,18 +128,42 @@ bool WindowPlayer::Answer(std::string_view front) {
   return Close(front);
 }
 
+std::vector<int> WindowPlayer::FreeChests() {
+  std::vector<int> rows;
+  ShopData& shop = Me::Home().shopData;
+  for (const ShopRow* row : Metadata::Shop().ChestList()) {
+    if (row->IsTimePriceType() && row->tapIndex >= 0 &&
+        shop.IsPossibleOpenFreeChest(row->Time_idx)) {
+      rows.push_back(row->key);
+    }
+  }
+  return rows;
+}
+
+bool WindowPlayer::TakeFreeChest() {
+  for (const int idx : FreeChests()) {
+    if (finger.Press(In(kShopWindow, fmt::format("Row{}/btnBuy", idx)))) return true;
+    const int tab = Metadata::Shop().GetInfo(idx)->tapIndex / kRowsToATab;
+    if (!triedTab && finger.Tap(In(kShopWindow, fmt::format("Tab{}", tab)))) {
+      triedTab = true;
+      return true;
+    }
+  }
+  return false;
+}
+
 bool WindowPlayer::Hire() {
   if (finger.Press(In(kSeatWindow, "BtnEquip"))) return true;
-  if (!triedCard && finger.Tap(In(kSeatWindow, "ManagerItem/BtnClick"))) {
-    triedCard = true;
+  if (!openedCard && finger.Tap(In(kSeatWindow, "ManagerItem/BtnClick"))) {
+    openedCard = true;
     return true;
   }
   return Close(kSeatWindow);
 }
 
 bool WindowPlayer::LevelCard() {
-  if (!triedCard && finger.Press(In(kCardWindow, "BtnLevelup"))) {
-    triedCard = true;
+  if (!levelledCard && finger.Press(In(kCardWindow, "BtnLevelup"))) {
+    levelledCard = true;
     return true;
   }
   return Close(kCardWindow);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "drive/finger.h"
 
@@ -21,6 +22,8 @@ class WindowPlayer {
   bool Act();
   /// The name of the front window, or empty.
   static std::string FrontWindow();
+  /// The shop's chests that are free at this moment.
+  static std::vector<int> FreeChests();
 
  private:
   bool FollowLesson();
@@ -28,6 +31,7 @@ class WindowPlayer {
   bool Answer(std::string_view window);
   bool Hire();
   bool LevelCard();
+  bool TakeFreeChest();
   bool Close(std::string_view window);
   /// Gives a window that is still opening a few beats before closing it.
   bool Linger();
@@ -37,7 +41,10 @@ class WindowPlayer {
   std::string window;
   int beatsOnWindow = 0;
   /// A card's level-up, and the way to it, are tried once until every window has closed.
-  bool triedCard = false;
+  bool openedCard = false;
+  bool levelledCard = false;
+  /// Likewise, the shop's tab that holds a free chest.
+  bool triedTab = false;
   const Object* lastTarget = nullptr;
   std::int64_t lastTargetFrame = 0;
 };
