@@ -32,6 +32,7 @@ constexpr double kTooltipSeconds = 1;
 /// The HUD's buttons that may hold a gift; each is looked at once a sitting.
 constexpr std::string_view kOffers[] = {"BtnDaily", "BtnShare"};
 constexpr std::string_view kShopButton = "BtnShop";
+constexpr std::string_view kBulkToggle = "FactoryUI/btnMax";
 
 const QuestUIItem* RowOf(const Object& button) {
   for (const Object* step = &button; step != nullptr; step = step->Parent()) {
@@ -48,7 +49,13 @@ FactoryMgr& FloorPlayer::Floor() { return *TycoonFacade::factoryMgr(); }
 StageData& FloorPlayer::Stage() { return *Me::Home().CurrentStageData; }
 
 bool FloorPlayer::Act() {
-  return ClearStage() || ClaimQuest() || Hire() || Visit() || Spend() || Work();
+  return ClaimTimeAttack() || ClearStage() || ClaimQuest() || Hire() || Visit() ||
+         BuyOneAtATime() || Spend() || Work();
+}
+
+bool FloorPlayer::BuyOneAtATime() {
+  // Buying as many levels as the gold pays for would leave nothing saved.
+  return Me::Home().IsMaxLevelup && finger.Tap(kBulkToggle);
 }
 
 void FloorPlayer::LookForOffers() {
@@ -71,6 +78,10 @@ bool FloorPlayer::ClaimQuest() {
     if (row != nullptr && row->PossibleClear() && finger.Tap(*button)) return true;
   }
   return false;
+}
+
+bool FloorPlayer::ClaimTimeAttack() {
+  return driver.IsOnScreen("QuestBar/objTimeAttack_Reward") && finger.Tap("QuestBar/objTimeAttack");
 }
 
 bool FloorPlayer::ClearStage() {
@@ -108,16 +119,20 @@ std::vector<FloorPlayer::Purchase> FloorPlayer::Goals() {
       goals.push_back({line->GetOpenSlotPrice(), [this, place] { return BuySlot(*place); }});
     }
   }
+  if (const std::optional<int> layer = WantedLayer()) goals.push_back(LevelOf(*layer));
   return goals;
 }
 
+FloorPlayer::Purchase FloorPlayer::LevelOf(int layer) {
+  const BigInt price = layer == kPressLayer ? Stage().GetMoldUpgradePrice()
+                                            : Stage().GetFactory(layer)->GetUpgradeValuePrice();
+  return {price, [this, layer] { return BuyLevel(layer); }};
+}
+
 std::vector<FloorPlayer::Purchase> FloorPlayer::Levels() {
-  std::vector<Purchase> levels{
-      {Stage().GetMoldUpgradePrice(), [this] { return BuyLevel(kPressLayer); }}};
+  std::vector<Purchase> levels{LevelOf(kPressLayer)};
   for (const auto& [layer, line] : Stage().FactoryDatas) {
-    if (line->IsOpened) {
-      levels.push_back({line->GetUpgradeValuePrice(), [this, layer] { return BuyLevel(layer); }});
-    }
+    if (line->IsOpened) levels.push_back(LevelOf(layer));
   }
   return levels;
 }
@@ -130,12 +145,6 @@ bool FloorPlayer::Spend() {
   };
   const std::optional<Purchase> goal = cheapest(Goals());
   if (goal && goal->price <= gold && goal->buy()) return true;
-  if (const std::optional<int> layer = WantedLayer()) {
-    const FactoryData* line = *layer == kPressLayer ? nullptr : Stage().GetFactory(*layer).get();
-    const BigInt price =
-        line != nullptr ? line->GetUpgradeValuePrice() : Stage().GetMoldUpgradePrice();
-    if (price <= gold && BuyLevel(*layer)) return true;
-  }
   const std::optional<Purchase> level = cheapest(Levels());
   if (!level || level->price > gold) return false;
   if (goal && level->price * kThriftDivisor > goal->price) return false;

@@ -35,15 +35,18 @@ class FloorPlayer {
   };
 
   bool ClaimQuest();
+  bool ClaimTimeAttack();
   bool ClearStage();
   bool Hire();
   bool Visit();
+  bool BuyOneAtATime();
   bool Spend();
   bool Work();
 
-  /// Lines and slots, which a thrifty player saves for.
+  /// Lines, slots and the levels that a quest asks for, which a thrifty player saves for.
   std::vector<Purchase> Goals();
   std::vector<Purchase> Levels();
+  Purchase LevelOf(int layer);
   /// The press (0) or the line whose levels a quest on show asks for.
   static std::optional<int> WantedLayer();
   bool BuySlot(const Object& slot);
