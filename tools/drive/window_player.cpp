@@ -7,6 +7,7 @@
 
 #include "drive/driver.h"
 #include "drive/screen_view.h"
+#include "engine/scene/frame_time.h"
 #include "engine/scene/object.h"
 #include "mainscreen/tutorial/tutorial_arrow.h"
 #include "state/me.h"
@@ -44,7 +45,8 @@ constexpr Takings kTakings[] = {
 
 constexpr std::string_view kLessonCover = "Cover";
 constexpr std::string_view kShopWindow = "PopupShop";
-constexpr int kRowsToATab = 100;
+/// A shop row's tab index counts its tab in hundreds.
+constexpr int kTabIndexPerTab = 100;
 constexpr std::string_view kSeatWindow = "PopupFactoryManager";
 constexpr std::string_view kCardWindow = "PopupUpgradeCard";
 constexpr std::string_view kCloseButton = "btnClose";
@@ -52,8 +54,9 @@ constexpr std::string_view kCloseButton = "btnClose";
 /// Beats a window may take to offer what it gives before the player closes it.
 constexpr int kBeatsToOpen = 12;
 constexpr int kBeatsToSettle = 2;
+constexpr int kMostBeatsOnWindow = 120;
 constexpr double kBeatSeconds = 0.25;
-constexpr std::int64_t kFramesToRepeatLesson = 30 * 30;
+constexpr double kSecondsToRepeatLesson = 30;
 
 const Takings* TakingsOf(std::string_view window) {
   for (const Takings& takings : kTakings) {
@@ -73,8 +76,9 @@ WindowPlayer::WindowPlayer(Driver& driver) : driver(driver), finger(driver) {}
 std::string WindowPlayer::FrontWindow() {
   const back_button_closeable* top = back_button_listener::Top();
   if (top != nullptr) return top->Owner().Name();
+  const ScreenView view;
   for (const Takings& takings : kTakings) {
-    if (ScreenView().FindAll(takings.window).size() > 0) return std::string(takings.window);
+    if (!view.FindAll(takings.window).empty()) return std::string(takings.window);
   }
   return {};
 }
@@ -90,8 +94,9 @@ bool WindowPlayer::Act() {
     openedCard = levelledCard = triedTab = false;
     return false;
   }
-  // A window takes no taps while it opens.
+  // A window takes no taps while it opens, and one that keeps the player busy for long is left.
   if (++beatsOnWindow <= kBeatsToSettle) return Linger();
+  if (beatsOnWindow > kMostBeatsOnWindow) return Close(window);
   return Answer(window);
 }
 
@@ -109,7 +114,8 @@ bool WindowPlayer::FollowLesson() {
 bool WindowPlayer::IsNewLesson(const Object& target) {
   // An arrow may point at what cannot be afforded yet; it is followed again only after a while.
   const std::int64_t now = driver.Frames();
-  if (&target == lastTarget && now - lastTargetFrame < kFramesToRepeatLesson) return false;
+  const double since = static_cast<double>(now - lastTargetFrame) * Time::kFixedStep;
+  if (&target == lastTarget && since < kSecondsToRepeatLesson) return false;
   lastTarget = &target;
   lastTargetFrame = now;
   return true;
@@ -143,7 +149,7 @@ std::vector<int> WindowPlayer::FreeChests() {
 bool WindowPlayer::TakeFreeChest() {
   for (const int idx : FreeChests()) {
     if (finger.Press(In(kShopWindow, fmt::format("Row{}/btnBuy", idx)))) return true;
-    const int tab = Metadata::Shop().GetInfo(idx)->tapIndex / kRowsToATab;
+    const int tab = Metadata::Shop().GetInfo(idx)->tapIndex / kTabIndexPerTab;
     if (!triedTab && finger.Tap(In(kShopWindow, fmt::format("Tab{}", tab)))) {
       triedTab = true;
       return true;
