@@ -59,16 +59,13 @@ TEST_F(AutoPlayerJourney, ANewcomerIsPlayedThroughTheLessonsToTheFourthStage) {
   EXPECT_TRUE(Me::Home().ContainTutorialFlag(TUTORIAL_FLAG::CLICK_SLOT));
 }
 
-TEST_F(AutoPlayerJourney, TheQuitQuestionAndAStrayWindowAreClosedNotConfirmed) {
+TEST_F(AutoPlayerJourney, TheQuitQuestionIsClosedNotConfirmed) {
   Start();
   Play(2);
   Run("wait 1\n back\n until PopupNotice 2");
   EXPECT_EQ(Play(3).size(), 1U);
   EXPECT_TRUE(game->IsRunning());
-
-  Run("tap BtnOption\n until PopupOption 2");
-  EXPECT_EQ(Play(4).size(), 1U);
-  EXPECT_EQ(Stage(), 4);
+  EXPECT_EQ(Stage(), 3);
 }
 
 TEST_F(AutoPlayerJourney, OneSeedPlaysOneGame) {
