@@ -11,7 +11,7 @@ namespace cw {
 namespace {
 
 /// Floor objects closer than this to the top or bottom edge lie under the HUD or the quest bar.
-constexpr float kEdgeMargin = 260;
+constexpr float kEdgeMargin = 300;
 /// The finger's path for one pan, in design pixels; the floor follows the finger.
 constexpr float kLongestPan = 500;
 constexpr float kPanX = kScreenSize.x / 2;

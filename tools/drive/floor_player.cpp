@@ -176,8 +176,12 @@ bool FloorPlayer::BuyLevel(int layer) {
   const std::string button = layer == kPressLayer ? "MoldMachineUI/btnUpgrade"
                                                   : fmt::format("MachineUI{}/btnUpgrade", layer);
   if (finger.Press(button)) return true;
-  const Object* place =
-      layer == kPressLayer ? &Floor().startRail->Owner() : &Floor().GetSideRail(layer)->Owner();
+  // A widget under the HUD is on screen but covered; one off screen is found by its line.
+  const Object* place = driver.Find(button);
+  if (place == nullptr) {
+    place =
+        layer == kPressLayer ? &Floor().startRail->Owner() : &Floor().GetSideRail(layer)->Owner();
+  }
   return finger.PanTo(*place);
 }
 
