@@ -47,9 +47,10 @@ class AutoPlayer {
 
   std::int64_t firstFrame;
   std::int64_t startUtc;
+  /// 0 until the floor first shows.
   int stage = 0;
-  double stageStart = 0;
   std::int64_t stageStartUtc = 0;
+  /// What the record and the gold were at the last progress, in played seconds.
   std::string fingerprint;
   BigInt gold;
   double lastProgress = 0;
