@@ -13,5 +13,6 @@ find_file(CAKEWORKS_FALLBACK_FONT wqy-microhei.ttc PATHS /usr/share/fonts/truety
 if(BUILD_TESTING)
   find_package(GTest REQUIRED)
   find_package(benchmark REQUIRED)
-  pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
+# The tests' and the driver's loopback servers.
+pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)

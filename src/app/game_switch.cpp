@@ -10,6 +10,7 @@
 #include "mainscreen/quests/quest_ui.h"
 #include "mainscreen/side/right_other_info_ui.h"
 #include "mainscreen/tycoon_facade.h"
+#include "shop/packages/package_item_manager.h"
 #include "state/me.h"
 #include "state/stage/stage_data.h"
 #include "state/tycoon_helper.h"
@@ -81,6 +82,10 @@ void SwitchGame(int gameType, Action onChangeEnd) {
       [gameType, onChangeEnd = std::move(onChangeEnd)] { FinishSwitch(gameType, onChangeEnd); });
 
   Me::Home().UpdateOfflineValue();
+  if (PackageItemManager* packages = PackageItemManager::Instance()) {
+    packages->LoadPackageData();
+    packages->LastEventPackActive(gameType != kMainGameType && packages->IsLastEventPack());
+  }
   if (Me::Home().packageData.IsActivePackage()) hub.OpenPackagePopup();
   if (gameType != kMainGameType) EnterEvent(hub, gameType);
 }

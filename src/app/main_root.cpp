@@ -19,6 +19,7 @@
 #include "platform/account/game_center_manager.h"
 #include "platform/ads/game_ad_manager.h"
 #include "platform/local_notification.h"
+#include "shop/packages/package_item_manager.h"
 #include "shop/store/in_app_purchase_manager.h"
 #include "state/me.h"
 #include "state/stage/stage_data.h"
@@ -62,6 +63,7 @@ void RestoreVip() {
 void GreetPlayer(MainUI& hub) {
   UserData& record = Me::Home();
   record.UpdateOfflineValue();
+  if (PackageItemManager* packages = PackageItemManager::Instance()) packages->LoadPackageData();
   if (record.packageData.IsActivePackage()) hub.OpenPackagePopup();
   if (Metadata::EventPeriod().GetEnableExchangeEvent() > 0) hub.OpenEventClosePopup();
   hub.InitAdsTimeButton();
@@ -83,6 +85,9 @@ Main* Main::Instance() {
   }
   return main;
 }
+
+float Main::deltaTime() { return Time::Delta() * timeRatio; }
+float Main::deltaGameTime() { return Time::RealDelta(); }
 
 SceneMgr& Main::sceneMgr() { return Owner().GetOrAdd<SceneMgr>(); }
 
@@ -141,7 +146,7 @@ void Main::OnTablesLoaded(bool isSucceed) {
 void Main::OnUpdate() {
   SaveControl& control = SaveControl::Current();
   if (!control.isStartGame) return;
-  control.saveTimer += Time::Delta();
+  control.saveTimer += deltaTime();
   if (control.saveTimer > kSavePeriod) Me::Home().SaveData();
 }
 

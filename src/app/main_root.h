@@ -11,6 +11,13 @@ class SceneMgr;
 class Main : public Component {
  public:
   static constexpr float kSavePeriod = 30;
+  /// A factor on the frame time of `deltaTime`.
+  static constexpr float timeRatio = 1;
+
+  /// The frame time, as the autosave counts it.
+  static float deltaTime();
+  /// The frame time, whatever the time scale.
+  static float deltaGameTime();
 
   /// When there is none, the game was started in the wrong scene: loads the right one.
   static Main* Instance();

@@ -15,6 +15,8 @@ class SceneMgr : public Component, public GameFlow {
   Scene GetScene() const { return scene; }
   Scene GetPrevScene() const { return prevScene; }
   bool IsLoading() const override { return loading; }
+  /// A load finishes by itself; nothing waits for a signal to complete it.
+  bool is_waiting_for_loading() const { return false; }
 
  private:
   void OnCreate() override { TycoonFacade::Connect(*this, *this); }

@@ -20,6 +20,8 @@ void OptimizeMemory();
 /// Keeps the first text recorded for each key.
 void RecordLocalization(const std::string& key, const std::string& s);
 const std::map<std::string, std::string>& lang_infos();
+/// The recorded texts stay in memory: there is no editor to write them out.
+inline void SaveLocalization() {}
 
 /// One cell of a CSV file, which a spreadsheet will not take for a formula.
 std::string ToCSVText(std::string_view str);

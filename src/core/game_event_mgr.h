@@ -105,6 +105,7 @@ class GameEventMgr : public Singleton<GameEventMgr> {
   /// False if nobody has subscribed to the key since the last clean-up.
   bool Send(EventKey key, Layer layer, EventParams param = {});
 
+  void InitModule() {}
   void CleanUp(Layer layer);
   void CleanUpAll() { mAllListenerMap.clear(); }
 

@@ -30,6 +30,11 @@ Vec2 StaticUtil::RotateZ(Vec2 v, float degrees) {
   return Affine::Pose({}, degrees, {1, 1}).Apply(v);
 }
 
+Vec3 StaticUtil::RotateZ(Vec3 v, float radians) {
+  const Vec2 turned = RotateZ(v.XY(), radians * kHalfTurn / std::numbers::pi_v<float>);
+  return {turned.x, turned.y, v.z};
+}
+
 Color StaticUtil::Set(Color color, int channel, float value) {
   constexpr float Color::*kChannels[] = {&Color::r, &Color::g, &Color::b, &Color::a};
   if (channel >= 0 && channel < std::ssize(kChannels)) color.*kChannels[channel] = value;

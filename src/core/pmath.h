@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/random_range.h"
+#include "core/vec3.h"
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
 
@@ -12,6 +13,10 @@ namespace cw::PMath {
 /// Unlike the engine's `Lerp`, these stop at both ends.
 constexpr Vec2 Lerp(Vec2 from, Vec2 to, float ratio) {
   return cw::Lerp(from, to, std::clamp(ratio, 0.f, 1.f));
+}
+constexpr Vec3 Lerp(Vec3 from, Vec3 to, float ratio) {
+  const float t = std::clamp(ratio, 0.f, 1.f);
+  return {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t, from.z + (to.z - from.z) * t};
 }
 constexpr Color Lerp(Color from, Color to, float ratio) {
   return cw::Lerp(from, to, std::clamp(ratio, 0.f, 1.f));

@@ -65,5 +65,7 @@ std::optional<Touch> GetTouchByFingerId(int fingerId);
 
 /// One line, with the values joined by ", ".
 void Log(std::initializer_list<FormatArg> values, const Object* context = nullptr);
+/// There is no report service; errors go to the log where they happen.
+inline void SendErrorReport(std::string_view /*msg*/) {}
 
 }  // namespace cw::Util

@@ -1,6 +1,8 @@
 #include "floor/background.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/data/truncate.h"
 #include "engine/scene/camera.h"
@@ -13,6 +15,10 @@ namespace cw {
 namespace {
 
 constexpr std::string_view kFolder = "StageMap/Map_Stage";
+constexpr std::string_view kGardenFolder = "StageMap/MapCommon";
+constexpr std::string_view kLawn = "Ground_Lawn";
+/// The hedge's kerb lies this far below the top of its picture.
+constexpr float kKerbDepth = 0.3f;
 
 /// Loads `wanted`, and lets go of the picture that `loaded` named before.
 PicturePtr Exchange(std::string& loaded, std::string_view wanted) {
@@ -44,6 +50,19 @@ void Background::Init(std::string_view strColor, std::string_view strWall, std::
   }
 }
 
+void Background::EndFloorAt(float y) {
+  const float rows = (Grid->WorldPosition().y - y) / static_cast<float>(kTileHeight);
+  const int firstLawnRow = std::max(0, static_cast<int>(std::ceil(rows)));
+  const PicturePtr lawn = TycoonResources::GetInstance().GetLoadSprite(kGardenFolder, kLawn);
+  const std::vector<Object*> tiles = Grid->Children();
+  for (std::size_t row = firstLawnRow; row < tiles.size(); ++row) {
+    tiles[row]->Get<BackgroundTile>()->Init(lawn);
+  }
+  const float edge = Grid->LocalPosition().y - static_cast<float>(firstLawnRow * kTileHeight);
+  hedge->Owner().SetLocalPosition({0, edge + kKerbDepth});
+  hedge->Owner().SetActive(true);
+}
+
 void Background::OnDestroy() {
   TycoonResources::GetInstance().RemoveSprite(wallName);
   TycoonResources::GetInstance().RemoveSprite(tileName);
@@ -54,6 +73,7 @@ void Background::Bind(Binder& bind) {
   bind.Ref("wall", RendererBakc2);
   bind.Ref("tiles", Grid);
   bind.Ref("PrefabTile", PrefabTile);
+  bind.Ref("hedge", hedge);
 }
 
 }  // namespace cw

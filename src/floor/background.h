@@ -11,7 +11,7 @@ namespace cw {
 class Camera;
 class Sprite;
 
-/// The stage's wall, and the column of floor tiles below it.
+/// The stage's wall, the column of floor tiles below it, and the garden where the floor ends.
 class Background : public Component {
  public:
   /// In floor units.
@@ -24,6 +24,10 @@ class Background : public Component {
   void Init(std::string_view strColor, std::string_view strWall, std::string_view strTile,
             int tileCount);
 
+  /// From height `y` (floor units) down, the tiles show the garden's lawn behind a hedge, so that
+  /// a view dragged past the last line looks out of the factory instead of over a bare floor.
+  void EndFloorAt(float y);
+
   void Bind(Binder& bind) override;
 
  private:
@@ -33,6 +37,7 @@ class Background : public Component {
   Handle<Sprite> RendererBakc2;
   Handle<Object> Grid;
   Handle<Object> PrefabTile;
+  Handle<Sprite> hedge;
   std::string wallName;
   std::string tileName;
 };

@@ -37,6 +37,9 @@ constexpr std::string_view kSideRailTemplate = "Prefabs/Factory/Rail/SideRail";
 constexpr std::string_view kOtherGameTemplate = "Prefabs/AddOtherGame";
 /// The camera's reach counts the press and the shop as lines.
 constexpr int kExtraCameraLines = 2;
+/// How far below the last line's end the garden begins: room for the shop, its bonus board and
+/// the event station once every line is open.
+constexpr float kGardenBelowLastLine = 7.5f;
 
 std::string CakePicture(int id) { return "Cake" + std::to_string(id); }
 
@@ -165,6 +168,7 @@ void FactoryMgr::BuildBackground(const StageRow& row) {
   if (camera == nullptr) return;
   background->Init(row.BGColor, row.BGWall, row.BGTile,
                    Background::TileCount(camera->BoundMinY(), camera->BoundMaxY()));
+  background->EndFloorAt(GetLastRail()->GetEndPos().y - kGardenBelowLastLine);
 }
 
 void FactoryMgr::HideSeats() {

@@ -16,6 +16,7 @@
 #include "floor/seats/factory_manager.h"
 #include "mainscreen/main_ui.h"
 #include "mainscreen/tycoon_facade.h"
+#include "shop/packages/package_item_manager.h"
 #include "ui/popup/back_button_listener.h"
 
 namespace cw {
@@ -134,7 +135,11 @@ void FactoryMgr::PlayEquipManagerByLayer(int layer) {
 void FactoryMgr::PlayEquipManager(int cardIdx) {
   if (const BaseRail* rail = GetRail(cardIdx)) {
     const int layer = rail->layerIndex();
-    PresentSeat(layer, ConstString::SortingLayerFrontEffect, nullptr);
+    PresentSeat(layer, ConstString::SortingLayerFrontEffect, [layer] {
+      if (PackageItemManager* packages = PackageItemManager::Instance()) {
+        packages->UpdatePackageData(layer);
+      }
+    });
   }
   refreshFactoryManagerState();
 }

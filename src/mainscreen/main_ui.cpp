@@ -70,12 +70,18 @@ void MainUI::Init() {
 void MainUI::ResetUIPerStage() {
   hud->DrawStage();
   UpdateQuestUI();
-  loadingScreen()->OnHide = WhileAlive(this, [this] { openings->Advance(); });
+  CheckVipVisible();
+  loadingScreen()->OnHide = WhileAlive(this, [this] { AdvanceOpenings(); });
 }
 
 void MainUI::OnUpdate() {
-  if (!IsLoadingScreenUp() && !showcase->IsPlaying()) openings->Advance();
+  if (!IsLoadingScreenUp()) AdvanceOpenings();
   if (initUI && ticker.Tick()) OnSecond();
+}
+
+// New cards are shown first, window and floor, so that no waiting popup stands over them.
+void MainUI::AdvanceOpenings() {
+  if (!popupNewObj && !showcase->IsPlaying()) openings->Advance();
 }
 
 void MainUI::OnSecond() {

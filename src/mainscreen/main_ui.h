@@ -107,6 +107,7 @@ class MainUI : public Component, public MainScreenPort, public WindowHost {
   void UpdateShareBtn();
   void CheatActiveUIs();
   Object& BtnShop() const;
+  Object& BtnInventory() const;
   /// The UI world position of a currency's label, by item id; the centre for any other item.
   Vec2 GetUILabelPosition(int itemId) const;
 
@@ -261,6 +262,8 @@ class MainUI : public Component, public MainScreenPort, public WindowHost {
                             bool isOpenRelated = false);
   void OpenVipPopup(const ShopRow* shopInfo, std::string_view senderType, Action hideCB = nullptr);
   void OpenVipPopup_Event(Action hideCB = nullptr);
+  /// Shows the VIP indicators while their VIP can be bought here.
+  void CheckVipVisible();
   void OpenAdsCurrencyPopup(int rIdx, int level);
   void OpenAdsTimePopup(Action onClose = nullptr);
 
@@ -311,6 +314,7 @@ class MainUI : public Component, public MainScreenPort, public WindowHost {
   void OnCreate() override;
   void OnUpdate() override;
   void OnSecond();
+  void AdvanceOpenings();
   void CheckEventPeriod();
   void BindWidgets(Binder& bind);
   void TickWidgets();

@@ -12,6 +12,8 @@
 #include "mainscreen/side/part_time_button.h"
 #include "mainscreen/side/right_other_info_ui.h"
 #include "mainscreen/side/spin_bingo_button.h"
+#include "shop/boosts/ads_time_button.h"
+#include "shop/vip/vip_item_indicator.h"
 #include "state/me.h"
 #include "state/user_data.h"
 
@@ -55,6 +57,8 @@ void MainUI::CheatActiveUIs() { hud->ToggleCheatObjects(); }
 
 Object& MainUI::BtnShop() const { return hud->ShopButton(); }
 
+Object& MainUI::BtnInventory() const { return hud->InventoryButton(); }
+
 Vec2 MainUI::GetUILabelPosition(int itemId) const {
   const Label* counter = hud->CounterOf(itemId);
   return counter != nullptr ? counter->Owner().WorldPosition() : Vec2{};
@@ -67,6 +71,7 @@ void MainUI::BindWidgets(Binder& bind) {
   bind.Ref("btnBingoSpin", btnBingoSpin);
   bind.Ref("rightOtherInfoUI", rightOtherInfoUI);
   bind.Ref("btnEventEnter", btnEventEnter);
+  bind.Ref("btnAdsX2", btnAdsX2);
 }
 
 void MainUI::TickWidgets() {
@@ -93,7 +98,7 @@ void MainUI::DrawEventPoint() { questUI->DrawEventPoint(); }
 
 void MainUI::UpdateExchangeBtn() { btnExchange->RedrawButton(); }
 
-void MainUI::InitAdsTimeButton() {}
+void MainUI::InitAdsTimeButton() { btnAdsX2->Init(); }
 
 void MainUI::InitBingoSpinButton() { btnBingoSpin->Init(); }
 

@@ -1,6 +1,7 @@
 // What each of the shop's tabs holds.
 
 #include "core/const_string.h"
+#include "core/data_index.h"
 #include "core/game_consts.h"
 #include "engine/data/format.h"
 #include "engine/data/localization.h"
@@ -10,11 +11,13 @@
 #include "shop/cells/popup_shop_currency_item.h"
 #include "shop/cells/popup_shop_timewarp_top_table.h"
 #include "shop/chests/popup_shop_chest_item.h"
+#include "shop/packages/package_pages.h"
 #include "shop/popup_shop.h"
 #include "shop/tabs/popup_shop_page_nested_tap.h"
 #include "shop/tabs/popup_shop_scroll_n_top_nested_tap.h"
 #include "shop/tabs/popup_shop_scroll_nested_tap.h"
 #include "shop/tabs/popup_shop_top_n_table.h"
+#include "shop/vip/popup_shop_vip.h"
 #include "state/me.h"
 #include "state/stage/stage_data.h"
 #include "state/user_data.h"
@@ -58,6 +61,7 @@ PopupShopBaseNestedTap* PopupShop::BuildContent(FocusTapIndexData kind) {
 
 PopupShopBaseNestedTap* PopupShop::BuildPackageTab() {
   auto* tab = AddPart<PopupShopPageNestedTap>(contentParentTransform);
+  AddPackagePages(*tab);
   tab->ShowFirstPage();
   return tab;
 }
@@ -86,6 +90,8 @@ PopupShopBaseNestedTap* PopupShop::BuildCurrencyTab() {
 
 PopupShopBaseNestedTap* PopupShop::BuildVipTab() {
   auto* tab = AddPart<PopupShopBaseNestedTap>(contentParentTransform);
+  PopupShopBaseItem::CreateItem(tab->ContentParent(), PopupShopVip::kTemplate,
+                                Metadata::Shop().GetInfo(DataIndex::VipShopIndex));
   return tab;
 }
 

@@ -75,9 +75,9 @@ void RollChest(RewardList& list, const ChestInfo::Info& chest, const UserData& o
   if (cardsLeft > 0) DrawFromGroup(list, owner, CardGroupOf(chest, owner), cardsLeft);
 }
 
-/// The seconds for which the boost would still run count twice.
-BigInt GoldOfTimeWarp(int seconds) {
-  const UserData& record = Me::Home();
+/// What the record's stage earns in that time. The seconds for which its boost would still run
+/// count twice.
+BigInt GoldOfTimeWarpOn(const UserData& record, int seconds) {
   if (!record.CurrentStageData) return 0;
   const int boosted = std::min(record.MultiplierActivationTime(), seconds);
   return record.CurrentStageData->GetOfflineGoldTemp(SaturatingAdd(seconds, boosted), false, true);
@@ -101,6 +101,8 @@ void AddStageAndSeason(TycoonHelper::Parameters& parameters) {
 
 }  // namespace
 
+BigInt TycoonHelper::GoldOfTimeWarp(int seconds) { return GoldOfTimeWarpOn(Me::Home(), seconds); }
+
 void TycoonHelper::InitDefineDatas() { Tuning().ReadDefineTable(); }
 
 std::optional<RewardList> TycoonHelper::GetChestGacha(int idx, int gachaCount) {
@@ -122,9 +124,10 @@ void TycoonHelper::AddRewardListItem(int gameType, RewardList& list, int rewardI
         GetChestGacha(rewardIdx, rewardValue, gameType).value_or(RewardList());
     for (const RewardData& line : contents) Merge(list, line);
   } else if (DataIndex::IsTimeWarp(rewardIdx)) {
-    list.emplace_back(rewardIdx, GoldOfTimeWarp(rewardValue));
+    list.emplace_back(rewardIdx, GoldOfTimeWarpOn(Me::GetHomeType(gameType), rewardValue));
   } else {
-    AddRewardListItem_BoxItem(list, rewardType, rewardIdx, rewardValue);
+    Merge(list,
+          {rewardIdx, rewardValue, Me::GetHomeType(gameType).GetItemCount(rewardIdx), rewardType});
   }
 }
 

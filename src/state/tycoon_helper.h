@@ -35,7 +35,11 @@ class TycoonHelper {
   static std::optional<RewardList> GetChestGacha(int idx, int gachaCount = 1);
   static std::optional<RewardList> GetChestGacha(int idx, int gachaCount, int gameType);
 
-  /// Adds a reward to a list: a chest as its contents, and a time warp as its gold.
+  /// The gold of a time warp on the current stage. The seconds for which the boost would still
+  /// run count twice.
+  static BigInt GoldOfTimeWarp(int seconds);
+  /// Adds a reward for the record of `gameType` to a list: a chest as its contents, and a time
+  /// warp as the gold of that record's stage.
   static void AddRewardListItem(int gameType, RewardList& list, int rewardIdx, int rewardValue,
                                 int rewardType);
   /// Adds a reward as it is.

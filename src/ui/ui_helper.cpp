@@ -48,6 +48,11 @@ Object* AdoptAtOrigin(Object* instance) {
   if (instance == nullptr || instance->Parent() == nullptr) return instance;
   ApplyTransform(*instance, {0, 0}, {1, 1});
   instance->SetRotation(0);
+  return AdoptLayer(instance);
+}
+
+Object* AdoptLayer(Object* instance) {
+  if (instance == nullptr || instance->Parent() == nullptr) return instance;
   const std::string& layer = instance->Parent()->Layer();
   if (instance->Layer() != layer) SetOwnLayer(*instance, layer);
   return instance;

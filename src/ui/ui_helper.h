@@ -36,15 +36,18 @@ T* AddChild(Object* parent, const Source& source) {
   return instance != nullptr ? instance->Get<T>() : nullptr;
 }
 
+/// Puts a new instance's root, but not its children, on its parent's layer.
+Object* AdoptLayer(Object* instance);
+
 /// These keep the template's own pose; the second also activates the instance.
 template <class Source>
 Object* AddChildWithTrans(Object* parent, const Source& source) {
-  return Instantiate(source, parent);
+  return AdoptLayer(Instantiate(source, parent));
 }
 
 template <class T, class Source>
 T* AddChildWithTrans(Object* parent, const Source& source) {
-  Object* instance = Instantiate(source, parent);
+  Object* instance = AdoptLayer(Instantiate(source, parent));
   if (instance == nullptr) return nullptr;
   instance->SetActive(true);
   return instance->Get<T>();

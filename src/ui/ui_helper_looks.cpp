@@ -70,6 +70,10 @@ void SetSprite(Sprite& sprite, PicturePtr picture, Vec2 dimension, float maxScl,
   sprite.Owner().SetSize(size);
 }
 
+void SetSprite(Sprite& sprite, PicturePtr picture, Vec2 dimension, std::string_view nameForDebug) {
+  SetSprite(sprite, std::move(picture), dimension, -1, -1, nameForDebug);
+}
+
 bool ParseColor(std::string_view text, Color& color) {
   const auto* named =
       std::ranges::find(kNamedColors, text, &std::pair<std::string_view, Color>::first);

@@ -25,6 +25,8 @@ void SetSprite(Sprite* sprite, std::string_view spriteName, Vec2 orgWH);
 /// and a `fixedSize` of 0 or more stands in for both sides of the picture.
 void SetSprite(Sprite& sprite, PicturePtr picture, Vec2 dimension, float maxScl = -1,
                float fixedSize = -1, std::string_view nameForDebug = {});
+/// The same, naming the picture in the error when it is missing.
+void SetSprite(Sprite& sprite, PicturePtr picture, Vec2 dimension, std::string_view nameForDebug);
 
 /// By exact name. An unknown one gives white and false.
 bool ParseColor(std::string_view text, Color& color);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <numbers>
 
 #include "core/collection_util.h"
 #include "core/math_util.h"
@@ -35,11 +36,21 @@ TEST(SimpleRatioSelector, PicksByWeightAndCanBeRefilled) {
 TEST(MathHelpers, AnglesLinesAndCurves) {
   EXPECT_EQ(Util::ClampAngle(540), 180);
   EXPECT_EQ(Util::ClampAngle(270), -90);
-  EXPECT_FLOAT_EQ(StaticUtil::AngleZ({-1, 0}), 90);
+  EXPECT_FLOAT_EQ(StaticUtil::AngleZ(Vec2{-1, 0}), 90);
   EXPECT_FLOAT_EQ(StaticUtil::DistToLine({3, 1}, {0, 0}, {0, 5}), 3);
   EXPECT_EQ(StaticUtil::NearestPointOnLine({3, 9}, {0, 0}, {0, 5}), (Vec2{0, 9}));
   EXPECT_EQ(PMath::Bezier2({0, 0}, {0, 4}, {4, 4}, 0.5f), (Vec2{1, 3}));
   EXPECT_EQ(PMath::Lerp(Vec2{}, Vec2{2, 2}, 7), (Vec2{2, 2}));
+
+  // Depth rides along untouched, and the turn of a point with depth is in radians.
+  EXPECT_FLOAT_EQ(StaticUtil::AngleZ(Vec3{-1, 0, 5}), 90);
+  const Vec3 turned = StaticUtil::RotateZ(Vec3{1, 0, 7}, std::numbers::pi_v<float> / 2);
+  EXPECT_NEAR(turned.x, 0, 1e-6);
+  EXPECT_NEAR(turned.y, 1, 1e-6);
+  EXPECT_EQ(turned.z, 7);
+  EXPECT_EQ(StaticUtil::WithXY(Vec3{1, 2, 3}, Vec2{4, 5}), (Vec3{4, 5, 3}));
+  EXPECT_EQ(StaticUtil::WithZ(Vec3{1, 2, 3}, 9), (Vec3{1, 2, 9}));
+  EXPECT_EQ(PMath::Lerp(Vec3{}, Vec3{2, 4, 6}, 0.5f), (Vec3{1, 2, 3}));
 }
 
 TEST(CollectionHelpers, StayWithinTheCollection) {

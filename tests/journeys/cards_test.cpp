@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <stdexcept>
 
+#include "engine/scene/object.h"
 #include "floor/factory_mgr.h"
 #include "floor/seats/factory_manager.h"
 #include "mainscreen/main_ui.h"
 #include "mainscreen/tycoon_facade.h"
+#include "progression/cards/exchange/popup_nut_exchange.h"
 #include "progression/cards/popup_card_inventory.h"
+#include "progression/cards/popup_part_time.h"
+#include "progression/cards/popup_upgrade_card.h"
 #include "progression/cards/seat_cards.h"
 #include "state/tuning.h"
 #include "support/journey.h"
@@ -50,6 +55,24 @@ class CardsJourney : public Journey {
 
   void DismissOffers() {
     while (back_button_listener::Top() != nullptr) Run("back\n wait 1");
+  }
+
+  /// The press's part-time offer in an event, with a fresh batch of that size.
+  PopupPartTime& OpenPartTime(int batch) {
+    EnterEvent();
+    Tuning().parttime_start_stage = StageInfo::kFirstIdx;
+    Tuning().parttime_start_manager = 99;
+    Tuning().parttime_maxcount = batch;
+    Home().eventData.EmployCnt = 0;
+    Home().eventData.EmployCoolTimeSec = 0;
+    TycoonFacade::ReloadFloor();
+    Run("wait 4");
+    DismissOffers();
+    Hub().OpenPartTimeManager(TycoonHelper::MoldLayerIndex);
+    Run("wait 1");
+    auto* popup = Hub().Owner().GetInChildren<PopupPartTime>();
+    if (popup == nullptr) throw std::runtime_error("no part-time popup");
+    return *popup;
   }
 
   static void Own(int cardIdx, int copies, int level = 1) {
@@ -100,6 +123,23 @@ TEST_F(CardsJourney, ASeatsCardIsLevelledAndHiredForExactlyItsPrice) {
   EXPECT_FALSE(game->IsOnScreen("PopupFactoryManager"));
   Run("tap Line1/Seat\n wait 1");
   EXPECT_FALSE(game->IsOnScreen("BtnEquip"));
+}
+
+// With no multiplier display to show, the level-up ends as if it had been shown, windows and all.
+TEST_F(CardsJourney, ALevelUpWhoseMultiplierCannotBeShownStillGivesTheWindowsBack) {
+  Resume(6, [] {
+    Own(kFirstManager, 3);
+    Home().AddItemCount(kNuts, 10);
+  });
+  Assets::Current().Overlay("Prefabs/UI/Floor/MachineMultiple.xml", "<group/>");
+  Run("tap StartRail/Seat\n wait 1\n tap PopupFactoryManager/btnRight\n wait 1");
+  Run("tap ManagerItem/BtnClick\n wait 1\n tap BtnLevelup\n wait 3");
+  EXPECT_EQ(Home().GetCard(kFirstManager)->Level, 2);
+  EXPECT_FALSE(Hub().UpgradePopup);
+  EXPECT_FALSE(game->IsOnScreen("MachineMultiple"));
+  EXPECT_TRUE(game->IsOnScreen("PopupFactoryManager"));
+  Run("back\n wait 1");
+  EXPECT_FALSE(game->IsOnScreen("PopupFactoryManager")) << "the back key works again";
 }
 
 TEST_F(CardsJourney, TheFirstLevelUpIsGuidedFromTheCardToTheHire) {
@@ -167,8 +207,12 @@ TEST_F(CardsJourney, WhatIsMissingLeadsToTheShops) {
   Run("tap BtnInventory\n wait 1\n tap Card50201/BtnClick\n wait 1\n tap BtnLevelup");
   Run("until PopupConnectShop 2\n wait 1\n back\n wait 1\n back\n wait 1");
   EXPECT_EQ(Home().GetCard(kFirstManager)->Level, 1);
-  Run("tap Card50202/BtnClick\n wait 1\n tap PopupUpgradeCard/BtnShop\n until PopupShop 2\n wait "
-      "1");
+  // The shortage shop sells copies of an owned card only.
+  Run("tap Card50202/BtnClick\n wait 1");
+  Hub().UpgradePopup->OnClickPopupConnectShop();
+  Run("wait 1");
+  EXPECT_FALSE(game->IsOnScreen("PopupConnectShop"));
+  Run("tap PopupUpgradeCard/BtnShop\n until PopupShop 2\n wait 1");
   EXPECT_FALSE(game->IsOnScreen("PopupCardInventory"));
 }
 
@@ -208,11 +252,17 @@ TEST_F(CardsJourney, NewCardsAreMetOneToATap) {
   EXPECT_FALSE(Hub().popupNewObj);
 }
 
-TEST_F(CardsJourney, SpareCopiesAreTradedAndDoubledByAVideo) {
+// With a multiplier of 3 the video adds twice the reward, so that the result reads what was paid.
+TEST_F(CardsJourney, SpareCopiesAreTradedAndMultipliedByAVideo) {
   Resume(8, [] { Own(kFirstManager, 25); });
+  Tuning().Ad_exchange_value = 3;
   Run("tap ExchangeButton");
   Run("wait 1");
-  Run("tap PopupNutExchange/btnExchange");
+  // A second press while the popup closes must neither take copies again nor pay again.
+  auto* exchange = Hub().Owner().GetInChildren<PopupNutExchange>();
+  ASSERT_NE(exchange, nullptr);
+  exchange->OnClickExchage();
+  exchange->OnClickExchage();
   const int nuts = Home().GetUpgradeItem();
   EXPECT_EQ(Home().GetItemCount(kFirstManager), 25 - Tuning().exchange_count);
   EXPECT_GE(nuts, Tuning().exchange_value_min);
@@ -220,8 +270,8 @@ TEST_F(CardsJourney, SpareCopiesAreTradedAndDoubledByAVideo) {
   Run("wait 1");
   Run("until PopupNutExchangeReward/btnAds 6");
   Run("tap PopupNutExchangeReward/btnAds\n wait 1");
-  EXPECT_EQ(Home().GetUpgradeItem(), nuts * 2);
-  EXPECT_EQ(game->TextOf("lbReward"), Format("x{0}", nuts * 2));
+  EXPECT_EQ(Home().GetUpgradeItem(), nuts * 3);
+  EXPECT_EQ(game->TextOf("lbReward"), Format("x{0}", nuts * 3));
   Run("tap btnOK\n wait 1");
   EXPECT_FALSE(game->IsOnScreen("PopupNutExchangeReward"));
 }
@@ -279,6 +329,26 @@ TEST_F(CardsJourney, PartTimersAreHiredUntilTheBatchMustRecharge) {
   EXPECT_FALSE(game->CanTap("btnGotoHire"));
   Run("until objHireEnabled 10");
   EXPECT_EQ(game->TextOf("lbRemainEmploy"), "2");
+}
+
+// A second press while the popup closes must not hire, or charge, again.
+TEST_F(CardsJourney, AGemHireChargesOnce) {
+  PopupPartTime& popup = OpenPartTime(/*batch=*/2);
+  const int gems = Home().GetCash();
+  popup.onClickCashEmploy();
+  popup.onClickCashEmploy();
+  Run("wait 1");
+  EXPECT_EQ(Home().GetCash(), gems - Tuning().parttime_gem_price);
+  EXPECT_EQ(Home().eventData.RemainEmployCnt(), 1);
+}
+
+// The floor looks at the hires left as soon as one is made; a recharge not yet begun would refill
+// the batch at once.
+TEST_F(CardsJourney, TheLastHireOfABatchStartsTheRecharge) {
+  OpenPartTime(/*batch=*/1).onClickCashEmploy();
+  Run("wait 1");
+  EXPECT_EQ(Home().eventData.RemainEmployCnt(), 0);
+  EXPECT_EQ(Home().eventData.EmployCoolTimeSec, Tuning().parttime_charge_time);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <optional>
 #include <set>
+#include <string>
 
 #include "engine/anim/rig.h"
 #include "engine/scene/camera.h"
@@ -11,7 +13,9 @@
 #include "state/tuning.h"
 #include "support/floor_fixture.h"
 #include "tables/events/event_period_info.h"
+#include "tables/factory/machine_slot_info.h"
 #include "tables/factory/product_info.h"
+#include "tables/metadata.h"
 
 namespace cw {
 namespace {
@@ -246,29 +250,76 @@ TEST_F(FloorJourney, ShortListsInTheTablesStopNoCake) {
   EXPECT_EQ(cake.Step(), 2);
 }
 
-TEST_F(FloorJourney, AtThePressesTopSpeedEveryCakeIsSoldExactlyOnce) {
-  StartOnStage(1, [](UserData& record) {
-    PlayToLateGame(record);
-    record.CurrentStageData->UpgradeCreateFactoryLevel(Metadata::MoldMaxLevel() - 1);
-  });
-  std::set<const RailObject*> onFloor;
-  int made = 0;
-  int sales = -CakeCount();
-  for (const auto& cake : Floor().ActiveRailObjects()) onFloor.insert(cake.Get());
-  const struct : Tracked {
-  } listener;
-  Me::Home().OnChangeGold.Connect(&listener, [&sales] { ++sales; });
-  for (int frame = 0; frame < 200 * 30; ++frame) {
-    game->Step();
-    std::set<const RailObject*> now;
-    for (const auto& cake : Floor().ActiveRailObjects()) now.insert(cake.Get());
-    for (const RailObject* cake : now) made += !onFloor.contains(cake);
-    onFloor = std::move(now);
+TEST_F(FloorJourney, SlotToolsWithoutTheirAnimationsStillWorkEveryCake) {
+  const struct {
+    const char* name;
+    void (*arrange)(const ProductRow&);
+  } cases[] = {
+      {"a machine has a back idle but no back run",
+       [](const ProductRow& product) {
+         auto& row =
+             const_cast<MachineSlotRow&>(*Metadata::MachineSlot().GetInfo(product.Machines[0]));
+         row.idle_ani_b = row.idle_ani_f;
+         row.run_ani_b.clear();
+       }},
+      {"no machine has a row",
+       [](const ProductRow&) {
+         const_cast<MachineSlotInfo&>(Metadata::MachineSlot()).ClearDatas();
+       }},
+  };
+  for (const auto& [name, arrange] : cases) {
+    SCOPED_TRACE(name);
+    StartOnStage(2, [arrange](UserData& record) {
+      StaffStage(record);
+      record.CurrentStageData->EquipCreateFactoryManager(FactoryManager::kEmpty);
+      arrange(*record.CurrentStageData->productInfo());
+    });
+    const RailObject& cake = PressCake();
+    EXPECT_EQ(SellOut(), SpongePrice() + Line(1).Price() + Line(2).Price());
+    EXPECT_EQ(cake.Step(), 2);
+    // The only complaint allowed is the table's own about the rows it lacks.
+    std::erase_if(log.errors,
+                  [](const std::string& error) { return error.starts_with("info dont exist"); });
   }
-  Press().SetAuto(FactoryManager::kEmpty);
-  SellOut();
-  EXPECT_NEAR(made, 200 / Press().CreateCooltime(), 5);
-  EXPECT_EQ(sales, made);
+}
+
+/// Runs the press at its top speed for 200 s, then lets the floor empty. The lines stand just below
+/// the cap, or at `lineLevel` when one is given.
+class TopSpeedJourney : public FloorJourney {
+ protected:
+  void ExpectEveryCakeSoldOnce(std::optional<int> lineLevel = {}) {
+    StartOnStage(1, [lineLevel](UserData& record) {
+      PlayToLateGame(record);
+      record.CurrentStageData->UpgradeCreateFactoryLevel(Metadata::MoldMaxLevel() - 1);
+      for (const auto& [layer, line] : record.CurrentStageData->FactoryDatas) {
+        line->Level = lineLevel.value_or(line->Level);
+      }
+    });
+    std::set<const RailObject*> onFloor;
+    int made = 0;
+    int sales = -CakeCount();
+    for (const auto& cake : Floor().ActiveRailObjects()) onFloor.insert(cake.Get());
+    const struct : Tracked {
+    } listener;
+    Me::Home().OnChangeGold.Connect(&listener, [&sales] { ++sales; });
+    for (int frame = 0; frame < 200 * 30; ++frame) {
+      game->Step();
+      std::set<const RailObject*> now;
+      for (const auto& cake : Floor().ActiveRailObjects()) now.insert(cake.Get());
+      for (const RailObject* cake : now) made += !onFloor.contains(cake);
+      onFloor = std::move(now);
+    }
+    Press().SetAuto(FactoryManager::kEmpty);
+    SellOut();
+    EXPECT_NEAR(made, 200 / Press().CreateCooltime(), 5);
+    EXPECT_EQ(sales, made);
+  }
+};
+
+TEST_F(TopSpeedJourney, QuickLinesSellEveryCakeExactlyOnce) { ExpectEveryCakeSoldOnce(); }
+
+TEST_F(TopSpeedJourney, CakesRollingPastBusySlotsAreStillSoldExactlyOnce) {
+  ExpectEveryCakeSoldOnce(1);
 }
 
 TEST_F(FloorJourney, AManagedFloorEarnsAboutWhatAnAbsencePays) {

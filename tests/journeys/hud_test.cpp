@@ -1,6 +1,12 @@
+#include <algorithm>
+
 #include "core/time_util.h"
+#include "core/util.h"
 #include "engine/audio/audio.h"
 #include "engine/data/localization.h"
+#include "engine/scene/frame_time.h"
+#include "engine/widgets/progress_bar.h"
+#include "events/entry/popup_enter_event.h"
 #include "floor/factory_mgr.h"
 #include "mainscreen/debug/cheats.h"
 #include "mainscreen/quests/quest_ui.h"
@@ -9,6 +15,8 @@
 #include "state/tuning.h"
 #include "support/reward_journey.h"
 #include "tables/events/event_period_info.h"
+#include "tables/stages/stage_info.h"
+#include "ui/loading_screen.h"
 
 namespace cw {
 namespace {
@@ -43,6 +51,26 @@ class Hud : public RewardJourney {
   }
 };
 
+TEST_F(Hud, TheBarFollowsEveryCurrency) {
+  StartOnStage(4);
+  const struct {
+    int item;
+    std::string_view label;
+    int (UserData::*count)() const;
+  } counters[] = {{DataIndex::FreeCashIdx, "LabelCash", &UserData::GetCash},
+                  {DataIndex::UpgradeCardItem, "LabelCard", &UserData::GetUpgradeItem},
+                  {DataIndex::AdCoinIdx, "LabelAdCoin", &UserData::GetAdCoin}};
+  for (const auto& counter : counters) {
+    SCOPED_TRACE(counter.label);
+    Me::Home().AddItemCount(counter.item, 1234);
+    game->Wait(0.1);
+    EXPECT_EQ(game->TextOf(counter.label), std::to_string((Me::Home().*counter.count)()));
+  }
+  Me::Home().AddGold(BigInt::Pow(10, 12));
+  game->Wait(0.1);
+  EXPECT_EQ(game->TextOf("Counters/Gold"), Util::ConvertNumberToShort(Me::Home().GetGold()));
+}
+
 TEST_F(Hud, TheHiringStageHandsOutItsFirstQuestsOneByOne) {
   StartOnStage(3);
   EXPECT_EQ(ShownQuests(), std::vector{1});
@@ -70,6 +98,21 @@ TEST_F(Hud, RowsFillAndTheBarRefusesAnEarlyClear) {
   Component::StopRoutine(redraws);
 }
 
+TEST_F(Hud, TargetsOfZeroDrawFullBarsWithoutSegments) {
+  StartOnStage(5);
+  const_cast<StageRow*>(Stage().stageInfo())->PossibleNextStageClearQuestValue = 0;
+  const_cast<StageQuestInfo*>(Stage().GetQuest(1)->stageQuestInfo())->MaxCount = 0;
+  Hub().UpdateQuestUI();
+  game->Wait(0.2);
+
+  Object& bar = Hub().questUI->Owner();
+  EXPECT_EQ(bar.FindDescendant("PBBar")->Get<ProgressBar>()->Value(), 1);
+  EXPECT_EQ(bar.FindDescendant("1")->FindDescendant("PBClear")->Get<ProgressBar>()->Value(), 1);
+  const std::vector<Object*> segments = bar.FindDescendant("GridPBBar")->Children();
+  EXPECT_TRUE(std::ranges::none_of(segments, &Object::IsActiveSelf));
+  EXPECT_TRUE(game->IsOnScreen("ObjectClear"));
+}
+
 TEST_F(Hud, AWonTimeAttackPaysOnceAndOnlyThenFreesTheClear) {
   StartOnStage(6, [](UserData& record) { record.CurrentStageData->SetStartTimeAttack(); });
   game->Wait(1.5);
@@ -90,6 +133,18 @@ TEST_F(Hud, AWonTimeAttackPaysOnceAndOnlyThenFreesTheClear) {
   WaitForFloor();
   EXPECT_FALSE(game->IsOnScreen("objTimeAttack"));
   Run("tap BtnBar\nuntil PopupStageClear 1");
+}
+
+TEST_F(Hud, TheFreeTimeWarpLeadsToTheCurrencyTab) {
+  StartOnStage(5, [](UserData& record) {
+    StaffStage(record);
+    for (auto& tick : record.shopData.PossibleOpenFreeChestTicks) {
+      tick = Host::Current().clock.UtcTicks() + 3600 * kTicksPerSecond;
+    }
+  });
+  game->Wait(1.1);
+  Run("tap BtnShopAds\nuntil PopupShop 1\nwait 0.5");
+  EXPECT_TRUE(game->IsOnScreen("CurrencyTable"));
 }
 
 TEST_F(Hud, LockedButtonsNameTheirStage) {
@@ -117,6 +172,62 @@ TEST_F(Hud, InAnEventTheEntryButtonLeadsHome) {
   WaitForFloor();
   EXPECT_FALSE(IsEventGame());
   EXPECT_FALSE(game->IsOnScreen("eventPointBG"));
+}
+
+TEST_F(Hud, AfterItsEventEndsTheEntryButtonCountsNoOtherEvent) {
+  StartOnStage(8);
+  const EventPeriodInfo& calendar = Metadata::EventPeriod();
+  const int eventIdx = calendar.GetIsEventIdx(/*onlyEvent=*/true);
+  Me::GetHomeType(eventIdx).ForcedClearStage(DataIndex::StageBaseIdx + 4);
+  Me::GetHomeType(eventIdx).SaveData();
+  TycoonFacade::ChangeGame(eventIdx);
+  WaitForFloor();
+
+  Host::Current().clock.Advance(calendar.GetEventRemainTime(eventIdx, /*pre=*/false) + 60);
+  const int next = calendar.GetIsEventIdx(/*onlyEvent=*/false);
+  ASSERT_NE(next, eventIdx);
+  ASSERT_FALSE(calendar.GetEventRemainTimeStr(next, !calendar.IsEvent(next)).empty())
+      << "another event must be on offer for this to show anything";
+  game->Wait(1.1);
+  EXPECT_FALSE(game->IsOnScreen("EventEnterButton/lbTime"));
+}
+
+TEST_F(Hud, AnOtherGameRewardTakenInAnEventStaysTakenAtHome) {
+  StartOnStage(8, {}, {"other_game_url_2=https://example.org/two"});
+  const int eventIdx = Metadata::EventPeriod().GetIsEventIdx(/*onlyEvent=*/true);
+  Me::GetHomeType(eventIdx).ForcedClearStage(DataIndex::StageBaseIdx + 4);
+  Me::GetHomeType(eventIdx).SaveData();
+  TycoonFacade::ChangeGame(eventIdx);
+  WaitForFloor();
+  const int gems = Gems();
+  Hub().OpenOtherGamePopup();
+  Run("wait 0.5\ntap Title2/Button\nwait 0.5\nback\nwait 0.5");
+
+  // Quitting saves only the record in play; the main one must have been saved with the mark.
+  game->Restart();
+  WaitForFloor();
+  TycoonFacade::ChangeGame(kMainGameType);
+  WaitForFloor();
+  EXPECT_EQ(Gems(), gems + Tuning().link_reward_value);
+  Hub().OpenOtherGamePopup();
+  Run("wait 0.5\ntap Title2/Button\nwait 0.2");
+  EXPECT_EQ(Gems(), gems + Tuning().link_reward_value);
+  EXPECT_FALSE(game->IsOnScreen("Title2/Sprite_Reward"));
+}
+
+TEST_F(Hud, ASecondEventOpeningRedrawsTheWindowAndWaitsBehindIt) {
+  StartOnStage(8);
+  const int eventIdx = Metadata::EventPeriod().GetIsEventIdx(/*onlyEvent=*/true);
+  Hub().OpenEventEnterPopup(eventIdx);
+  game->Wait(0.5);
+  Hub().ActiveLoadingScreen(kMainGameType, true);
+  Hub().OpenEventEnterPopup(eventIdx);
+  Hub().OpenTimeAttackPopup();
+  Hub().loadingScreen()->Hide();
+  game->Wait(1.5);
+  EXPECT_EQ(Hub().Owner().GetAllInChildren<PopupEnterEvent>().size(), 1u);
+  EXPECT_FALSE(game->IsOnScreen("PopupTimeAttack"));
+  Run("tap PopupEnterEvent/btnClose\nuntil PopupTimeAttack 2");
 }
 
 TEST_F(Hud, TheExchangeButtonRestsAfterAnExchange) {
@@ -192,6 +303,26 @@ TEST_F(Hud, TheStageCheatReloadsBackwardsAndStopsAtTheLastStage) {
 
   Cheats::GoToStage(2'000'000'000, 0);
   EXPECT_EQ(Stage().stageInfo()->NextStageIdx, Metadata::LastIdx);
+}
+
+TEST_F(Hud, TheCheatsRefuseWhatWouldBreakTheFloor) {
+  StartOnStage(8, {}, {"development=true"});
+  const int eventIdx = Metadata::EventPeriod().GetIsEventIdx(/*onlyEvent=*/true);
+  Me::GetHomeType(eventIdx).ForcedClearStage(DataIndex::StageBaseIdx + 4);
+  Me::GetHomeType(eventIdx).SaveData();
+  TycoonFacade::ChangeGame(eventIdx);
+  WaitForFloor();
+
+  Cheat("eventRemove", std::to_string(eventIdx), "setEventRemove");
+  game->Wait(0.5);
+  EXPECT_TRUE(Me::IsHomeData(eventIdx));
+  EXPECT_TRUE(Me::Home().CurrentStageData);
+
+  for (const int speed : {0, -3}) {
+    Cheats::SetGameSpeed(speed);
+    EXPECT_EQ(Time::Scale(), 1) << speed;
+    EXPECT_EQ(TycoonFacade::factoryMgr()->RailMoveTime(), 1) << speed;
+  }
 }
 
 }  // namespace

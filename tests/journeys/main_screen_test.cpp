@@ -3,6 +3,7 @@
 
 #include "core/const_string.h"
 #include "core/util.h"
+#include "engine/data/assets.h"
 #include "engine/scene/object.h"
 #include "floor/factory_mgr.h"
 #include "floor/rails/side_rail.h"
@@ -12,6 +13,7 @@
 #include "mainscreen/tycoon_facade.h"
 #include "support/journey.h"
 #include "support/record_fixture.h"
+#include "tables/events/event_period_info.h"
 #include "tables/stages/stage_time_attack_info.h"
 
 namespace cw {
@@ -145,12 +147,32 @@ TEST_F(MainScreenJourney, TheGreetingsComeOneAtATime) {
   while (Metadata::StageTimeAttack().GetInfo(DataIndex::StageBaseIdx + stageNumber) == nullptr) {
     ASSERT_LT(++stageNumber, 100);
   }
-  Resume(stageNumber, StaffStage, /*secondsAway=*/3600);
+  // An event that was played ends while the player is away, and awaits its exchange.
+  const EventPeriodInfo& calendar = Metadata::EventPeriod();
+  const int eventIdx = calendar.GetIsEventIdx(/*onlyEvent=*/true);
+  ASSERT_NE(eventIdx, 0);
+  const auto away = static_cast<double>(calendar.GetEventRemainTime(eventIdx, /*pre=*/false) + 60);
+  Resume(
+      stageNumber,
+      [eventIdx](UserData& record) {
+        StaffStage(record);
+        UserData& event = Me::GetHomeType(eventIdx);
+        event.ForcedClearStage(DataIndex::StageBaseIdx + 2);
+        event.SaveData();
+      },
+      away);
   EXPECT_TRUE(game->IsOnScreen("PopupOfflineReward"));
+  EXPECT_FALSE(game->IsOnScreen("PopupEnterEvent"));
   EXPECT_FALSE(game->IsOnScreen("PopupTimeAttack"));
 
-  Run("wait 1\n tap PopupOfflineReward/btnGet\n until PopupTimeAttack 3");
+  Run("wait 1\n tap PopupOfflineReward/btnGet\n until PopupEnterEvent/exchangeButton 3");
   EXPECT_FALSE(game->IsOnScreen("PopupOfflineReward"));
+  EXPECT_FALSE(game->IsOnScreen("PopupTimeAttack"));
+
+  // The exchange cannot be put off, and the time attack waits for it.
+  Run("wait 1\n tap PopupEnterEvent/btnClose\n wait 1\n tap PopupEnterEvent/exchangeButton");
+  Run("until PopupTimeAttack 5\n wait 2");
+  EXPECT_FALSE(game->IsOnScreen("PopupEnterEvent"));
 }
 
 TEST_F(MainScreenJourney, ANewCardShowsItsLineWithTheWindowsPutAside) {
@@ -172,6 +194,27 @@ TEST_F(MainScreenJourney, ANewCardShowsItsLineWithTheWindowsPutAside) {
   game->Until("PopupCardInventory", 5);
   EXPECT_EQ(line.MachineSortingLayer(), restingLayer);
   EXPECT_TRUE(Me::Home().OpenCardList.empty());
+}
+
+// A line whose multiplier cannot be shown is passed over, and the windows are not lost.
+TEST_F(MainScreenJourney, ALineThatCannotShowItsMultiplierIsPassedOver) {
+  Resume(4, StaffStage);
+  Assets::Current().Overlay("Prefabs/UI/Floor/MachineMultiple.xml", "<group/>");
+  Run("tap BtnInventory\n wait 1");
+  const SideRail& first = *Floor().GetSideRail(1);
+  const SideRail& second = *Floor().GetSideRail(2);
+  const std::string restingLayer = first.MachineSortingLayer();
+  const RewardList reward{{first.MachineCardIdx(), 1}, {second.MachineCardIdx(), 1}};
+  Hub().OpenRewardPopup(reward);
+  Me::Home().Grant(reward);
+
+  TapThrough("PopupReward", {"BtnExit", "BtnSkip", "BtnStart", "BtnTouch"});
+  TapThrough("PopupNewObject", {"btnNext"});
+  game->Until("PopupCardInventory", 1);
+  EXPECT_EQ(first.MachineSortingLayer(), restingLayer);
+  EXPECT_EQ(second.MachineSortingLayer(), restingLayer);
+  Run("wait 0.5\n back\n wait 1");
+  EXPECT_FALSE(game->IsOnScreen("PopupCardInventory")) << "the back key works again";
 }
 
 }  // namespace

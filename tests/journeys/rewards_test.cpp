@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "core/time_util.h"
+#include "engine/data/localization.h"
+#include "progression/rewards/popup_reward.h"
+#include "state/tuning.h"
 #include "support/reward_journey.h"
 
 namespace cw {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr int kNut = DataIndex::FreeNutIdx;
 
@@ -16,13 +20,14 @@ class Chest : public RewardJourney {
   void Present() {
     const RewardList lines{{DataIndex::FreeCashIdx, 3}, {kNut, 5}};
     nutsBefore = Nuts();
-    Hub().OpenRewardPopup(lines, true, [this] { ++closings; });
+    presenter = Hub().OpenRewardPopup(lines, true, [this] { ++closings; });
     Me::Home().Grant(lines);
   }
   static void MakeVip(UserData& record) { record.setAdsSkipActive(true); }
 
   int nutsBefore = 0;
   int closings = 0;
+  Handle<PopupReward> presenter;
 };
 
 TEST_F(Chest, OpensByItselfRevealsInOrderAndPaysOnceWithoutTheVideo) {
@@ -52,12 +57,19 @@ TEST_F(Chest, AVideoDoublesItAndSparesThePlayerWhatWouldFollow) {
   EXPECT_EQ(closings, 0);
 }
 
+// A multiplier other than 2 tells "twice" from "times the multiplier", and a second press made
+// while the presenter closes must not pay again.
 TEST_F(Chest, AVipGetsTheExtraFromTheClaimButtonWhereThereIsNoVipButton) {
   StartOnStage(4, MakeVip);
+  Tuning().Ad_Chest_double_value = 3;
   Present();
   SkipThroughChest();
-  ClaimChest();
-  EXPECT_EQ(Nuts(), nutsBefore + 10);
+  EXPECT_THAT(game->TextOf("PopupReward/Container"), HasSubstr("x15"));
+  game->Until("PopupReward/BtnExit");
+  presenter->OnClickClaim();
+  ASSERT_TRUE(presenter);
+  presenter->OnClickClaim();
+  EXPECT_EQ(Nuts(), nutsBefore + 15);
 }
 
 TEST_F(Chest, AVipElsewhereClaimsWithTheVipButtonAlone) {
@@ -66,7 +78,10 @@ TEST_F(Chest, AVipElsewhereClaimsWithTheVipButtonAlone) {
   SkipThroughChest();
   game->Wait(2);
   EXPECT_FALSE(game->IsOnScreen("PopupReward/BtnExit"));
-  game->Tap("PopupReward/BtnVip");
+  game->Until("PopupReward/BtnVip");
+  presenter->OnClickVip();
+  ASSERT_TRUE(presenter);
+  presenter->OnClickVip();
   EXPECT_EQ(Nuts(), nutsBefore + 10);
 }
 
@@ -130,6 +145,10 @@ TEST_F(Treats, TheDailyRewardIsTakenOnceADay) {
   StartOnStage(4);
   const int nuts = Nuts();
   Run("tap BtnDaily\nwait 0.5");
+  // Each day is labelled with the key of the row it pays.
+  const std::string track = game->TextOf("PopupDailyReward");
+  EXPECT_THAT(track, HasSubstr(LocalizeFormat("popup_daily_day", 1)));
+  EXPECT_THAT(track, Not(HasSubstr(LocalizeFormat("popup_daily_day", 8))));
   DoubleTap("PopupDailyReward/BtnClaim");
   EXPECT_GT(Nuts(), nuts);
   EXPECT_EQ(Me::Home().DailyRewardCount, 1);

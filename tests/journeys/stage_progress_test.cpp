@@ -4,6 +4,8 @@
 #include "mainscreen/tutorial/tutorial_panel.h"
 #include "state/tuning.h"
 #include "support/reward_journey.h"
+#include "tables/events/event_period_info.h"
+#include "tables/stages/stage_time_attack_info.h"
 
 namespace cw {
 namespace {
@@ -54,6 +56,15 @@ TEST_F(StageProgress, AQuestPaysItsChestOnce) {
   EXPECT_EQ(Stage().QuestClearCount, 1);
   EXPECT_GT(Nuts(), nuts);
   EXPECT_TRUE(game->IsOnScreen("PopupReward"));
+}
+
+TEST_F(StageProgress, AQuestWithNoGoalReadsDone) {
+  StartOn(4);
+  const_cast<StageQuestInfo*>(Stage().GetQuest(1)->stageQuestInfo())->MaxCount = 0;
+  Hub().UpdateQuestUI();
+  Run("wait 0.5\ntap QuestBar/1/BtnBG\nwait 0.5");
+  EXPECT_EQ(game->TextOf("PopupQuestDetail/PBClear"), "0/0");
+  EXPECT_TRUE(game->CanTap("PopupQuestDetail/BtnClaim"));
 }
 
 TEST_F(StageProgress, NewCardsAreShownOffAfterADoubledChest) {
@@ -115,6 +126,22 @@ TEST_F(StageProgress, AClearLeadsToTheNextFloorAndItsTimeAttack) {
   const int nuts = Nuts();
   Run("wait 1.5\ntap QuestBar/objTimeAttack\nuntil PopupReward 1");
   EXPECT_GT(Nuts(), nuts);
+}
+
+// One left waiting in the opening queue may come up after the player has entered an event.
+TEST_F(StageProgress, InAnEventATimeAttackClosesWithoutStartingItsClock) {
+  StartOn(8);
+  const int eventIdx = Metadata::EventPeriod().GetIsEventIdx(/*onlyEvent=*/true);
+  TycoonFacade::ChangeGame(eventIdx);
+  WaitForFloor();
+  StageTimeAttackRow attack = *Metadata::StageTimeAttack().GetInfo(DataIndex::StageBaseIdx + 6);
+  attack.key = attack.StageIdx = Stage().Idx;
+  const_cast<RowMap<StageTimeAttackRow>&>(Metadata::StageTimeAttack().Infos()).Add(attack);
+  Hub().OpenTimeAttackPopup();
+  Run("until PopupTimeAttack\nwait 0.5\ntap PopupTimeAttack/btnClose\nwait 1");
+  EXPECT_EQ(Hub().Owner().FindChild("PopupTimeAttack"), nullptr);
+  EXPECT_EQ(Stage().timeAttack_StartTime, 0);
+  EXPECT_EQ(Me::GetBaseHome().CurrentStageData->timeAttack_StartTime, 0);
 }
 
 TEST_F(StageProgress, WithoutAChestTheNextFloorStillComesWithItsGift) {

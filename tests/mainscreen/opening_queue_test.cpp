@@ -1,7 +1,11 @@
 #include <map>
 #include <string>
 
+#include "mainscreen/prompts/popup_review.h"
+#include "progression/cards/showcases/popup_new_object.h"
 #include "support/hub_fixture.h"
+#include "tables/cards/card_info.h"
+#include "tables/metadata.h"
 #include "ui/loading_screen.h"
 
 namespace cw {
@@ -78,6 +82,28 @@ TEST_F(OpeningQueueTest, WaitsForAnOpenPopupThatWasOnlyRefreshed) {
   EndLoading();
   EXPECT_EQ(opened, "a");
   Close('a');
+  EXPECT_EQ(opened, "ab");
+}
+
+TEST_F(OpeningQueueTest, WaitsForAPromptWithoutMotionAndForNewCards) {
+  hub.OpenReviewPopup();
+  Request('a');
+  EndLoading();
+  ASSERT_TRUE(Shown("PopupReview"));
+  EXPECT_EQ(opened, "") << "the prompt opens without a motion, and is up all the same";
+  Shown("PopupReview")->Get<PopupReview>()->onClickNo();
+  Wait(1);
+  EXPECT_EQ(opened, "a");
+
+  hub.ActiveLoadingScreen(kMainGameType, true);
+  Request('b');
+  Close('a');
+  PopupNewObject* cards =
+      hub.OpenNewObjectPopup({Metadata::Card().GetInfo(DataIndex::MoldManagerIdx)});
+  EndLoading();
+  EXPECT_EQ(opened, "a");
+  cards->OnClickClose();
+  Wait(1);
   EXPECT_EQ(opened, "ab");
 }
 

@@ -1,4 +1,6 @@
+#include "engine/data/assets.h"
 #include "engine/scene/camera.h"
+#include "engine/scene/instantiate.h"
 #include "mainscreen/tutorial/tutorial_arrow.h"
 #include "mainscreen/tutorial/tutorial_panel.h"
 #include "mainscreen/tutorial/tutorial_speech.h"
@@ -63,6 +65,23 @@ TEST_F(TutorialOverlayTest, AnArrowFollowsTheFloorAndLeavesWithItsTarget) {
   press.DestroyNow();
   Step();
   EXPECT_EQ(Count<TutorialArrow>(), 0);
+}
+
+// The quest tutorial's opening follows the quest bar below a notch, and stays as laid out when
+// nothing was moved, as on a screen with no UI above it.
+TEST_F(TutorialOverlayTest, TheQuestOpeningFollowsOnlyAQuestBarThatMoved) {
+  host->device.SetSafeArea({{0, 0}, {750, 1234}});
+  Assets::Current().Overlay("Test/SafeArea.xml", R"(<group component="UISafeAreaOffsetController"
+      safe-area="true"><group ref="safeTop" y="600"/></group>)");
+  for (const bool underUI : {true, false}) {
+    SCOPED_TRACE(underUI ? "under the UI" : "with no UI");
+    Object& safeArea = *Instantiate("Test/SafeArea", underUI ? &root : &Object::Create("Plain"));
+    Step();
+    Object& panel = *Instantiate("Prefabs/Tutorial/Tutorial_QuestComplete", &safeArea);
+    Step();
+    const float shift = underUI ? 1234 - 667 + 43 - 600 : 0;
+    EXPECT_EQ(panel.FindDescendant("DimBasisSprite")->LocalPosition().y, 485 + shift);
+  }
 }
 
 }  // namespace

@@ -45,6 +45,13 @@ TEST_F(TypedPreferencesTest, IsSavedInTheBackgroundAndAtQuitDeletionsToo) {
   World::Current().NotifyQuit();
   host.Restart();
   EXPECT_FALSE(HasKey("v"));
+
+  SetInt("n", 1);
+  Save();
+  DeleteAll();
+  Save();
+  host.Restart();
+  EXPECT_FALSE(HasKey("n"));
 }
 
 TEST_F(TypedPreferencesTest, EveryKindOfDamageFallsBackOnTheBackup) {

@@ -1,6 +1,9 @@
 #include "progression/cards/seat_cards.h"
+#include "progression/cards/card_gauge_ui.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 #include "support/record_fixture.h"
 #include "support/test_host.h"
@@ -39,6 +42,13 @@ TEST_F(SeatCardsTest, GapsInTheTablesLeaveCellsEmpty) {
   Requirements().clear();
   EXPECT_EQ(SeatCards::OfLayer(Stage(), 1).value().shown[0], SeatCards::kNone);
   EXPECT_FALSE(SeatCards::OfLayer(Stage(), 99));
+}
+
+TEST(CardGauge, IsFullWhenNoCopiesAreNeeded) {
+  for (const auto& [copies, needed, share] :
+       {std::tuple{0, 0, 1.0f}, {3, 0, 1.0f}, {5, 10, 0.5f}, {12, 10, 1.0f}, {0, 4, 0.0f}}) {
+    EXPECT_EQ(CardGaugeUI::Share(copies, needed), share) << copies << "/" << needed;
+  }
 }
 
 }  // namespace

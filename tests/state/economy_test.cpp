@@ -1,3 +1,4 @@
+#include "engine/data/text.h"
 #include "state/game_time.h"
 #include "state/state_test.h"
 
@@ -142,6 +143,18 @@ TEST_F(EconomyTest, TheBoostRunsDownWhileStoredAndIsNeverNegative) {
     Quit(away);
     EXPECT_EQ(Home().MultiplierActivationTime(), left);
   }
+  // Older saves may hold a boost that was run down past zero.
+  Home().SetMultiplierActivationTime(0);
+  Quit(3000);
+  ASSERT_THAT(Home().ToText(), testing::HasSubstr(R"("_strMultiplierActivationTime":"0")"));
+  StartFrom(ReplaceAll(Home().ToText(), R"("_strMultiplierActivationTime":"0")",
+                       R"("_strMultiplierActivationTime":"-5")"));
+  EXPECT_EQ(Home().MultiplierActivationTime(), 0);
+  EXPECT_EQ(Home().OriginMultiplierActivationtime, 0);
+  Home().UpdateOfflineValue();
+  EXPECT_EQ(screen->offers.at(0).sec, 3000);
+  EXPECT_EQ(screen->offers.at(0).extraSec, 0);
+
   Home().SetMultiplierActivationTime(-5);
   Home().AddMultiplierActivationTime(300);
   EXPECT_EQ(Home().MultiplierActivationTime(), 300);

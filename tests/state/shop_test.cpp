@@ -104,6 +104,7 @@ TEST_F(ShopTest, APackageRunsForItsTimeOutsideTheRegionBuild) {
   packages.ResetPackageCooltime();
   packages.SetBought();
   EXPECT_FALSE(packages.IsActivePackage());
+  EXPECT_EQ(packages.GetPackageRemainTimeWith(200001), 0) << "nothing fills the saved list";
 }
 
 TEST_F(ShopTest, AChestSpendsItsCardBudgetOnFixedLinesFirst) {

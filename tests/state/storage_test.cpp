@@ -118,9 +118,13 @@ TEST_F(StorageTest, NothingIsStoredBeforeTheStartNorFromARecordThatWasNeverLoade
 TEST_F(StorageTest, ChangesToOtherRecordsAreSavedButALookIsNot) {
   EXPECT_EQ(Me::GetHomeType(kClosedEvent).GetItemCount(DataIndex::MoldManagerIdx), 1);
   Home().AddItemCount(DataIndex::EventScoreIdx, 25);
+  Home().AddItemCount(DataIndex::EventPointIdx, 5);
   EXPECT_EQ(Stored(kEvent)["EventData"]["strPoint"].AsString(), "25");
+  EXPECT_EQ(Stored(kEvent)["EventData"]["strPointPassValue"].AsString(), "5");
 
   EXPECT_EQ(SwitchRecord(kEvent).eventData.point, 25);
+  Home().SetOtherGameRewarded(2);
+  EXPECT_TRUE(Stored()["OtherGameReward"]["2"].AsBool());
   Me::GetBaseHome().collectionData.SetCollectionView(0, 1, true);
   EXPECT_TRUE(SwitchRecord(kMainGameType).collectionData.IsCollectionView(0, 1));
   EXPECT_TRUE(Stored(kClosedEvent).IsNull());

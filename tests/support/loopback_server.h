@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -13,7 +14,8 @@
 
 namespace cw {
 
-/// A real HTTP server on this machine that gives every request the same reply.
+/// A real HTTP server on this machine that gives every request the same reply, unless a reply is
+/// given for its path.
 class LoopbackServer {
  public:
   struct Reply {
@@ -52,6 +54,11 @@ class LoopbackServer {
     const std::scoped_lock lock(mutex);
     reply = std::move(value);
   }
+  /// For the requests of this path, whatever their query.
+  void ReplyTo(const std::string& path, Reply value) {
+    const std::scoped_lock lock(mutex);
+    byPath.insert_or_assign(path, std::move(value));
+  }
   std::vector<Request> Requests() {
     const std::scoped_lock lock(mutex);
     return requests;
@@ -62,7 +69,8 @@ class LoopbackServer {
     const std::scoped_lock lock(mutex);
     requests.push_back(
         {request.method, request.target, request.get_header_value("Content-Type"), request.body});
-    return reply;
+    const auto found = byPath.find(request.path);
+    return found != byPath.end() ? found->second : reply;
   }
 
   httplib::Server server;
@@ -70,6 +78,7 @@ class LoopbackServer {
   int port = 0;
   std::mutex mutex;
   Reply reply;
+  std::map<std::string, Reply> byPath;
   std::vector<Request> requests;
 };
 

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "core/game_type.h"
+#include "core/time_util.h"
 #include "engine/data/text.h"
 #include "platform/analytics/firebase_helper.h"
 #include "tables/cards/card_info.h"
@@ -276,6 +277,23 @@ TEST_F(Tables, RowsMayComeInAnyOrder) {
       Rows("level|price|value|speed|reward_idx|reward_count", {"5|1|1|1|1|1", "3|1|1|1|1|1"}));
   EXPECT_EQ(carry.MaxLevel(), 5);
   EXPECT_EQ(Errors(), Lines{"already exist data, key: 1"});
+}
+
+TEST_F(Tables, AnAdStepWritesItsTimeAsADurationAndACarrierLevelIsLookedUp) {
+  const auto& ads =
+      Parse<AccureAdsInfo>(Rows("order|item_idx|item_value|text",
+                                {"1|10302|5400|timestring_day", "2|10200|30|timestring_day"}));
+  EXPECT_EQ(ads.Infos()[0].Text(), TimeUtil::GetTimeStringFromIntSec(5400) + "d");
+  EXPECT_EQ(ads.Infos()[1].Text(), "30d");
+  EXPECT_TRUE(ads.IsContains(2));
+  EXPECT_FALSE(ads.IsContains(3));
+
+  const auto& carry = Parse<CarryValueInfo>(Rows("level|price|value|speed|reward_idx|reward_count",
+                                                 {"1|1000000000000000000001|2|1.5|3|4"}));
+  EXPECT_EQ(carry.GetInfo(1)->price, BigInt::Parse("1000000000000000000001").value());
+  EXPECT_FLOAT_EQ(carry.GetInfo(1)->Speed, 1.5f);
+  EXPECT_EQ(carry.GetInfo(2), nullptr);
+  EXPECT_EQ(Errors(), Lines{"info dont exist, idx: 2"});
 }
 
 }  // namespace

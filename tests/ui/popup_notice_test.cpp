@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/widgets/button.h"
+#include "engine/widgets/label.h"
 #include "support/window_fixture.h"
 
 namespace cw {
@@ -33,6 +34,8 @@ class PopupNoticeTest : public WindowFixture {
 TEST_F(PopupNoticeTest, TheGreyButtonQuits) {
   AskToQuit();
   EXPECT_EQ(Named<Button>("btnOK").NormalSprite(), "Btn_Upgrade_1");
+  EXPECT_EQ(Named("btnOK").FindChild("Label")->Get<Label>()->OutlineColor(),
+            (Color{0.5f, 0.5f, 0.5f}));
   TapOn("btnOK");
   EXPECT_TRUE(host->IsQuitRequested());
 }

@@ -69,6 +69,21 @@ def title_frame():
     return document(96, 96, shapes, nine_slice=(26, 26, 26, 26))
 
 
+def entry_ribbon():
+    """The heading over the event window's rewards: a grape band with folded tails."""
+    tail = polygon([(44, 18), (3, 18), (16, 44), (3, 70), (44, 70)], dark(GRAPE, 0.28))
+    shapes = tail + polygon([(116, 18), (157, 18), (144, 44), (157, 70), (116, 70)], dark(GRAPE, 0.28))
+    shapes += rect(28, 2, 104, 58, 12, GRAPE) + rect(38, 8, 84, 12, 6, WHITE, stroke=None, opacity=0.38)
+    return document(160, 72, shapes, nine_slice=(52, 30, 52, 40))
+
+
+def entry_well():
+    """The well that holds the event window's reward tiles."""
+    shapes = rect(2, 2, 92, 92, 26, light(GRAPE, 0.78))
+    shapes += rect(10, 12, 76, 74, 20, light(GRAPE, 0.88), stroke=None)
+    return document(96, 96, shapes, nine_slice=(30, 30, 30, 30))
+
+
 def generate():
     pictures = {
         "Wheel_Disc_1": disc([STRAWBERRY, CREAM, MINT, CREAM]),
@@ -81,6 +96,8 @@ def generate():
         "PointPass_Bg_Disable": marker(MAGENTA),
         "Ladder_Frame": reward_frame(),
         "Invest_Frame": title_frame(),
+        "EventEnter_Frame_RewardTitle_1": entry_ribbon(),
+        "EventEnter_Frame_Reward_1": entry_well(),
     }
     for name, text in pictures.items():
         yield f"Event/{name}.svg", text

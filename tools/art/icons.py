@@ -287,6 +287,7 @@ def general():
         "Icon_Chef": place(m.chef_hat(), 0, 30, 1.3),
         "Icon_Clock": m.clock(),
         "Icon_Cloud": m.cloud() + place(m.arrow(SKY), 0, 14, 0.55),
+        "Icon_CloudDown": m.cloud() + place(m.arrow(ORANGE), 0, 14, 0.55, 180),
         "Icon_Exchange": exchange(),
         "Icon_Factory": factory(),
         "Icon_Gift": m.gift(),

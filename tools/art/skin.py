@@ -256,6 +256,9 @@ def pictures():
         yield f"Btn_Upgrade_{index}", button(colour)
     for name, colour in GAUGES.items():
         yield f"Gauge_{name}", gauge(colour)
+    # The x2 button's bar: butter while it offers a boost, leaf while one runs.
+    yield "Ad_Gauge", gauge(BUTTER)
+    yield "Ad_Gauge1", gauge(LEAF)
     for index, colour in enumerate((light(BUTTER, 0.45), CREAM, "#E2F9CC")):
         yield f"Bg_Quest_{index}", plate(20, colour)
     for frame, prefix, colour in CARDS:

@@ -3,10 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <iomanip>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/data_index.h"
@@ -14,12 +17,22 @@
 #include "drive/auto_player.h"
 #include "drive/driver.h"
 #include "drive/monkey.h"
+#include "drive/picture_server.h"
 #include "drive/screen_view.h"
+#include "engine/base/per_run.h"
 #include "engine/data/text.h"
+#include "engine/host/host.h"
+#include "engine/scene/world.h"
+#include "mainscreen/main_ui.h"
+#include "mainscreen/tycoon_facade.h"
+#include "platform/boot/tessik_rec.h"
+#include "platform/recommend/g_view_button.h"
+#include "platform/recommend/simple_webview.h"
 #include "state/me.h"
 #include "state/ports.h"
 #include "state/stage/quest_data.h"
 #include "state/stage/stage_data.h"
+#include "state/stage_race_data.h"
 #include "state/user_data.h"
 #include "tables/metadata.h"
 #include "tables/stages/stage_info.h"
@@ -30,6 +43,8 @@ namespace {
 
 constexpr double kSettleSeconds = 3;
 constexpr int kMostWindows = 10;
+/// Real seconds for the pictures of `recommend` to arrive.
+constexpr double kServePatience = 5;
 
 /// A command being carried out, with the words that follow its name.
 struct Call {
@@ -120,6 +135,47 @@ void FinishQuests(const Call& /*call*/) {
   Ports::MainScreen().UpdateQuestUI();
 }
 
+/// Opens a window that no button of the game offers.
+void OpenWindow(const Call& c) {
+  MainUI& mainUI = *TycoonFacade::mainUI();
+  if (c.words[0] == "race") return mainUI.OpenStageRacePopup();
+  if (c.words[0] != "worldmap") c.Reject(0, "worldmap or race");
+  const UserData& record = Me::Home();
+  const StageRow* stage = record.CurrentStageData ? record.CurrentStageData->stageInfo() : nullptr;
+  mainUI.OpenWorldmapPopup(record.CurrentStageIdx(), stage != nullptr ? stage->NextStageIdx : -1);
+}
+
+/// Starts a stage race, which nothing in the game starts yet, with that many points.
+void StartRace(const Call& c) {
+  StageRaceData& race = Me::Home().raceData;
+  race.startRace();
+  race.racePoint = c.Count(0);
+}
+
+/// Serves these pictures as the recommended games, and opens their panel.
+void Recommend(const Call& c) {
+  struct Served {
+    std::unique_ptr<PictureServer> server;
+  };
+  auto& served = PerRun<Served>().server;
+  served = std::make_unique<PictureServer>(c.words);
+  Host::Current().settings.Set("list_service_url", served->Address());
+  if (TessikRec* rec = TessikRec::Instance()) rec->ShowTessikAd();
+  // The pictures come over the network, while the frames run as fast as they can.
+  const auto shown = [count = c.words.size()] {
+    const auto* panel = World::Current().Find<SimpleWebview>();
+    return panel != nullptr && std::ranges::count_if(panel->ViewButtons(), [](const auto& button) {
+                                 return button && button->Owner().IsActiveSelf();
+                               }) == static_cast<std::ptrdiff_t>(count);
+  };
+  const double deadline = Host::Current().clock.RealSeconds() + kServePatience;
+  while (!shown() && Host::Current().clock.RealSeconds() < deadline) {
+    c.driver.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  if (!shown()) throw DriveError("the recommended pictures did not arrive");
+}
+
 constexpr Command kCommands[] = {
     {"wait S", [](const Call& c) { c.driver.Wait(c.Seconds(0)); }},
     {"until NAME [S]",
@@ -135,6 +191,9 @@ constexpr Command kCommands[] = {
     {"skip N", SkipToStage},
     {"give ITEM N", Give},
     {"finish", FinishQuests},
+    {"open worldmap|race", OpenWindow},
+    {"race POINTS", StartRace},
+    {"recommend PICTURE...", Recommend},
     {"play N", [](const Call& c) { AutoPlayer(c.driver, c.answer).Play(c.Count(0)); }},
     {"monkey N", [](const Call& c) { Monkey(c.driver).Play(c.Count(0)); }},
     {"render on|off", SetRendering},

@@ -18,8 +18,10 @@
 #include "floor/overlay/machine_ui.h"
 #include "floor/overlay/related_ingame_ui.h"
 #include "mainscreen/tycoon_facade.h"
+#include "shop/boosts/fly_ads_object.h"
 #include "state/me.h"
 #include "state/stage/stage_data.h"
+#include "state/tuning.h"
 #include "state/user_data.h"
 
 namespace cw {
@@ -32,6 +34,12 @@ constexpr std::string_view kMultipleTemplate = "Prefabs/UI/Floor/MachineMultiple
 constexpr int kFirstBonusPanelStage = 4;
 constexpr float kDimmedAlpha = 0.15f;
 constexpr Vec2 kOneUnitUp{0, 1};
+
+/// The bonus board belongs to the main game, from its fourth stage on.
+bool HasBonusBoard() {
+  return !IsEventGame() &&
+         Me::Home().CurrentStageIdx() - StageInfo::kIdxBase >= kFirstBonusPanelStage;
+}
 
 /// The point of the UI that lies over an object of the floor.
 Vec2 Over(const Object& floorObject, Vec2 offset = {}) {
@@ -59,6 +67,7 @@ void FactoryUI::Bind(Binder& bind) {
   bind.Value("knob-off", knobOff);
   bind.Ref("LeftAnchor", LeftAnchor);
   bind.Ref("RightAnchor", RightAnchor);
+  bind.Ref("FlyAdsObject", flyAdsObject);
   bind.Click("OnClickMax", &FactoryUI::OnClickMax);
 
   bind.OptionalRef("carryUI", carryUI);
@@ -72,9 +81,11 @@ void FactoryUI::Init() {
   BaseGameUI::Init();
   DrawMaxToggle();
   relatedIngameUI->redrawValue();
-  const int stageNumber = Me::Home().CurrentStageIdx() - StageInfo::kIdxBase;
-  SetActive(relatedIngameUI, !IsEventGame() && stageNumber >= kFirstBonusPanelStage);
+  SetActive(relatedIngameUI, HasBonusBoard());
   if (IsEventGame()) CreateEventPointUI();
+  flyAdsObject->Init(Me::Home().CurrentStageData, static_cast<float>(Tuning().Ad_fly_cool),
+                     LeftAnchor->LocalPosition(), RightAnchor->LocalPosition(),
+                     Tuning().Ad_fly_time);
   UpdateUIs(0);
 }
 
@@ -88,6 +99,8 @@ void FactoryUI::UpdateUIPositions(float /*dt*/) {
     if (bar && bar->worldParent() != nullptr) bar->SetPos(Over(*bar->worldParent()));
   }
   if (const Object* slot = slotTooltip->parent()) slotTooltip->UpdateUIPos(Over(*slot));
+  // The rest stands over a stage's machines and shop.
+  if (!Me::Home().CurrentStageData) return;
   MoldMachineUI->UpdatePos(Over(*TransModlMachineUI), Over(*TransBtn),
                            Over(*TransMoldMachineFX, kOneUnitUp));
   if (carryUI) PlaceCarrier();
@@ -102,9 +115,8 @@ void FactoryUI::PlaceCarrier() {
 void FactoryUI::PlaceBelowShop() {
   const FactoryMgr* floor = TycoonFacade::factoryMgr();
   if (floor == nullptr) return;
-  if (const Object* anchor = floor->GetRelatedPos()) {
-    relatedIngameUI->UpdatePos({0, Over(*anchor).y});
-  }
+  const Object* anchor = floor->GetRelatedPos();
+  if (anchor != nullptr && HasBonusBoard()) relatedIngameUI->UpdatePos({0, Over(*anchor).y});
   const FactoryEventPoint* station = floor->GetEventPoint();
   if (station != nullptr && pointUI) pointUI->UpdatePos(Over(station->Owner()));
 }
@@ -165,8 +177,15 @@ void FactoryUI::HideSlotPurchaseTooltip() { slotTooltip->Hide(); }
 
 MachineMultiple* FactoryUI::ShowMachineMultiple(Object& transParent, std::string_view multiValue,
                                                 Action onEventEndTween) {
-  auto* label = Instantiate<MachineMultiple>(kMultipleTemplate, frontRoot.Get());
-  if (label != nullptr) label->Show(transParent, multiValue, std::move(onEventEndTween));
+  Object* instance = Instantiate(kMultipleTemplate, frontRoot.Get());
+  if (instance == nullptr) return nullptr;
+  auto* label = instance->Get<MachineMultiple>();
+  if (label == nullptr) {
+    // A broken template would otherwise leave an empty object on the floor for each call.
+    instance->DestroyNow();
+    return nullptr;
+  }
+  label->Show(transParent, multiValue, std::move(onEventEndTween));
   return label;
 }
 

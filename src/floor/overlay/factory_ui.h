@@ -16,6 +16,7 @@ namespace cw {
 class CarryUI;
 class CooltimeUI;
 class EventPointUI;
+class FlyAdsObject;
 class FactoryData;
 class FactorySlotPurchaseTooltip;
 class Label;
@@ -44,6 +45,7 @@ class FactoryUI : public BaseGameUI {
   void ShowSlotPurchaseTooltip(Object& parent, int slotCount, const BigInt& needGold,
                                Action onCompletePurchaseSlot);
   void HideSlotPurchaseTooltip();
+  /// Null, with nothing left behind, when the display's template cannot be built.
   MachineMultiple* ShowMachineMultiple(Object& transParent, std::string_view multiValue,
                                        Action onEventEndTween);
 
@@ -89,6 +91,7 @@ class FactoryUI : public BaseGameUI {
 
   Handle<Object> LeftAnchor;
   Handle<Object> RightAnchor;
+  Handle<FlyAdsObject> flyAdsObject;
 
   Handle<CarryUI> carryUI;
   Handle<Object> TransCarryUpBtn;

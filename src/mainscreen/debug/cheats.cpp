@@ -12,6 +12,7 @@
 #include "mainscreen/main_ui.h"
 #include "mainscreen/tycoon_facade.h"
 #include "progression/stages/popup_stage_clear.h"
+#include "shop/boosts/ads_time_button.h"
 #include "state/me.h"
 #include "state/stage/stage_data.h"
 #include "state/tuning.h"
@@ -52,6 +53,9 @@ void SkipTime(int seconds) {
   UserData& record = Me::Home();
   MoveEarlier(record.raceData.startTime, seconds);
   record.AddMultiplierActivationTime(-std::min(record.MultiplierActivationTime(), seconds));
+  if (MainUI* hub = TycoonFacade::mainUI(); hub != nullptr && hub->btnAdsX2) {
+    hub->btnAdsX2->UpdateTargetTicks();
+  }
 
   ShopData& shop = record.shopData;
   const std::int64_t ticks = std::int64_t{seconds} * kTicksPerSecond;

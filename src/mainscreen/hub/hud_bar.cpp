@@ -58,6 +58,7 @@ void HudBar::Bind(Binder& bind) {
   bind.Value("vip-color", vipColor);
   bind.Value("event-vip-color", eventVipColor);
   bind.Ref("BtnShop", BtnShop);
+  bind.Ref("BtnInventory", BtnInventory);
   bind.Ref("Btn_GoShop", btnBuyGems);
   bind.Ref("BtnShopAds", BtnShopAds);
   bind.Ref("LabelShareRewardValue", LabelShareRewardValue);

@@ -36,6 +36,7 @@ class HudBar : public Component {
   void ShowBottomMenus(bool shown);
   bool IsShopOpen() const { return isShopOpen; }
   Object& ShopButton() const { return *BtnShop; }
+  Object& InventoryButton() const { return *BtnInventory; }
 
   void SlideOut();
   void SlideIn();
@@ -70,6 +71,7 @@ class HudBar : public Component {
   Color eventVipColor;
 
   Handle<Object> BtnShop;
+  Handle<Object> BtnInventory;
   Handle<Object> btnBuyGems;
   Handle<FreeItemButton> BtnShopAds;
   Handle<Label> LabelShareRewardValue;

@@ -1,5 +1,9 @@
 #include "mainscreen/hub/notice_red_dot.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "core/debug.h"
 #include "engine/data/date_time.h"
 #include "engine/host/host.h"
 #include "engine/scene/scene.h"
@@ -31,9 +35,15 @@ void NoticeRedDot::HideRedDot() {
 }
 
 Routine NoticeRedDot::TimerRoutine() {
-  do {
+  for (;;) {
     co_await Seconds(1);
-  } while (currentTargetTick - Host::Current().clock.UtcTicks() >= kTicksPerSecond);
+    const std::int64_t remaining =
+        (currentTargetTick - Host::Current().clock.UtcTicks()) / kTicksPerSecond;
+    CW_DEBUG(LogFormat("Red Dot Test: {0}",
+                       std::min<std::int64_t>(remaining, std::numeric_limits<int>::max())));
+    if (remaining <= 0) break;
+  }
+  CW_DEBUG(Log("Red Dot Test: Reddot Show"));
   currentTargetTick = 0;
   ShowRedDot();
 }

@@ -21,8 +21,17 @@ bool OpeningQueue::IsShowing() const {
   if (!current) return false;
   // A closed popup fills its slot until the end of the frame, and the next opening may need that.
   if (current->Owner().IsDoomed()) return true;
-  const popup_base_ui::State state = current->PopupState();
-  return state == popup_base_ui::State::Show || state == popup_base_ui::State::Hiding;
+  switch (current->PopupState()) {
+    case popup_base_ui::State::Show:
+    case popup_base_ui::State::Hiding:
+      return true;
+    case popup_base_ui::State::None:
+      // A window that opens without a motion, as the review prompt does, never leaves this state.
+      return current->Owner().IsActiveSelf();
+    case popup_base_ui::State::Hided:
+      return false;
+  }
+  return false;
 }
 
 }  // namespace cw

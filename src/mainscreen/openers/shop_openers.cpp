@@ -13,8 +13,9 @@ namespace cw {
 
 void MainUI::OpenShopPopup(bool isShowArrows, Action onShopClose, FocusTapIndexData focusTapIndex,
                            int detailFocusIndex) {
-  // A card that was opened from the shop closes it, and asks for another tab in the same frame.
-  if (ShopPopup && !ShopPopup->Owner().IsDoomed()) return;
+  // A card that was opened from the shop closes it, and asks for another tab in the same frame:
+  // a shop on its way out makes room for the new one.
+  if (ShopPopup && !ShopPopup->Owner().IsDoomed() && !ShopPopup->IsClosing()) return;
   ShopPopup = CreatePopup<PopupShop>(PopupShop::kTemplate);
   if (!ShopPopup) return;
   ShopPopup->DetailFocusIndex = detailFocusIndex;

@@ -10,6 +10,7 @@
 #include "engine/widgets/grid.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/toggle.h"
+#include "mainscreen/cloud/server_data_manager.h"
 #include "mainscreen/main_ui.h"
 #include "mainscreen/tycoon_facade.h"
 #include "platform/account/game_center_manager.h"
@@ -90,6 +91,9 @@ void PopupSetting::OnStart() {
   const QZCoreUtils::GameConf conf = QZCoreUtils::GetGameConf();
   for (const auto& link : externalLinks) link->SetActive(conf.ShowExternalLinks);
   btnContact->SetActive(conf.ShowContact);
+  if (ServerDataManager* server = ServerDataManager::Instance()) {
+    server->OnSuccess.Connect(this, &PopupSetting::OnSuccess);
+  }
 }
 
 void PopupSetting::OnUpdate() {
@@ -140,7 +144,9 @@ void PopupSetting::OnClickClose() {
 }
 
 void PopupSetting::OnSuccess(bool isSaveSuccess) {
-  if (!isSaveSuccess) OnClickClose();
+  if (isSaveSuccess) return;
+  if (ServerDataManager* server = ServerDataManager::Instance()) server->OnSuccess.Disconnect(this);
+  OnClickClose();
 }
 
 void PopupSetting::onToggleSound() {

@@ -64,6 +64,15 @@ void LogEventWithParameter(const std::string& name, const Parameters& parameters
 void LogEventWithParameter(LogType type, std::string_view contents, const Parameters& parameters);
 void LogInAppEvent(std::string_view currency, std::string_view id, std::string_view price);
 
+/// No attribution service is registered, so these reach nobody.
+inline void Appsflyer_InAppEvent(std::string_view, std::string_view, std::string_view) {}
+inline void Appsflyer_TrackEvent(std::string_view) {}
+inline void Appsflyer_TrackEvent_WithParameter(std::string_view, const Parameter&) {}
+inline void Appsflyer_TrackEvent_WithParameter(std::string_view, const Parameters&) {}
+/// Nothing to start or fetch without a service.
+inline void InitMessaging() {}
+inline void FetchRemote() {}
+
 /// "003" for stage 20103.
 std::string GetStageNumberStringFromStageIndex(int index);
 

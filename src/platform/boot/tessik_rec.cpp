@@ -11,6 +11,7 @@
 #include "platform/boot/druvans_system.h"
 #include "platform/boot/qz_app_state.h"
 #include "platform/prefs/x_player_prefs.h"
+#include "platform/recommend/simple_webview.h"
 #include "platform/share/dorader_avi_vedo.h"
 
 namespace cw {
@@ -52,8 +53,9 @@ TessikRec* TessikRec::Instance() {
 void TessikRec::ShowBanner() { GameAdManager::Instance().ShowBanner(); }
 
 void TessikRec::ShowTessikAd() {
-  GetHooks().showRecommendations.Emit(GameConsts::BUNDLE_ID(),
-                                      DruvansTrackerMgr::Instance().GetChannelID());
+  SimpleWebview::ShowWebviewInformation(GameConsts::BUNDLE_ID(),
+                                        DruvansTrackerMgr::Instance().GetChannelID(),
+                                        CurrentPlatform(), [] {});
 }
 
 void TessikRec::OnCreate() {

@@ -15,8 +15,6 @@ class TessikRec : public Component {
   struct Hooks {
     /// The last step of the boot: the store builds its catalogue.
     Signal<> initStore;
-    /// Opens the recommendation panel for a bundle id and a channel.
-    Signal<const std::string&, const std::string&> showRecommendations;
   };
 
   static Hooks& GetHooks();
@@ -24,6 +22,7 @@ class TessikRec : public Component {
   static TessikRec* Instance();
 
   void ShowBanner();
+  /// The publisher's recommendations. Nothing in the game asks for them.
   void ShowTessikAd();
   /// The player has come back to the game for the second time.
   bool IsShownAd() const { return isShownAd; }

@@ -47,6 +47,16 @@ inline void SetString(std::string_view key, std::string_view value) {
 inline void SetVector2(std::string_view key, Vec2 value) { SaveModel().SetVector2(key, value); }
 inline void SetVector3(std::string_view key, Vec3 value) { SaveModel().SetVector3(key, value); }
 
+/// True once the value is stored. Storing in memory cannot fail; the file is written by `Save`.
+inline bool TrySetInt(std::string_view key, int value) { return SetInt(key, value), true; }
+inline bool TrySetFloat(std::string_view key, float value) { return SetFloat(key, value), true; }
+inline bool TrySetBool(std::string_view key, bool value) { return SetBool(key, value), true; }
+inline bool TrySetString(std::string_view key, std::string_view value) {
+  return SetString(key, value), true;
+}
+inline bool TrySetVector2(std::string_view key, Vec2 value) { return SetVector2(key, value), true; }
+inline bool TrySetVector3(std::string_view key, Vec3 value) { return SetVector3(key, value), true; }
+
 inline bool HasKey(std::string_view key) { return SaveModel().HasKey(key); }
 inline void DeleteKey(std::string_view key) { SaveModel().RemoveKey(key); }
 inline void DeleteAll() { SaveModel().DeleteAll(); }

@@ -9,6 +9,8 @@ class XPlayerPrefsAppListener : public SingletonMono<XPlayerPrefsAppListener> {
  public:
   void Init();
   void NormalSave();
+  /// The background and quit callbacks are the hooks; nothing more to attach.
+  void HookListener() {}
 
  private:
   void OnStart() override;

@@ -6,19 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/vec3.h"
 #include "engine/base/geometry.h"
 #include "engine/base/signal.h"
 #include "engine/data/json.h"
 
 namespace cw {
-
-struct Vec3 {
-  bool operator==(const Vec3&) const = default;
-
-  float x = 0;
-  float y = 0;
-  float z = 0;
-};
 
 /// Typed values in a file of their own, with a Base64 copy in the preference store.
 ///

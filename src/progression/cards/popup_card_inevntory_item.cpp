@@ -90,11 +90,11 @@ void PopupCardInevntoryItem::Redraw() {
 void PopupCardInevntoryItem::OnClickItem() {
   MainUI* mainUI = TycoonFacade::mainUI();
   if (mainUI == nullptr) return;
-  DebugUIManager::OnCardTapped(cardIdx);
   if (data) {
     data->IsNew = false;
     mainUI->UpdateInventoryRedDot();
   }
+  DebugUIManager::OnCardTapped(cardIdx);
   mainUI->OpenUpgradeCardPopup(Metadata::Card().GetInfo(cardIdx), Me::Home().GetCard(cardIdx),
                                WhileAlive(this, [this] { Reset(); }), options.onEventShowing);
   if (relateItem && mainUI->UpgradePopup) {

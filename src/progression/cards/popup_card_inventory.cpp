@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <utility>
 
+#include "core/debug.h"
 #include "core/game_type.h"
 #include "engine/data/format.h"
 #include "engine/scene/scene.h"
@@ -60,6 +62,7 @@ void PopupCardInventory::Show() {
 }
 
 void PopupCardInventory::ChangeSortType(SortType type) {
+  CW_DEBUG(Log(std::string("Change To: ") + (type == SortType::Rare ? "Rare" : "Index")));
   UpdateItems(GetSortCardItems(type));
   for (std::size_t i = 0; i < ticks.size(); ++i) {
     ticks[i]->SetActive(static_cast<SortType>(i) == type);

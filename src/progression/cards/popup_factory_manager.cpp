@@ -4,6 +4,7 @@
 
 #include "core/const_string.h"
 #include "core/data_index.h"
+#include "core/debug.h"
 #include "core/game_type.h"
 #include "core/util.h"
 #include "engine/data/localization.h"
@@ -20,6 +21,7 @@
 #include "progression/ad_reports.h"
 #include "progression/cards/card_look.h"
 #include "progression/cards/popup_card_inevntory_item.h"
+#include "shop/packages/package_item_manager.h"
 #include "state/card_data.h"
 #include "state/event_data.h"
 #include "state/me.h"
@@ -136,6 +138,10 @@ void PopupFactoryManager::TurnTo(int layer) {
   TycoonFacade::factoryMgr()->PanTo(rail->pos().y);
 }
 
+bool PopupFactoryManager::IsPress() const {
+  return !isEvent && layerIndex == TycoonHelper::MoldLayerIndex;
+}
+
 bool PopupFactoryManager::IsSeated() const {
   return isEvent ? Me::Home().eventData.manager : factoryManager && factoryManager->IsEquiped();
 }
@@ -208,7 +214,10 @@ void PopupFactoryManager::OnCardPopupClosed() {
 void PopupFactoryManager::OnClickEquipManager() {
   UserData& record = Me::Home();
   if (!is_valid_popup() || !record.CurrentStageData || IsSeated()) return;
-  if (!record.GetCard(cards.Manager()) || !PossibleEquip()) return ManagerItem().OnClickItem();
+  if (!record.GetCard(cards.Manager()) || !PossibleEquip()) {
+    if (IsPress()) CW_DEBUG(Log("Factory Tutorial Test: OnClickItem"));
+    return ManagerItem().OnClickItem();
+  }
   if (record.GetGold() < price) return;
   if (isEvent) {
     HireAtStation();
@@ -220,10 +229,12 @@ void PopupFactoryManager::OnClickEquipManager() {
 void PopupFactoryManager::HireAtSeat() {
   UserData& record = Me::Home();
   const int managerIdx = cards.Manager();
-  record.GetCard(managerIdx)->Equip(layerIndex);
-  if (layerIndex == TycoonHelper::MoldLayerIndex) {
+  if (IsPress()) {
+    CW_DEBUG(Log("Factory Tutorial Test: Hire"));
+    record.GetCard(managerIdx)->Equip(layerIndex);
     record.CurrentStageData->EquipCreateFactoryManager(managerIdx);
   } else if (const auto line = record.CurrentStageData->GetFactory(layerIndex)) {
+    record.GetCard(managerIdx)->Equip(layerIndex);
     line->EquipManager(managerIdx);
   }
   record.AddGold(-price);
@@ -282,8 +293,17 @@ void PopupFactoryManager::OnClickClose() {
   if (IsCloseBlocked()) return;
   Me::Home().OnChangeGold.Disconnect(this);
   ResumeTutorial();
+  OfferLastEventPack();
   TycoonFacade::mainUI()->ShowTutorialArrowStage3_MoldManager();
   popup_base_ui::OnClickClose();
+}
+
+void PopupFactoryManager::OfferLastEventPack() const {
+  if (!IsEventGame() || IsSeated() || PossibleEquip()) return;
+  const PackageItemManager* packages = PackageItemManager::Instance();
+  if (packages != nullptr && packages->IsLastEventPack()) {
+    TycoonFacade::mainUI()->OpenLastEventPackPopup();
+  }
 }
 
 }  // namespace cw

@@ -40,6 +40,7 @@ class PopupFactoryManager : public popup_base_ui {
   void TurnTo(int layer);
   PopupCardInevntoryItem& ManagerItem() const { return *CardSlot.front(); }
 
+  bool IsPress() const;
   bool IsSeated() const;
   /// The seat is free, and its card has the level.
   bool PossibleEquip() const;
@@ -58,6 +59,8 @@ class PopupFactoryManager : public popup_base_ui {
   bool IsLessonSeat() const;
   void RemoveCardArrow();
   void ResumeTutorial();
+  /// In an event whose station still lacks its manager.
+  void OfferLastEventPack() const;
 
   Handle<Label> LabelTitle;
   Handle<Label> LabelExplain;

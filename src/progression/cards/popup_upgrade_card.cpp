@@ -5,6 +5,7 @@
 
 #include "core/const_string.h"
 #include "core/data_index.h"
+#include "core/debug.h"
 #include "core/util.h"
 #include "engine/anim/particles.h"
 #include "engine/anim/tweens.h"
@@ -49,7 +50,8 @@ std::string NextValueText(const CardRow& info, const CardData* card) {
     return card != nullptr ? Localize(ConstString::StrMaxLevel) : "";
   }
   const CardUpgradeRow* next = Metadata::CardUpgrade().GetInfo(info.Type, nextLevel);
-  return next != nullptr ? Format("x{0}", next->BonusValue) : "";
+  if (next == nullptr) return card != nullptr ? Localize(ConstString::StrMaxLevel) : "";
+  return Format("x{0}", next->BonusValue);
 }
 
 }  // namespace
@@ -152,6 +154,7 @@ void PopupUpgradeCard::UpdateGuide(bool possible) {
 }
 
 void PopupUpgradeCard::OnClickLevelup() {
+  CW_DEBUG(Log("Toast Test: OnClickLevelup Function Call"));
   if (!cardData || !TakesTaps()) return;
   if (!cardData->PossibleLevelup()) return OnClickPopupConnectShop();
 
@@ -205,7 +208,8 @@ void PopupUpgradeCard::PlayIngame() {
       TycoonFacade::factoryMgr() != nullptr && TycoonFacade::factoryUI() != nullptr;
   const bool isOnFloor =
       hasFloor && (currentCardInfo->IsEventCard() ? ShowAtStation() : ShowAtLine());
-  ShowingPlay(isOnFloor);
+  // The effect has held the popup since the tap; on the floor the multiplier's end lets it go.
+  if (!isOnFloor) ShowingPlay(false);
 }
 
 bool PopupUpgradeCard::ShowAtStation() {
@@ -239,8 +243,11 @@ void PopupUpgradeCard::ShowMultiplier(Object& anchor, const BigInt& multiplier, 
     TycoonFacade::mainUI()->backButtonListener().UndoHide();
     OnClickClose();
   };
-  TycoonFacade::factoryUI()->ShowMachineMultiple(anchor, Format("{0}x", multiplier),
-                                                 WhileAlive(this, comeBack));
+  // A display that cannot be made counts as one that ended at once.
+  if (TycoonFacade::factoryUI()->ShowMachineMultiple(anchor, Format("{0}x", multiplier),
+                                                     WhileAlive(this, comeBack)) == nullptr) {
+    comeBack();
+  }
 }
 
 void PopupUpgradeCard::OnClickShop() {
@@ -270,7 +277,12 @@ void PopupUpgradeCard::showHud(bool ani) {
 }
 
 void PopupUpgradeCard::hideHud(bool ani) {
-  AlphaTween::Begin(*widgetHUD, ani ? kHudFadeSeconds : 0, 0);
+  if (!ani) {
+    widgetHUD->SetActive(false);
+  } else if (widgetHUD->IsActiveSelf()) {
+    widgetHUD->SetAlpha(1);
+    AlphaTween::Begin(*widgetHUD, kHudFadeSeconds, 0);
+  }
 }
 
 }  // namespace cw

@@ -6,6 +6,7 @@
 #include "mainscreen/main_ui.h"
 #include "mainscreen/tycoon_facade.h"
 #include "progression/ad_reports.h"
+#include "shop/packages/package_item_manager.h"
 #include "state/me.h"
 #include "state/stage/stage_data.h"
 #include "state/tuning.h"
@@ -62,6 +63,8 @@ void AdvanceStage(StageData& cleared, const RewardList& chest, bool cheat) {
 
   record.ClearStage(cheat);
   CountTowardsPackageReset(record.packageData);
+  if (PackageItemManager* packages = PackageItemManager::Instance())
+    packages->ReAssignPackage(false);
   ReportClear(cleared);
   if (record.CurrentStageIdx() >= kFirstUnguidedStageIdx) record.SetMaxTutorialFlag();
   record.SaveData();

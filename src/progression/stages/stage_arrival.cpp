@@ -8,6 +8,7 @@
 #include "mainscreen/quests/quest_ui.h"
 #include "mainscreen/tycoon_facade.h"
 #include "progression/cards/showcases/popup_new_object.h"
+#include "shop/packages/package_item_manager.h"
 #include "state/me.h"
 #include "state/stage/stage_data.h"
 #include "state/tuning.h"
@@ -45,6 +46,9 @@ void StageArrival::Begin() const {
 void StageArrival::FollowUp(MainUI& mainUI) const {
   ShowReviewOrAd(mainUI);
   if (IsEventGame()) {
+    if (PackageItemManager* packages = PackageItemManager::Instance()) {
+      packages->LastEventPackActive(packages->IsLastEventPack());
+    }
     ShowEventOffers(mainUI);
   } else {
     AnnounceEvent(mainUI);

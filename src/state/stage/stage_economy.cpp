@@ -128,7 +128,7 @@ BigInt StageData::GetOfflineGoldTemp(int sec, bool autoMgrCheck, bool isAllEquip
     total += line->AddValue() * cakes;
   }
 
-  const float revenue = Me::Home().getRelatedValue(E_RELATED_TYPE::REVENUE_ADD);
+  const float revenue = Me::GetHomeType(gameType).getRelatedValue(E_RELATED_TYPE::REVENUE_ADD);
   if (gameType == kMainGameType && revenue > 0) total = total * Truncate(revenue * 100) / 100;
   return total;
 }

@@ -39,17 +39,32 @@ void UISafeAreaOffsetController::Initialize() {
 
 void UISafeAreaOffsetController::ComputeSafeAreaOffest() {
   if (!IsValidSafeArea()) return;
-  // The device reports design pixels, which are the UI's own units.
-  const Rect safe = Host::Current().device.SafeArea();
-  const Vec2 screen = Host::Current().device.ScreenSize();
-  LogInfo("apply safe area: ({}, {}) to ({}, {}) of {} x {}", safe.min.x, safe.min.y, safe.max.x,
-          safe.max.y, screen.x, screen.y);
-  isOffsetOn = !(_isManuallyOffset && safe.Height() < screen.y);
-  if (!isOffsetOn || !m_cUIRoot) return;
+  const Device& device = Host::Current().device;
+  const Rect safe = device.SafeArea();
+  const Vec2 screen = device.ScreenSize();
+  LogInfo("apply safe area: x {} y {} width {} height {}", safe.min.x, safe.min.y, safe.Width(),
+          safe.Height());
+  LogInfo("apply safe area: screen {} x {}", screen.x, screen.y);
+  LogInfo("apply safe area: resolution {} x {}", kScreenSize.x, kScreenSize.y);
+  const float safeX = safe.min.x / screen.x;
+  const float safeY = safe.min.y / screen.y;
+  const float safeW = safe.Width() / screen.x;
+  const float safeH = safe.Height() / screen.y;
+  if (safeH < 1 && _isManuallyOffset) {
+    isOffsetOn = false;
+    return;
+  }
+  isOffsetOn = true;
+  LogInfo("apply safe area: ratios x {} y {} width {} height {}", safeX, safeY, safeW, safeH);
+  if (!m_cUIRoot) return;
 
-  const float bottom = safe.min.y - screen.y / 2;
-  const float top = bottom + safe.Height() + _topDetailOffset;
-  LogInfo("apply safe area: bottom {}, top {}", bottom, top);
+  // The UI is laid out at the design width, so its height follows the screen's shape.
+  const float manualWidth = kScreenSize.x;
+  const float uiHeight = screen.y / screen.x * manualWidth;
+  LogInfo("apply safe area: manual width {} height {}", manualWidth, uiHeight);
+  const float bottom = -uiHeight / 2 + safeY * uiHeight;
+  const float top = bottom + safeH * uiHeight + _topDetailOffset;
+  LogInfo("apply safe area: bottom {} top {}", bottom, top);
   SetSafeAreaOffset_Top(top);
   SetSafeAreaOffset_Bottom(bottom);
 }

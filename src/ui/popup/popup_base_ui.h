@@ -48,6 +48,8 @@ class popup_base_ui : public Component {
   void TweenTransparents(float beginAlpha, float targetAlpha, float duration);
 
   State PopupState() const { return mPopupState; }
+  /// Asked to be destroyed: it goes at the end of its close motion, or of its next one.
+  bool IsClosing() const { return destroyRequested; }
   /// The panel on the window's object, else the first beneath it. Each of the three may be null.
   Panel* popupPanel() const;
   UIPanelSortOrderSetter* panelSetter() const;

@@ -79,8 +79,10 @@ void PopupNotice::ShowConsent() {
 void PopupNotice::changeButtonColor(Button& btn, E_BUTTON_COLOR color) {
   const bool isGreen = color == E_BUTTON_COLOR::GREEN;
   btn.SetNormalSprite(isGreen ? "Btn_Upgrade_0" : "Btn_Upgrade_1");
-  if (auto* label = btn.Owner().GetInChildren<Label>()) {
-    label->SetOutlineColor(isGreen ? kGreenOutline : kGrayOutline);
+  if (const Object* child = btn.Owner().FindChild("Label")) {
+    if (auto* label = child->Get<Label>()) {
+      label->SetOutlineColor(isGreen ? kGreenOutline : kGrayOutline);
+    }
   }
 }
 

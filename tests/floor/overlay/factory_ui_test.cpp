@@ -1,6 +1,8 @@
 #include "floor/overlay/factory_ui.h"
 
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "core/util.h"
 #include "engine/widgets/label.h"
@@ -20,6 +22,14 @@ const BigInt kFortune = BigInt::Pow(10, 200);
 /// The overlay with no floor beneath it, and one line's widget in the middle of the screen.
 class FactoryUITest : public UIFixture {
  protected:
+  /// `levelCurve`, when given, stands in for the shipped "Upgrade_Value" table.
+  explicit FactoryUITest(std::string_view levelCurve = {})
+      : levelCurveShown(!levelCurve.empty() && ShowLevelCurve(levelCurve)) {}
+  static bool ShowLevelCurve(std::string_view table) {
+    Assets::Current().Overlay("Metas/Upgrade_Value.json", std::string(table));
+    return true;
+  }
+
   static FactoryUI& BuildOverlay() {
     Assets::Current().Overlay("Test/Floor.xml", R"(<group>
       <group ref="TransModlMachineUI TransBtn TransMoldMachineFX"/>
@@ -43,6 +53,7 @@ class FactoryUITest : public UIFixture {
     return widget.Owner().FindDescendant("Price")->GetInChildren<Label>()->Text();
   }
 
+  bool levelCurveShown;
   UserData& record = StartRecords();
   std::shared_ptr<FactoryData> line = record.CurrentStageData->GetFactory(1);
   FactoryUI& ui = BuildOverlay();
@@ -119,6 +130,32 @@ TEST_F(FactoryUITest, LastLevelCanBeBoughtAndThenNoMore) {
   EXPECT_EQ(line->Level, Metadata::UpgradeMaxLevel());
 }
 
+/// Six levels, so that the cap is 5 and the second reward comes only on reaching level 6.
+constexpr std::string_view kShortLevelCurve = R"([
+{"level": "1", "price": "5", "value": "1", "speed": "4", "reward_idx": "10200", "reward_count": "0"},
+{"level": "2", "price": "5", "value": "2", "speed": "4", "reward_idx": "10200", "reward_count": "1"},
+{"level": "3", "price": "5", "value": "3", "speed": "4", "reward_idx": "10200", "reward_count": "0"},
+{"level": "4", "price": "5", "value": "4", "speed": "4", "reward_idx": "10200", "reward_count": "0"},
+{"level": "5", "price": "5", "value": "5", "speed": "4", "reward_idx": "10200", "reward_count": "1"},
+{"level": "6", "price": "5", "value": "6", "speed": "4", "reward_idx": "10200", "reward_count": "0"}
+])";
+
+class ShortLevelCurveTest : public FactoryUITest {
+ protected:
+  ShortLevelCurveTest() : FactoryUITest(kShortLevelCurve) {}
+};
+
+TEST_F(ShortLevelCurveTest, ARewardPastTheCapStillLetsTheLastLevelsBeBought) {
+  ASSERT_EQ(Metadata::UpgradeMaxLevel(), 5);
+  line->Level = 4;
+  SetGold(kFortune);
+  ASSERT_TRUE(record.IsMaxLevelup);
+  EXPECT_EQ(TextOf(widget, "LabelLevel"), "Lv.4 + [00FCCE]1");
+  Tap(PointOf(widget, "btnUpgrade"));
+  EXPECT_EQ(line->Level, 5);
+  EXPECT_EQ(TextOf(widget, "LabelLevel"), "MAX");
+}
+
 TEST_F(FactoryUITest, WidgetCatchesUpWithTheBoostWhenItScrollsIntoView) {
   widget.Owner().SetLocalPosition({0, -3000});
   record.SetMultiplierActivationTime(600);
@@ -162,6 +199,13 @@ TEST_F(FactoryUITest, MultiplierEndsItsShowAndGoes) {
   Step(30);
   EXPECT_EQ(ends, 1);
   EXPECT_FALSE(label);
+}
+
+TEST_F(FactoryUITest, MultiplierWhoseTemplateLacksItsDisplayLeavesNothingBehind) {
+  Assets::Current().Overlay("Prefabs/UI/Floor/MachineMultiple.xml", "<group/>");
+  EXPECT_EQ(ui.ShowMachineMultiple(slot, "4x", [] {}), nullptr);
+  Step();
+  EXPECT_EQ(ui.Owner().FindDescendant("MachineMultiple"), nullptr);
 }
 
 }  // namespace

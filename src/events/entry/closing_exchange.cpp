@@ -1,0 +1,97 @@
+#include "events/entry/closing_exchange.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "core/data_index.h"
+#include "core/game_type.h"
+#include "state/me.h"
+#include "state/tuning.h"
+#include "state/tycoon_helper.h"
+#include "state/user_data.h"
+#include "tables/events/event_point_pass_info.h"
+#include "tables/metadata.h"
+
+namespace cw {
+namespace {
+
+/// Adds to the list's line of the same item, with the main record's count before it.
+void AddListed(RewardList& list, int type, int idx, int value) {
+  const auto same = std::ranges::find(list, idx, &RewardData::Idx);
+  if (same != list.end()) {
+    same->AddAmount(value);
+  } else {
+    list.emplace_back(idx, value, Me::GetBaseHome().GetItemCount(idx), type);
+  }
+}
+
+void Add(RewardList& list, bool open, int type, int idx, int value) {
+  if (open) {
+    TycoonHelper::AddRewardListItem(kMainGameType, list, idx, value, type);
+  } else {
+    AddListed(list, type, idx, value);
+  }
+}
+
+}  // namespace
+
+UserData& ClosingExchange::Event() const { return Me::GetHomeType(eventIdx); }
+
+int ClosingExchange::NutChangeValue() const {
+  const float rate = static_cast<float>(Tuning().event_trade_nut) / 100.f;
+  const float nuts = rate * static_cast<float>(Event().GetUpgradeItem());
+  return static_cast<int>(std::floor(nuts));
+}
+
+RewardList ClosingExchange::Collect(bool open) const {
+  const EventData& event = Event().eventData;
+  const int reached =
+      Metadata::EventPointPass().GetPassRewardPointCnt(eventIdx, event.pointPassValue);
+  RewardList list;
+  for (int order = std::min(event.pointRewardCnt, event.pointRewardPreCnt); order < reached;
+       ++order) {
+    const EventPointPassRow* step = Metadata::EventPointPass().GetInfo(eventIdx, order);
+    if (step == nullptr) continue;
+    if (order >= event.pointRewardCnt) Add(list, open, step->rType, step->rIdx, step->rValue);
+    if (order >= event.pointRewardPreCnt && event.isPremium) {
+      Add(list, open, step->rPreType, step->rPreIdx, step->rPreValue);
+    }
+  }
+  if (const int nuts = NutChangeValue(); nuts > 0) {
+    AddListed(list, kNutRewardType, DataIndex::UpgradeCardItem, nuts);
+  }
+  return list;
+}
+
+RewardList ClosingExchange::Owed() const { return Collect(/*open=*/false); }
+
+std::vector<std::pair<int, int>> ClosingExchange::PassRewardsByType() const {
+  std::map<int, int, std::greater<>> byType;
+  for (const RewardData& line : Owed()) {
+    int amount = line.Amount.ToInt();
+    // The traded nuts are shown apart; they share the line of the pass's nuts.
+    if (line.Idx == DataIndex::UpgradeCardItem) amount -= NutChangeValue();
+    if (amount > 0) byType[line.Type] += amount;
+  }
+  return {byType.begin(), byType.end()};
+}
+
+RewardList ClosingExchange::Exchange() const {
+  UserData& record = Event();
+  EventData& event = record.eventData;
+  const int reached =
+      Metadata::EventPointPass().GetPassRewardPointCnt(eventIdx, event.pointPassValue);
+  RewardList paid = Collect(/*open=*/true);
+  Me::GetBaseHome().Grant(paid);
+  event.pointRewardCnt = std::max(event.pointRewardCnt, reached);
+  if (event.isPremium) event.pointRewardPreCnt = std::max(event.pointRewardPreCnt, reached);
+  record.AddUpgradeItem(-record.GetUpgradeItem());
+  event.isCloseExChange = true;
+  // One save stores both records, so that the rewards and the marks that they were paid go
+  // together.
+  Me::GetBaseHome().SaveData();
+  return paid;
+}
+
+}  // namespace cw

@@ -1,0 +1,37 @@
+#include "shop/boosts/fly_reward.h"
+
+#include "engine/host/host.h"
+#include "state/me.h"
+#include "state/stage/stage_data.h"
+#include "state/tuning.h"
+#include "state/user_data.h"
+#include "tables/metadata.h"
+#include "tables/rewards/chest_info.h"
+#include "tables/stages/stage_info.h"
+
+namespace cw {
+namespace FlyReward {
+namespace {
+
+/// A boosted offer is worth twice the seconds.
+constexpr int kBoostedSeconds = 2;
+
+}  // namespace
+
+BigInt NutAmount(const StageData& stage) {
+  const int divisor = Tuning().Ad_fly_nut_value;
+  const StageInfo::Info* info = stage.stageInfo();
+  if (divisor <= 0 || info == nullptr) return 0;
+  const ChestInfo::Info* chest = Metadata::Chest().GetInfo(info->QuestRewardChestIdx);
+  if (chest == nullptr || chest->RandomValues.empty()) return 0;
+  const RandomValue& nuts = chest->RandomValues.front();
+  return BigInt(Host::Current().random.Range(nuts.Min, nuts.Max) / divisor);
+}
+
+BigInt GoldAmount(const StageData& stage, bool boosted) {
+  const int seconds = Tuning().Ad_fly_value * (boosted ? kBoostedSeconds : 1);
+  return stage.GetOfflineGoldTemp(seconds, /*autoMgrCheck=*/false, /*isAllEquip=*/false);
+}
+
+}  // namespace FlyReward
+}  // namespace cw

@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+
+#include "engine/widgets/sprite.h"
+#include "mainscreen/worldmap/item_worldmap_stage.h"
+#include "mainscreen/worldmap/page_worldmap.h"
+#include "progression/cards/showcases/popup_new_factory.h"
+#include "state/stage/stage_data.h"
+#include "support/hub_fixture.h"
+#include "tables/stages/stage_info.h"
+#include "ui/popup/back_button_closeable.h"
+#include "ui/resources/tycoon_resources.h"
+
+namespace cw {
+namespace {
+
+constexpr int kStage3 = DataIndex::StageBaseIdx + 3;
+
+class WorldmapTest : public HubFixture {
+ protected:
+  PageWorldmap& Open() {
+    const StageRow* row = record.CurrentStageData->stageInfo();
+    PageWorldmap* page = hub.OpenWorldmapPopup(record.CurrentStageIdx(), row->NextStageIdx);
+    Wait(1);
+    return *page;
+  }
+
+  ItemWorldmapStage& Item(PageWorldmap& page, int stageIdx) { return *page.GetStageItem(stageIdx); }
+
+  void TapOn(const Object& object) { Tap(object.ScreenRect().Center() - kScreenSize / 2); }
+
+  static bool BackKeyKnows(const PageWorldmap& page) { return page.Closeable()->IsEnabled(); }
+};
+
+TEST_F(WorldmapTest, StampsTheClearedStagesAndFlagsTheOneBeingPlayed) {
+  record.ForcedClearStage(kStage3);
+  PageWorldmap& page = Open();
+
+  EXPECT_EQ(page.Owner().Name(), "PageWorldmap_normal");
+  EXPECT_EQ(page.StageItemCount(), Metadata::Stage().GetInfoLength(kMainGameType));
+  EXPECT_EQ(page.CurrentStageItem(), &Item(page, kStage3));
+  for (int idx : {kStage3 - 2, kStage3 - 1}) {
+    EXPECT_TRUE(Item(page, idx).IsCleared());
+    EXPECT_FALSE(Item(page, idx).IsTappable());
+  }
+  EXPECT_TRUE(Item(page, kStage3).IsProcessing());
+  EXPECT_TRUE(Item(page, kStage3).IsTappable());
+  EXPECT_FALSE(Item(page, kStage3 + 1).IsCleared() || Item(page, kStage3 + 1).IsProcessing());
+  EXPECT_TRUE(Shown("ObjectExit"));
+  EXPECT_TRUE(BackKeyKnows(page));
+  EXPECT_EQ(page.GetStageItem(DataIndex::StageBaseIdx + 99), nullptr);
+
+  // The second opening redraws the open page.
+  record.ForcedClearStage(kStage3 + 1);
+  EXPECT_EQ(&Open(), &page);
+  EXPECT_TRUE(Item(page, kStage3).IsCleared());
+  EXPECT_TRUE(Item(page, kStage3 + 1).IsProcessing());
+}
+
+TEST_F(WorldmapTest, TheStageBeingPlayedIsEnteredOnceThenOnlyClosesTheMap) {
+  record.ForcedClearStage(kStage3);
+  PageWorldmap& page = Open();
+  TapOn(Item(page, kStage3).Owner());
+  Wait(1);
+  auto* newFactory = World::Current().Find<PopupNewFactory>();
+  ASSERT_NE(newFactory, nullptr);
+
+  TapOn(*newFactory->Owner().FindDescendant("btnEnter"));
+  Wait(1);
+  EXPECT_TRUE(record.CurrentStageData->IsStageStart);
+  EXPECT_FALSE(hub.worldmapPopup);
+
+  PageWorldmap& again = Open();
+  TapOn(Item(again, kStage3).Owner());
+  Wait(1);
+  EXPECT_EQ(World::Current().Find<PopupNewFactory>(), nullptr);
+  EXPECT_FALSE(hub.worldmapPopup);
+}
+
+TEST_F(WorldmapTest, OnceTheQuestsAreClearedTheNextStageWaitsItsTurn) {
+  record.ForcedClearStage(kStage3);
+  record.CurrentStageData->ClearStageQuests();
+  PageWorldmap& page = Open();
+
+  ItemWorldmapStage& current = Item(page, kStage3);
+  ItemWorldmapStage& next = Item(page, kStage3 + 1);
+  EXPECT_FALSE(current.IsCleared() || current.IsProcessing());
+  EXPECT_TRUE(next.IsProcessing());
+  EXPECT_EQ(page.NextStageItem(), &next);
+  EXPECT_FALSE(Shown("ObjectExit"));
+  EXPECT_FALSE(BackKeyKnows(page));
+
+  TapOn(next.Owner());
+  Wait(1);
+  EXPECT_EQ(World::Current().Find<PopupNewFactory>(), nullptr);
+  EXPECT_TRUE(hub.worldmapPopup);
+}
+
+TEST_F(WorldmapTest, TheRoadToTheNextStageHoldsThePageOpen) {
+  PageWorldmap& page = Open();
+  page.ShowNextMove();
+  EXPECT_FALSE(Shown("ObjectExit"));
+  Input::Current().PressBack();
+  Wait(1);
+  EXPECT_TRUE(hub.worldmapPopup);
+}
+
+TEST_F(WorldmapTest, AnEventShowsItsSeasonMapWhileTheMapIsOpen) {
+  constexpr int kEvent = 6;
+  UserData& event = SwitchRecord(kEvent);
+  event.InitUserData();
+  PageWorldmap& page = Open();
+  EXPECT_EQ(page.Owner().Name(), "PageWorldmap_Event");
+  EXPECT_EQ(page.StageItemCount(), Metadata::Stage().GetInfoLength(kEvent));
+  EXPECT_NE(TycoonResources::GetInstance().GetSprite("WorldMap_Season_06"), nullptr);
+
+  page.OnClickClose();
+  Wait(1);
+  EXPECT_EQ(TycoonResources::GetInstance().GetSprite("WorldMap_Season_06"), nullptr);
+}
+
+}  // namespace
+}  // namespace cw
