@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "state/me.h"
@@ -10,6 +13,14 @@
 
 namespace cw {
 namespace {
+
+constexpr int Bit(TUTORIAL_FLAG flag) { return static_cast<int>(flag); }
+constexpr int kFirstStagesLessons =
+    Bit(TUTORIAL_FLAG::PROCESSING_MOLD) | Bit(TUTORIAL_FLAG::OPEN_MACHINE) |
+    Bit(TUTORIAL_FLAG::CLICK_SLOT) | Bit(TUTORIAL_FLAG::CLICK_QUEST_COMPLETE) |
+    Bit(TUTORIAL_FLAG::CLICK_NEXT_STAGE);
+constexpr int kEveryLesson = kFirstStagesLessons | Bit(TUTORIAL_FLAG::UPGRADE_MANAGER) |
+                             Bit(TUTORIAL_FLAG::CLICK_GACHA_FREE);
 
 class AutoPlayerJourney : public Journey {
  protected:
@@ -34,16 +45,34 @@ class AutoPlayerJourney : public Journey {
 
   static int Stage() { return Me::Home().CurrentStageData->GetStageNum(); }
 
+  static int Flags(const Json& record) { return record["TutorialFlag"].AsInt(); }
+
+  /// The stage number that the HUD shows, from what is on screen.
+  std::string StageLabel() {
+    const Json screen = Run("ui");
+    for (const Json& item : screen.Items()) {
+      if (item["path"].AsString().ends_with("Counters/Stage/LabelStage")) {
+        return item["text"].AsString();
+      }
+    }
+    return {};
+  }
+
+  bool Logged(std::string_view text) const {
+    return std::ranges::any_of(log.infos, [text](const std::string& line) {
+      return line.find(text) != std::string::npos;
+    });
+  }
+
  private:
   bool listening = false;
   std::vector<Json> answers;
 };
 
-TEST_F(AutoPlayerJourney, ANewcomerIsPlayedThroughTheLessonsToTheFourthStage) {
+TEST_F(AutoPlayerJourney, ANewcomerIsLedFromThePressToStageThreesManagersAndTheFirstFreeChest) {
   Start();
-  const std::vector<Json> answers = Play(4);
-
-  ASSERT_EQ(answers.size(), 3U);
+  const std::vector<Json> answers = Play(3);
+  ASSERT_EQ(answers.size(), 2U);
   std::int64_t played = 0;
   for (int reached = 2; const Json& answer : answers) {
     SCOPED_TRACE(answer.Dump());
@@ -51,12 +80,37 @@ TEST_F(AutoPlayerJourney, ANewcomerIsPlayedThroughTheLessonsToTheFourthStage) {
     EXPECT_GT(answer["played_s"].AsInt64(), played);
     played = answer["played_s"].AsInt64();
     // Within the first hour there is no absence, so the clock moves with the game.
-    if (played < 3600) {
-      EXPECT_NEAR(answer["elapsed_s"].AsInt64(), played, 2);
-    }
+    EXPECT_NEAR(answer["elapsed_s"].AsInt64(), played, 2);
   }
-  EXPECT_EQ(Stage(), 4);
-  EXPECT_TRUE(Me::Home().ContainTutorialFlag(TUTORIAL_FLAG::CLICK_SLOT));
+  // The first two stages taught the press, the lines, the slots, the quests and the clear.
+  Json record = Run("record");
+  EXPECT_EQ(record["CurrentStageData"]["Idx"].AsInt(), 20103);
+  EXPECT_EQ(Flags(record), kFirstStagesLessons);
+  EXPECT_EQ(record["CurrentStageData"]["CreateManagerIdx"].AsInt(), -1);
+  EXPECT_EQ(StageLabel(), "3");
+
+  ASSERT_EQ(Play(4).size(), 1U);
+  // Stage three's quests were the press's manager and those of the first two lines, each hired
+  // at its seat; a card levelled on the way.
+  for (const char* seat : {"00", "01", "02"}) {
+    EXPECT_TRUE(Logged(fmt::format("m_stage_003_layer_{}_manager_set", seat))) << seat;
+  }
+  record = Run("record");
+  EXPECT_EQ(record["CurrentStageData"]["Idx"].AsInt(), 20104);
+  EXPECT_EQ(Flags(record), kFirstStagesLessons | Bit(TUTORIAL_FLAG::UPGRADE_MANAGER));
+  for (const char* card : {"50001", "50201", "50202"}) {
+    EXPECT_TRUE(record["cards"].Has(card)) << card;
+  }
+  EXPECT_EQ(StageLabel(), "4");
+  // The next lesson points at the shop.
+  EXPECT_TRUE(game->IsOnScreen("BtnShop/TutorialArrow"));
+
+  // It is taken from the shop, and no lesson is left.
+  ASSERT_EQ(Play(5).size(), 1U);
+  record = Run("record");
+  EXPECT_EQ(Flags(record), kEveryLesson);
+  EXPECT_FALSE(game->IsOnScreen("TutorialArrow"));
+  EXPECT_EQ(StageLabel(), "5");
 }
 
 TEST_F(AutoPlayerJourney, TheQuitQuestionIsClosedNotConfirmed) {

@@ -27,6 +27,8 @@ constexpr double kLongestStandstill = 30 * 60;
 constexpr std::int64_t kLongestStage = 7 * 24 * 3600;
 /// The pause after an input, about what a finger needs before its next.
 constexpr double kBeatSeconds = 0.2;
+/// With nothing to do but wait for the gold, the player looks again less often.
+constexpr double kIdleSeconds = 1;
 constexpr std::string_view kStageLabel = "Counters/Stage/LabelStage";
 
 }  // namespace
@@ -80,8 +82,8 @@ bool AutoPlayer::IsOnFloor() const {
 }
 
 void AutoPlayer::Beat() {
-  if (IsOnFloor() && !windows.Act()) floor.Act();
-  driver.Wait(kBeatSeconds);
+  const bool acted = IsOnFloor() && (windows.Act() || floor.Act());
+  driver.Wait(acted || !IsOnFloor() ? kBeatSeconds : kIdleSeconds);
 }
 
 void AutoPlayer::NoteStage() {

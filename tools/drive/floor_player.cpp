@@ -7,6 +7,7 @@
 #include "drive/driver.h"
 #include "drive/screen_view.h"
 #include "drive/window_player.h"
+#include "engine/scene/frame_time.h"
 #include "engine/scene/object.h"
 #include "floor/factory_mgr.h"
 #include "floor/machines/factory.h"
@@ -33,6 +34,9 @@ constexpr double kTooltipSeconds = 1;
 constexpr std::string_view kOffers[] = {"BtnDaily", "BtnShare"};
 constexpr std::string_view kShopButton = "BtnShop";
 constexpr std::string_view kBulkToggle = "FactoryUI/btnMax";
+constexpr std::string_view kInventoryButton = "BtnInventory";
+constexpr std::string_view kPressTap = "PressTap";
+constexpr double kSecondsBetweenInventories = 120;
 
 const QuestUIItem* RowOf(const Object& button) {
   for (const Object* step = &button; step != nullptr; step = step->Parent()) {
@@ -49,7 +53,7 @@ FactoryMgr& FloorPlayer::Floor() { return *TycoonFacade::factoryMgr(); }
 StageData& FloorPlayer::Stage() { return *Me::Home().CurrentStageData; }
 
 bool FloorPlayer::Act() {
-  return ClaimTimeAttack() || ClearStage() || ClaimQuest() || Hire() || Visit() ||
+  return ClaimTimeAttack() || ClearStage() || ClaimQuest() || Hire() || LevelACard() || Visit() ||
          BuyOneAtATime() || Spend() || Work();
 }
 
@@ -61,6 +65,18 @@ bool FloorPlayer::BuyOneAtATime() {
 void FloorPlayer::LookForOffers() {
   visits.assign(std::begin(kOffers), std::end(kOffers));
   if (!WindowPlayer::FreeChests().empty()) visits.emplace_back(kShopButton);
+}
+
+bool FloorPlayer::LevelACard() {
+  const bool asked = std::ranges::any_of(Stage().quests, [](const auto& quest) {
+    return quest->questType() == QUESTTYPE::UPGRADE_CARD && !quest->isCleared &&
+           quest->IsAcitveQuest && !quest->PossibleClear();
+  });
+  if (!asked || WindowPlayer::CardsToLevel().empty()) return false;
+  const double since = static_cast<double>(driver.Frames() - lastInventoryFrame) * Time::kFixedStep;
+  if (lastInventoryFrame != 0 && since < kSecondsBetweenInventories) return false;
+  lastInventoryFrame = driver.Frames();
+  return finger.Tap(kInventoryButton);
 }
 
 bool FloorPlayer::Visit() {
@@ -188,8 +204,9 @@ bool FloorPlayer::BuyLevel(int layer) {
 bool FloorPlayer::Work() {
   const StageData& stage = Stage();
   const FactoryController& press = *Floor().startRail->FController;
-  if (!stage.IsEquipCreateManager() && press.possibleCreate() && finger.Tap("PressTap")) {
-    return true;
+  if (!stage.IsEquipCreateManager() && press.possibleCreate()) {
+    const Object* tap = Floor().startRail->Owner().FindDescendant(kPressTap);
+    if (tap != nullptr && Reach(*tap)) return true;
   }
   for (const auto& [layer, line] : stage.FactoryDatas) {
     if (!line->IsOpened || line->IsEquipManager()) continue;

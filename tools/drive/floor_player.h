@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -38,6 +39,8 @@ class FloorPlayer {
   bool ClaimTimeAttack();
   bool ClearStage();
   bool Hire();
+  /// For a quest that asks for a card's level.
+  bool LevelACard();
   bool Visit();
   bool BuyOneAtATime();
   bool Spend();
@@ -60,6 +63,7 @@ class FloorPlayer {
   Driver& driver;
   Finger finger;
   std::vector<std::string_view> visits;
+  std::int64_t lastInventoryFrame = 0;
 };
 
 }  // namespace cw

@@ -10,6 +10,7 @@
 #include "engine/scene/frame_time.h"
 #include "engine/scene/object.h"
 #include "mainscreen/tutorial/tutorial_arrow.h"
+#include "state/card_data.h"
 #include "state/me.h"
 #include "state/shop_data.h"
 #include "state/user_data.h"
@@ -49,6 +50,7 @@ constexpr std::string_view kShopWindow = "PopupShop";
 constexpr int kTabIndexPerTab = 100;
 constexpr std::string_view kSeatWindow = "PopupFactoryManager";
 constexpr std::string_view kCardWindow = "PopupUpgradeCard";
+constexpr std::string_view kInventoryWindow = "PopupCardInventory";
 constexpr std::string_view kCloseButton = "btnClose";
 
 /// Beats a window may take to offer what it gives before the player closes it.
@@ -106,24 +108,28 @@ bool WindowPlayer::FollowLesson() {
     const auto* pointer = arrow->Get<TutorialArrow>();
     const Object* target = pointer != nullptr ? pointer->Target() : nullptr;
     if (target == nullptr || !IsNewLesson(*target)) continue;
-    if (finger.Tap(*target) || finger.PanTo(*target)) return true;
+    // Only the floor pans: an arrow in a window points at what is already in reach.
+    if (finger.Tap(*target) || (FrontWindow().empty() && finger.PanTo(*target))) return true;
   }
   return false;
 }
 
 bool WindowPlayer::IsNewLesson(const Object& target) {
   // An arrow may point at what cannot be afforded yet; it is followed again only after a while.
+  // Two arrows may show at once, so each keeps its own time.
   const std::int64_t now = driver.Frames();
-  const double since = static_cast<double>(now - lastTargetFrame) * Time::kFixedStep;
-  if (&target == lastTarget && since < kSecondsToRepeatLesson) return false;
-  lastTarget = &target;
-  lastTargetFrame = now;
-  return true;
+  const auto since = [now](std::int64_t frame) {
+    return static_cast<double>(now - frame) * Time::kFixedStep;
+  };
+  std::erase_if(lessonFrames,
+                [&](const auto& entry) { return since(entry.second) >= kSecondsToRepeatLesson; });
+  return lessonFrames.try_emplace(&target, now).second;
 }
 
 bool WindowPlayer::Answer(std::string_view front) {
   if (front == kSeatWindow) return Hire();
   if (front == kCardWindow) return LevelCard();
+  if (front == kInventoryWindow) return OpenCard();
   if (front == kShopWindow && TakeFreeChest()) return true;
   if (const Takings* takings = TakingsOf(front)) {
     for (const std::string_view button : takings->buttons) {
@@ -165,6 +171,24 @@ bool WindowPlayer::Hire() {
     return true;
   }
   return Close(kSeatWindow);
+}
+
+std::vector<int> WindowPlayer::CardsToLevel() {
+  std::vector<int> cards;
+  for (const auto& [idx, card] : Me::Home().cards) {
+    if (card && card->PossibleLevelup()) cards.push_back(idx);
+  }
+  return cards;
+}
+
+bool WindowPlayer::OpenCard() {
+  for (const int idx : openedCard ? std::vector<int>{} : CardsToLevel()) {
+    if (finger.Tap(In(kInventoryWindow, fmt::format("Card{}/BtnClick", idx)))) {
+      openedCard = true;
+      return true;
+    }
+  }
+  return Close(kInventoryWindow);
 }
 
 bool WindowPlayer::LevelCard() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,8 @@ class WindowPlayer {
   static std::string FrontWindow();
   /// The shop's chests that are free at this moment.
   static std::vector<int> FreeChests();
+  /// The owned cards that have the copies and the nuts for their next level.
+  static std::vector<int> CardsToLevel();
 
  private:
   bool FollowLesson();
@@ -31,6 +34,7 @@ class WindowPlayer {
   bool Answer(std::string_view window);
   bool Hire();
   bool LevelCard();
+  bool OpenCard();
   bool TakeFreeChest();
   bool Close(std::string_view window);
   /// Gives a window that is still opening a few beats before closing it.
@@ -45,8 +49,8 @@ class WindowPlayer {
   bool levelledCard = false;
   /// Likewise, the shop's tab that holds a free chest.
   bool triedTab = false;
-  const Object* lastTarget = nullptr;
-  std::int64_t lastTargetFrame = 0;
+  /// The frame at which each arrow's target was last followed.
+  std::map<const Object*, std::int64_t> lessonFrames;
 };
 
 }  // namespace cw
