@@ -75,6 +75,13 @@ TEST_F(ContentOffers, EveryShopRowCanBeBought) {
   for (int pass : {120001, 120002, 120003}) EXPECT_GT(Row("Shop", pass).Int("price_value"), 0);
 }
 
+// The rotating offer shows three cards at once, drawn from those with a price.
+TEST_F(ContentOffers, EnoughCardsAreForSaleForGemsOrNuts) {
+  const std::vector<int> prices = Column(Rows("Card"), "price_type");
+  EXPECT_GE(prices.size() - std::ranges::count(prices, -1), 3u);
+  EXPECT_THAT(prices, Each(testing::AnyOf(-1, DataIndex::CashIdx, DataIndex::FreeNutIdx)));
+}
+
 TEST_F(ContentOffers, TimedPackagesCanRotateForEveryKindOfPlayer) {
   std::map<std::pair<int, int>, int> perGameAndBuyer;
   for (const ShippedRow& package : Rows("Package")) {
