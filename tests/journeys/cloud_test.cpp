@@ -125,6 +125,13 @@ TEST_F(Cloud, ABackupRestoredIntoAnEmptyFolderGivesTheSameGame) {
   EXPECT_NE(Run("ui").Dump().find(DateTime(saveDate).ToString("dd-MM-yy HH:mm")),
             std::string::npos);
   EXPECT_TRUE(ShowsText("toast_data_save_success"));
+  // The id is the copy's only key: no log line gives it away, nor a record.
+  for (const auto* lines : {&log.infos, &log.warnings, &log.errors}) {
+    for (const std::string& line : *lines) {
+      EXPECT_THAT(line, testing::Not(testing::HasSubstr(kPlayer)));
+      EXPECT_THAT(line, testing::Not(testing::HasSubstr("CurrentStageData")));
+    }
+  }
 
   server.ReplyWith({.body = Json::Object({{"result", 1},
                                           {"items", Json::Object({{"datas", sent["datas"]},
@@ -180,6 +187,8 @@ TEST_F(Cloud, EveryBadAnswerEndsInTheFailureToastWithTheSaveUntouched) {
       {.body = R"({"result":1,"items":{"datas":[)"},
       {.body = "<html>busy</html>"},
       {.body = R"({"result":0})"},
+      {.body = R"({"result":2,"items":{"datas":[)" + goodMain +
+               R"(],"saveDate":0,"userid":"player-7"}})"},
       {.body = R"({"result":1})"},
       {.body = loadReply("[]")},
       {.body = loadReply("[" + goodMain + "," + set("prefs.db", Stored(0)) + "]")},

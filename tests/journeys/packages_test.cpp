@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/time_util.h"
+#include "drive/screen_view.h"
 #include "engine/scene/object.h"
 #include "mainscreen/tycoon_facade.h"
 #include "platform/analytics/firebase_helper.h"
@@ -210,6 +211,41 @@ TEST_F(PackagesJourney, TheLastEventPackIsSoldFromTheColumnOfAnEvent) {
   EXPECT_FALSE(game->IsOnScreen("PopupLastEventPack"));
   EXPECT_FALSE(game->IsOnScreen("btnLastEventPack"));
   EXPECT_TRUE(game->IsOnScreen("PopupReward"));
+}
+
+TEST_F(PackagesJourney, EveryOfferAndVipIndicatorLeavesTheFirstLineOfAStageFree) {
+  Resume(/*chinese=*/false, 0);
+  const int eventIdx = Metadata::EventPeriod().GetIsEventIdx(/*onlyEvent=*/true);
+  UserData& event = Me::GetHomeType(eventIdx);
+  event.ForcedClearStage(StageInfo::kIdxBase + 3);
+  event.packageData.SetPacakgeData(kStarterPack);
+  event.SaveData();
+  TycoonFacade::ChangeGame(eventIdx);
+  Run("wait 8");
+  DismissOffers();
+  // The indicators stand in the HUD, and the floor pans beneath them: what lies at the top of the
+  // floor must be free as it rests, and the rest once the floor has been panned up.
+  const auto expectFree = [this](std::initializer_list<const char*> floorButtons) {
+    const ScreenView view;
+    const auto areaOf = [&](const char* name) {
+      const Object* object = game->Find(name);
+      for (const ScreenView::Item& item : view.Items()) {
+        if (item.object == object && item.collider != nullptr) return item.rect;
+      }
+      ADD_FAILURE() << name << " cannot be tapped";
+      return Rect{};
+    };
+    for (const char* name : floorButtons) {
+      const Rect button = areaOf(name);
+      for (const char* indicator : {"BtnShare", "VipIndicator", "VipEventIndicator",
+                                    "PackageIndicator", "btnLastEventPack"}) {
+        EXPECT_FALSE(areaOf(indicator).Overlaps(button)) << indicator << " covers " << name;
+      }
+    }
+  };
+  expectFree({"Line1/OpenLineTap", "PressTap", "Press/Seat"});
+  Run("drag 375 900 375 400\n wait 2");
+  expectFree({"EventPoint/event_main"});
 }
 
 TEST_F(PackagesJourney, TheChineseEditionShowsNoRealMoneyOffer) {

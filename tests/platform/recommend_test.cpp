@@ -132,6 +132,7 @@ TEST_F(RecommendTest, AnItemOpensTheListedSchemesOnceForQuickTaps) {
   web.OnClick();
   EXPECT_THAT(bridge.TakeCalls(), ElementsAre(R"(OpenHpLink["HTTPS://Shop/Game"])",
                                               R"(OpenHpLink["HTTPS://Shop/Game"])"));
+  EXPECT_THAT(host->device.OpenedLinks(), ElementsAre("HTTPS://Shop/Game", "HTTPS://Shop/Game"));
 
   SimpleWebview* panel = Panel();
   panel->OnCloseButton_Clicked();

@@ -2,6 +2,8 @@
 
 #include "state/state_test.h"
 #include "state/storage/record_keys.h"
+#include "state/storage/save_control.h"
+#include "support/full_disk.h"
 #include "tables/events/event_period_info.h"
 #include "tables/metadata.h"
 
@@ -67,6 +69,36 @@ TEST_F(CloudRecordsTest, ACopyIsWrittenWholeOrNotAtAll) {
   }
   EXPECT_TRUE(CloudRecords::AllDataSetsToDatas({event}));
   EXPECT_EQ(StoredText(kEvent), event.data);
+}
+
+TEST_F(CloudRecordsTest, ACopyThatTheDiskRefusesLeavesThePreviousRecords) {
+  SwitchRecord(kEvent);
+  SwitchRecord(kMainGameType);
+  Preferences& store = Host::Current().preferences;
+  const std::string main = StoredText(0);
+  const DataSet event{RecordKey(kEvent), StoredText(kEvent)};
+  store.DeleteKey(RecordKey(kEvent));
+  ASSERT_TRUE(store.Commit());
+  std::string restoredMain = main;
+  const std::string field = R"("TotalQuestClearCount":)";
+  restoredMain.insert(restoredMain.find(field) + field.size(), "4");
+  const std::vector<DataSet> copy = {{"UserData_Wobbet", restoredMain}, event};
+  ASSERT_TRUE(CloudRecords::CheckDataSets(copy).empty());
+
+  {
+    const FullDisk full(1);
+    EXPECT_FALSE(CloudRecords::AllDataSetsToDatas(copy));
+  }
+  EXPECT_EQ(StoredText(0), main);
+  EXPECT_FALSE(store.HasKey(RecordKey(kEvent)));
+  EXPECT_TRUE(SaveControl::Current().isStartGame);
+  EXPECT_THAT(log.errors, ElementsAre(testing::HasSubstr("cannot save"),
+                                      testing::HasSubstr("Save data to file is failed")));
+  log.errors.clear();
+
+  EXPECT_TRUE(CloudRecords::AllDataSetsToDatas(copy));
+  EXPECT_EQ(Preferences(Host::Current().FilesDirectory() + "/prefs.db").GetString(RecordKey(0)),
+            restoredMain);
 }
 
 TEST_F(CloudRecordsTest, ALoadReplyIsReadOnlyWhenWhole) {

@@ -1,11 +1,15 @@
 #include "engine/host/device.h"
 
 #include "engine/base/log.h"
+#include "engine/data/text.h"
 
 namespace cw {
 
 bool Device::OpenLink(std::string_view url) {
-  if (!url.starts_with("https://") && !url.starts_with("http://") && !url.starts_with("mailto:")) {
+  // A scheme may be written in any case; the address goes on as it was written.
+  const std::string scheme = ToLower(url.substr(0, 8));
+  if (!scheme.starts_with("https://") && !scheme.starts_with("http://") &&
+      !scheme.starts_with("mailto:")) {
     LogWarning("not opening \"{}\": it is no web address", url);
     return false;
   }

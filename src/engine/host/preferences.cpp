@@ -48,15 +48,18 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Commit() {
+  if (TryCommit()) return true;
+  commitFailed.Emit();
+  return false;
+}
+
+bool Preferences::TryCommit() {
   committing.Emit();
   changedSinceAttempt = false;
   if (unsavedKeys.empty()) return true;
-  if (IsUsable() && database->Write(unsavedKeys, values)) {
-    unsavedKeys.clear();
-    return true;
-  }
-  commitFailed.Emit();
-  return false;
+  if (!IsUsable() || !database->Write(unsavedKeys, values)) return false;
+  unsavedKeys.clear();
+  return true;
 }
 
 void Preferences::CommitIfChanged() {

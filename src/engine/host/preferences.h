@@ -45,6 +45,8 @@ class Preferences {
 
   /// On failure the file stays as it was, and the changes wait for the next commit.
   bool Commit();
+  /// The same, for a caller that handles the failure itself: it is not announced.
+  bool TryCommit();
   /// Commits only if something changed since the last attempt, so a full disk is not hammered.
   void CommitIfChanged();
 

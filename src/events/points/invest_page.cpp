@@ -66,6 +66,7 @@ void InvestPage::refreshData() {
 
 void InvestPage::onLevelUpEvent(const EventInvestRow& row) {
   EventData& event = Me::GetHomeType(eventType).eventData;
+  if (event.GetInvestLevel(row.index) >= row.TotalLevel()) return;
   const int price = ItemInvest::PriceOf(row, event);
   if (event.point < price) {
     TycoonFacade::mainUI()->ShowToast("toast_money_lack");

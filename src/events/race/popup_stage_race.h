@@ -31,7 +31,10 @@ class PopupStageRace : public popup_base_ui {
   /// The close button also ends the race, on whichever page.
   void onClick_Close();
   void onClick_CloseAds();
+  /// Page 0 offers nothing to enter, and the ended page has nothing to draw beyond its rewards.
   void onClick_Enter() {}
+  void drawRaceEnter() {}
+  void drawRaceClose() {}
   void onClick_Cheat();
   void onClick_Cheat_Min();
   void onClick_Cheat_Init();

@@ -17,6 +17,9 @@ class FactoryNewTruck : public Component {
  public:
   /// The gold that waits to be carried.
   void ChangedSaveGold(const BigInt& gold);
+  /// The truck has no carrier manager yet: neither a level nor a tap on one changes it.
+  void ChangedManagerLv(int /*level*/) {}
+  void ClickCarryManager() {}
   /// Drives in.
   void StartMove();
   /// Drives off, shows `earnGold`, and then drives in again.

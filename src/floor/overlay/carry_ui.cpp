@@ -17,6 +17,8 @@ void CarryUI::Bind(Binder& bind) {
   bind.Ref("lbSaveGold", lbSaveGold);
   bind.Ref("lbCarryGold", lbCarryGold);
   bind.Ref("PBCarryBar", PBCarryBar);
+  bind.Click("OnClickPress", &CarryUI::OnClickPress);
+  bind.Click("OnClickRelease", &CarryUI::OnClickRelease);
 }
 
 void CarryUI::OnCreate() {
@@ -30,6 +32,10 @@ void CarryUI::ShowIdle() {
 }
 
 void CarryUI::OnUpdate() {
+  if (isPress) {
+    pressUpdateTimer -= Time::Delta();
+    if (pressUpdateTimer < 0) pressUpdateTimer = kRepeatSeconds;
+  }
   if (!isCarrying) return;
   if (lbCarryDeltaTime < kCarrySeconds) {
     lbCarryDeltaTime += Time::Delta();
@@ -55,6 +61,13 @@ void CarryUI::StartCarry(const BigInt& maxCapacity, Action onEnd) {
   OnCarryEnd = std::move(onEnd);
   lbCarryGold->SetText("0");
 }
+
+void CarryUI::OnClickPress() {
+  pressUpdateTimer = kFirstRepeatSeconds;
+  isPress = true;
+}
+
+void CarryUI::OnClickRelease() { isPress = false; }
 
 void CarryUI::ChangedSaveGold(const BigInt& gold) {
   lbSaveGold->SetText(Util::ConvertNumberToShort(gold));

@@ -22,6 +22,16 @@ class CarryUI : public Component {
   void StartCarry(const BigInt& maxCapacity, Action onEnd);
   const BigInt& carryMaxCapacity() const { return capacity; }
   void ChangedSaveGold(const BigInt& gold);
+  /// The upgrade button held down and let go. The carrier has no levels to buy on any floor yet,
+  /// so holding it only keeps its repeat clock running.
+  void OnClickPress();
+  void OnClickRelease();
+  bool IsPressed() const { return isPress; }
+  /// The carrier has no levels, prices or manager yet, so these have nothing to show or buy.
+  void SetCarryBtnText() {}
+  void ChangedCarryMgrLv(int /*lv*/) {}
+  void ChangedUserGold(const BigInt& /*gold*/) {}
+  void OnClickUpgrade() {}
   /// Shows an amount on its way from `old` to `cur`, or with `reverse` on its way back.
   static void UpdateLbAction(float progressTime, float maxTime, const BigInt& old,
                              const BigInt& cur, Label& label, bool reverse);
@@ -37,7 +47,12 @@ class CarryUI : public Component {
   Handle<Label> lbSaveGold;
   Handle<Label> lbCarryGold;
   Handle<ProgressBar> PBCarryBar;
+  static constexpr float kFirstRepeatSeconds = 0.3f;
+  static constexpr float kRepeatSeconds = 0.1f;
+
   float lbCarryDeltaTime = kCarrySeconds;
+  bool isPress = false;
+  float pressUpdateTimer = 0;
   bool isCarrying = false;
   BigInt capacity;
   Action OnCarryEnd;

@@ -152,8 +152,13 @@ void ServerDataManager::LoadDataFromServer(bool sceneReset, OnDataLoadedFn OnDat
 }
 
 void ServerDataManager::Restore(const CloudRecords::Items& items) {
-  std::string fault = CloudRecords::CheckDataSets(items.datas);
-  if (fault.empty() && TycoonFacade::IsLoading()) fault = "a game is being loaded";
+  std::string fault = TycoonFacade::IsLoading() ? "a game is being loaded"
+                                                : CloudRecords::CheckDataSets(items.datas);
+  const bool keepVip = Me::GetBaseHome().IsAdsSkipActive();
+  // The copy is stored whole or not at all; nothing is reloaded unless it was.
+  if (fault.empty() && !CloudRecords::AllDataSetsToDatas(items.datas)) {
+    fault = "the copy could not be stored";
+  }
   if (!fault.empty()) {
     LogWarning("Server Data Manager: Load Result == Failure: {}", fault);
     OnFailure.Emit(false);
@@ -163,8 +168,6 @@ void ServerDataManager::Restore(const CloudRecords::Items& items) {
   LogInfo("Server Data Manager: Load Result == Data load success from server");
   // Until the restored main game stands, no save may write over the restored texts.
   SaveControl::Current().isStartGame = false;
-  const bool keepVip = Me::GetBaseHome().IsAdsSkipActive();
-  CloudRecords::AllDataSetsToDatas(items.datas);
   TycoonFacade::ChangeGame(kMainGameType, [keepVip] { FinishRestore(keepVip); });
   OnSuccess.Emit(false);
 }

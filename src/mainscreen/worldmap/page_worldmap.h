@@ -45,6 +45,8 @@ class PageWorldmap : public popup_base_ui {
   void CreateStageItem();
   void ScrollToCurrentStage();
   void setEventBG();
+  /// The main game's map is the template's own picture: nothing to load.
+  void drawStageBG() {}
 
   Handle<ScrollView> scrollView;
   Handle<Object> ObjectExit;

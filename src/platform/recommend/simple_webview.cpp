@@ -137,6 +137,10 @@ void SimpleWebview::OnListText(const std::string& text) {
 
   for (const WebAdInfo::AdItem& item : info->Items) {
     auto* button = Instantiate<GViewButton>(ItemSample->Owner(), ItemContents.Get());
+    if (button == nullptr) {
+      CW_DEBUG(LogError("the item of " + item.Link + " could not be made"));
+      return FailToLoad(url);
+    }
     button->Owner().SetName("[WebBtn]" + item.Link);
     button->Owner().SetActive(false);
     button->HttpFetch(item);

@@ -26,7 +26,8 @@ std::string DescribeFailure(const HttpResponse& response) {
     case HttpState::TimedOut:
       return "Processing the request Timed Out!";
     default:
-      return "Request Finished with Error! " + response.error;
+      return "Request Finished with Error! " +
+             (response.error.empty() ? std::string("No Exception") : response.error);
   }
 }
 

@@ -35,4 +35,7 @@ void HTTPFetchTexture(Handle<Object> parent, std::string url,
                       std::function<void(const Handle<Object>&, PicturePtr)> onSuccess,
                       OnFail onFail);
 
+/// The list service needs no advertising id from this game, so there is none to fetch.
+inline void FetchIDFA() {}
+
 }  // namespace cw::TessikAdAdc

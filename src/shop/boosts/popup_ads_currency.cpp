@@ -154,7 +154,8 @@ void PopupAdsCurrency::OnClickVip() {
   if (Me::Home().IsAdsSkipActive()) return OnClickAds();
   const ShopRow* row = VipOffer::Row(VipOffer::Kind::Main);
   if (row == nullptr) return;
-  TycoonFacade::mainUI()->OpenVipPopup(row, IsNuts(rIdx) ? "flynut_popup" : "flyad_popup",
+  TycoonFacade::mainUI()->OpenVipPopup(row,
+                                       rIdx != FlyReward::kGold ? "flynut_popup" : "flyad_popup",
                                        WhileAlive(this, [this] { drawButton(); }));
 }
 

@@ -217,7 +217,7 @@ void PopupAdsTime::ClaimMilestone(int milestone) {
   const AdDoubleRow* row = rewardInfos[milestone];
   if (!is_valid_popup() || row == nullptr || BoostMilestones::IsClaimed(record, milestone)) return;
   if (!BoostMilestones::IsWaiting(record, milestone)) {
-    LogInfo("boost milestone not reached yet");
+    LogInfo("시간 부족");
     return;
   }
   (milestone == 0 ? record.MultiplierActivation_Reward_1 : record.MultiplierActivation_Reward_2) =

@@ -4,12 +4,14 @@
 #include <utility>
 
 #include "core/game_type.h"
+#include "engine/base/log.h"
 #include "engine/data/date_time.h"
 #include "engine/data/json.h"
 #include "engine/data/text.h"
 #include "engine/host/host.h"
 #include "state/storage/record_keys.h"
 #include "state/storage/record_text.h"
+#include "state/storage/save_control.h"
 #include "state/user_data.h"
 #include "tables/events/event_period_info.h"
 #include "tables/metadata.h"
@@ -139,8 +141,34 @@ std::string CheckDataSets(const std::vector<DataSet>& dataSets) {
 
 bool AllDataSetsToDatas(const std::vector<DataSet>& dataSets) {
   if (!CheckDataSets(dataSets).empty()) return false;
-  for (const DataSet& set : dataSets) SetJsonDataToPath(set.filePath, set.data);
-  return true;
+  Preferences& store = Host::Current().preferences;
+  std::vector<std::optional<std::string>> previous;
+  std::string keys;
+  for (const DataSet& set : dataSets) {
+    previous.push_back(store.HasKey(set.filePath) ? std::optional(store.GetString(set.filePath))
+                                                  : std::nullopt);
+    SetJsonDataToPath(set.filePath, set.data);
+    keys += (keys.empty() ? "" : ", ") + set.filePath;
+  }
+
+  // The copy is on the disk before anything trusts it. Meanwhile no save of the game being played
+  // may write over it.
+  bool& savesWrite = SaveControl::Current().isStartGame;
+  const bool savedWrote = std::exchange(savesWrite, false);
+  const bool stored = store.TryCommit();
+  savesWrite = savedWrote;
+  if (stored) return true;
+
+  LogError("Save data to file is failed with \n {0} \n\n {1}", keys,
+           "the store could not write them; the previous records stay");
+  for (std::size_t i = dataSets.size(); i-- > 0;) {
+    if (previous[i]) {
+      store.SetString(dataSets[i].filePath, std::move(*previous[i]));
+    } else {
+      store.DeleteKey(dataSets[i].filePath);
+    }
+  }
+  return false;
 }
 
 }  // namespace cw::CloudRecords

@@ -71,7 +71,8 @@ std::vector<DataSet> AllDatasToDataSets();
 /// Why a cloud copy cannot be restored; empty when it can. It can when it has sets, each under a
 /// record's key and each a text that reads as a record with a stage, as every stored one has.
 std::string CheckDataSets(const std::vector<DataSet>& dataSets);
-/// Stores every set, or, when `CheckDataSets` finds fault, none; false then.
+/// Stores every set and commits them to the disk at once, or, when `CheckDataSets` finds fault or
+/// the disk refuses them, stores none and keeps the previous texts; false then.
 bool AllDataSetsToDatas(const std::vector<DataSet>& dataSets);
 
 }  // namespace cw::CloudRecords

@@ -35,12 +35,10 @@ BigInt EventPointRow::UpgradePrice() const {
   return price;
 }
 
-int EventPointRow::CreateValue() const {
-  auto value = static_cast<unsigned>(Value);
-  for (const int factor : StationBonuses(INVEST_TYPE::UPGRADE_PRODUCTION)) {
-    value *= static_cast<unsigned>(factor);
-  }
-  return static_cast<int>(value);
+BigInt EventPointRow::CreateValue() const {
+  BigInt value = Value;
+  for (const int factor : StationBonuses(INVEST_TYPE::UPGRADE_PRODUCTION)) value *= factor;
+  return value;
 }
 
 float EventPointRow::Speed() const {

@@ -8,7 +8,7 @@ namespace cw {
 struct EventPointRow : BaseInfo::BaseDataInfo {
   /// `Price`, `Value` and `Time` after the player's investments in the station.
   BigInt UpgradePrice() const;
-  int CreateValue() const;
+  BigInt CreateValue() const;
   float Speed() const;
 
   /// The gold that buys the next level.

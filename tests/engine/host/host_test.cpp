@@ -66,10 +66,11 @@ TEST(Host, ShowsADueNotificationOnlyToAPlayerWhoIsAway) {
 TEST(Device, OpensWebAddressesOnly) {
   const LogCapture log;
   Device device;
-  for (const char* url : {"file:///etc/passwd", "--help", "/tos.html", "https://example.org"}) {
+  for (const char* url : {"file:///etc/passwd", "--help", "/tos.html", "https://example.org",
+                          "HTTP://Example.org/A", "https", "javascript:http://x"}) {
     device.OpenLink(url);
   }
-  EXPECT_THAT(device.OpenedLinks(), ElementsAre("https://example.org"));
+  EXPECT_THAT(device.OpenedLinks(), ElementsAre("https://example.org", "HTTP://Example.org/A"));
 }
 
 TEST(Random, IntegersLeaveOutTheUpperBound) {

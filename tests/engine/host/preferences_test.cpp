@@ -1,33 +1,13 @@
 #include "engine/host/preferences.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include "engine/data/files.h"
+#include "support/full_disk.h"
 #include "support/test_host.h"
 
 namespace cw {
 namespace {
-
-/// No file can grow beyond `bytes` while this lives.
-class FullDisk {
- public:
-  explicit FullDisk(rlim_t bytes) : handler(std::signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit limit{bytes, before.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, handler);
-  }
-
- private:
-  void (*handler)(int);
-  rlimit before{};
-};
 
 class PreferencesTest : public testing::Test {
  protected:

@@ -1,4 +1,5 @@
 #include "engine/anim/tween.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "floor/actors/base_actor.h"
@@ -93,6 +94,18 @@ TEST_F(ActorsTest, CarryShowsItsBarAndEndsOnce) {
   EXPECT_TRUE(Named("PBCarryBar").IsActiveSelf());
   EXPECT_EQ(ends, 0);
   Step(2 * kJustOverASecond);
+  EXPECT_FALSE(Named("PBCarryBar").IsActiveSelf());
+  EXPECT_EQ(ends, 1);
+
+  // Holding the button buys nothing and starts nothing.
+  Button& upgrade = Named<Button>("UpgradeBtn");
+  upgrade.onPress.Emit();
+  EXPECT_TRUE(carrier.IsPressed());
+  Step(2 * kJustOverASecond);
+  upgrade.onRelease.Emit();
+  EXPECT_FALSE(carrier.IsPressed());
+  EXPECT_EQ(Named<Label>("lbSaveGold").Text(), "1.50A");
+  EXPECT_EQ(Named<Label>("lbCarryGold").Text(), "0");
   EXPECT_FALSE(Named("PBCarryBar").IsActiveSelf());
   EXPECT_EQ(ends, 1);
 }
