@@ -279,6 +279,18 @@ TEST_F(Hud, TheBarFollowsWhatIsBoughtWithGems) {
   EXPECT_LT(Gems(), 500);
 }
 
+TEST_F(Hud, TheLastStagesBarSaysThereIsNoFurtherStage) {
+  StartOnStage(1, [](UserData& record) {
+    record.ForcedClearStage(Metadata::Stage().GetInfos(record.GameType).back().key);
+  });
+  ASSERT_EQ(Stage().stageInfo()->NextStageIdx, Metadata::LastIdx);
+  Stage().QuestClearCount = Stage().MaxQuestClearCount();
+  Hub().UpdateQuestUI();
+  game->Wait(0.5);
+  ExpectToast("BtnBar", Localize("toast_last_stage"));
+  EXPECT_FALSE(game->IsOnScreen("PopupStageClear"));
+}
+
 TEST_F(Hud, TargetsOfZeroDrawFullBarsWithoutSegments) {
   StartOnStage(5);
   const_cast<StageRow*>(Stage().stageInfo())->PossibleNextStageClearQuestValue = 0;
