@@ -8,6 +8,7 @@
 #include "engine/data/json.h"
 #include "engine/scene/object.h"
 #include "engine/scene/ui_root.h"
+#include "engine/widgets/sprite.h"
 #include "mainscreen/tycoon_facade.h"
 #include "platform/analytics/firebase_helper.h"
 #include "shop/popup_shop.h"
@@ -324,8 +325,13 @@ TEST_F(ShopJourney, AnEventSellsItsOwnChestsAndSeedsButSharesTheGems) {
   DismissOffers();
   // The twins cost the same, which would hide a mix-up.
   const_cast<ShopRow&>(Row(199003)).PriceValue = 400;
+  // A card of the event's first line, so that its copies are on offer for seeds.
+  Home().AddItemCount(Home().CurrentStageData->stageInfo()->ManagerLevels.at(0).cardIdx, 1);
   const int copies = Copies();
   OpenTab("Tab2");
+  const Object* priceIcon = game->Find("Offer1/btnBuy/Price/Icon");
+  ASSERT_NE(priceIcon, nullptr);
+  EXPECT_EQ(priceIcon->Get<Sprite>()->PictureName(), "Icon_Seed");
   Run("tap btnAds\n drag 375 1000 375 500\n wait 2\n tap Row190005/btnBuy\n wait 1");
   game->Tap("PopupBuyChest/btnBuy");
   TakeReward();
