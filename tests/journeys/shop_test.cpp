@@ -19,7 +19,9 @@
 #include "support/record_fixture.h"
 #include "tables/events/event_period_info.h"
 #include "tables/rewards/item_info.h"
+#include "tables/shop/package_info.h"
 #include "ui/popup/back_button_listener.h"
+#include "ui/popup/popup_base_ui.h"
 
 namespace cw {
 namespace {
@@ -316,6 +318,41 @@ TEST_F(ShopJourney, GemsComeFromTheStoreOnlyWhenThePlayerConfirms) {
   Run("wait 1\n tap PopupStore/btnBuy\n wait 1");
   EXPECT_EQ(Home().GetCash(), Row(101002).ItemValue);
   EXPECT_TRUE(game->CanTap("BtnShop"));
+}
+
+TEST_F(ShopJourney, WhatIsPaidForIsGrantedOnceThoughItsWindowClosedMeanwhile) {
+  struct Purchase {
+    const char* tab;
+    const char* buy;
+    /// The window that the player leaves while the store asks.
+    const char* window;
+    bool vip;
+  };
+  const Purchase purchases[] = {
+      {"Tab1", "tap Package200011/btnBuy", "PopupShop", false},
+      {"Tab4", "tap VipCell/btnBuy", "PopupShop", true},
+      {nullptr, "tap btnOffer", "PopupConnectShop", false},
+  };
+  for (const Purchase& purchase : purchases) {
+    SCOPED_TRACE(purchase.buy);
+    Resume(Edition::Worldwide, 0);
+    const int gems = purchase.vip ? 0
+                     : purchase.tab
+                         ? Metadata::Package().GetData(0, 200011)->Rewards.at(0).rewardValue
+                         : Row(Tuning().card_upgrade_lack_shop_display_idx).ItemValue +
+                               Tuning().card_upgrade_lack_shop_display_bonus_gem;
+    purchase.tab != nullptr ? OpenTab(purchase.tab) : static_cast<void>(OpenShortageShop());
+    Run(purchase.buy);
+    Run("until PopupStore");
+    game->Find(purchase.window)->Get<popup_base_ui>()->OnClickClose();
+    Run("wait 1\n tap PopupStore/btnBuy\n wait 2");
+    EXPECT_EQ(Home().GetCash(), gems);
+    EXPECT_EQ(Home().IsAdsSkipActive(), purchase.vip);
+    game->Restart();
+    Run("until Press\n wait 1");
+    EXPECT_EQ(Home().GetCash(), gems);
+    EXPECT_EQ(Home().IsAdsSkipActive(), purchase.vip);
+  }
 }
 
 TEST_F(ShopJourney, AnEventSellsItsOwnChestsAndSeedsButSharesTheGems) {
