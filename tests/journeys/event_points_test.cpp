@@ -7,6 +7,8 @@
 #include "core/data_index.h"
 #include "core/game_type.h"
 #include "core/util.h"
+#include "engine/scene/object.h"
+#include "engine/widgets/sprite.h"
 #include "events/points/roulette.h"
 #include "events/points/roulette_page.h"
 #include "events/station/station_rules.h"
@@ -306,6 +308,18 @@ TEST_F(EventPointsJourney, TheStationsCardIsBoughtClearOfTheHudAtTheEndOfTheLong
   const int level = Event().pointLevel;
   Run(fmt::format("tap {} {}\n wait 1", buy->Center().x, buy->Center().y));
   EXPECT_GT(Event().pointLevel, level);
+
+  // A late game's gold buys the last level, and the button then looks as idle as it is.
+  ASSERT_TRUE(Metadata::EventPoint().IsMaxLevel(Event().pointLevel));
+  EXPECT_EQ(game->TextOf("EventPointUI/Card/lbUpValue"), "MAX");
+  const Json after = Run("ui");
+  for (const Json& part : after.Items()) {
+    if (part["path"].AsString().ends_with("EventPointUI/Card/btnUpgrade")) {
+      EXPECT_FALSE(part["tappable"].AsBool());
+    }
+  }
+  EXPECT_EQ(game->Find("EventPointUI/Card/btnUpgrade")->Get<Sprite>()->PictureName(),
+            "Btn_Upgrade_1");
 }
 
 }  // namespace
