@@ -84,6 +84,11 @@ def monkey_run(drive, save, seed, inputs, chunk, work, sanitized):
         return {"save": save, "seed": seed, "inputs": inputs, "failure": str(failure),
                 "sanitizer": g.sanitizer_reports(game.log_path)}
     status = game.finish()
+    try:
+        for key, record in g.records_of(g.read_store(data)[0]).items():
+            problems += g.negative_balances(record, f"stored {key}: ")
+    except g.GameFailed as failure:
+        problems.append(str(failure))
     reports = g.sanitizer_reports(game.log_path)
     errors = g.logged_errors(game.log_path)
     result = {"save": save, "seed": seed, "inputs": inputs, "status": status,
@@ -576,7 +581,9 @@ def fuzz_one(folder, target, seconds, work):
                "-print_final_stats=1", "-max_len=65536", "-timeout=20", "-rss_limit_mb=4096",
                f"-artifact_prefix={findings}/", corpus] + seeds
     environment = dict(os.environ, **g.SANITIZER_OPTIONS)
-    with tempfile.TemporaryDirectory(prefix=f"fuzz-{target}-") as scratch:
+    # Memory, where it can be had: the targets write and sync files for every input.
+    memory = "/dev/shm" if os.path.isdir("/dev/shm") else None
+    with tempfile.TemporaryDirectory(prefix=f"fuzz-{target}-", dir=memory) as scratch:
         environment["TMPDIR"] = scratch
         with open(os.path.join(work, f"{target}.log"), "w") as log:
             status = subprocess.run(command, stdout=log, stderr=subprocess.STDOUT,
