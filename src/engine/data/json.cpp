@@ -190,7 +190,9 @@ class Json::Writer {
   }
 
   void BreakLine() {
-    if (indent > 0) out.append(1, '\n').append(static_cast<std::size_t>(depth * indent), ' ');
+    if (indent <= 0) return;
+    out.append(1, '\n').append(static_cast<std::size_t>(depth) * static_cast<std::size_t>(indent),
+                               ' ');
   }
 
   int indent;
