@@ -346,6 +346,8 @@ TEST_F(Hud, LockedButtonsNameTheirStage) {
   const int stage = Tuning().event_appear_stage - DataIndex::StageBaseIdx;
   EXPECT_EQ(game->TextOf("EventEnterButton/lbTime"), LocalizeFormat("icon_event_stage", stage));
   ExpectToast("EventEnterButton", LocalizeFormat("toast_cannot_event_stage", stage));
+  // Both locked buttons wear the same grey plate.
+  EXPECT_TRUE(game->IsOnScreen("EventEnterButton/spLocked"));
   EXPECT_TRUE(game->IsOnScreen("lockBingoSpinSprite"));
   EXPECT_FALSE(game->IsOnScreen("btnEventReward"));
 }
@@ -360,11 +362,13 @@ TEST_F(Hud, InAnEventTheEntryButtonLeadsHome) {
   game->Wait(1.1);
   EXPECT_TRUE(game->IsOnScreen("eventPointBG"));
   EXPECT_FALSE(game->IsOnScreen("BingoButton"));
+  EXPECT_FALSE(game->IsOnScreen("EventEnterButton/spLocked"));
 
   game->Tap("EventEnterButton");
   WaitForFloor();
   EXPECT_FALSE(IsEventGame());
   EXPECT_FALSE(game->IsOnScreen("eventPointBG"));
+  EXPECT_FALSE(game->IsOnScreen("EventEnterButton/spLocked"));
 }
 
 TEST_F(Hud, AfterItsEventEndsTheEntryButtonCountsNoOtherEvent) {
