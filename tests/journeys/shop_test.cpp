@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/date_time.h"
+#include "engine/data/json.h"
 #include "engine/scene/object.h"
 #include "engine/scene/ui_root.h"
 #include "mainscreen/tycoon_facade.h"
 #include "platform/analytics/firebase_helper.h"
 #include "shop/popup_shop.h"
 #include "shop/shortage/shortage.h"
+#include "state/game_time.h"
 #include "state/tuning.h"
 #include "support/journey.h"
 #include "support/record_fixture.h"
@@ -85,6 +88,17 @@ class ShopJourney : public Journey, public Tracked {
     int copies = 0;
     for (const auto& [idx, card] : Home().cards) copies += card->Exp();
     return copies;
+  }
+
+  /// All that a purchase could give or take, but the gold, which the factory earns meanwhile.
+  static std::string Holdings() {
+    const Json record = Json::Parse(Home().ToText()).value_or(Json());
+    std::string holdings;
+    for (const char* part : {"inventory", "cards", "ShopData", "packageData", "IsAdsSkipActivated",
+                             "OfferwallAdsRewardTimer", "_strMultiplierActivationTime"}) {
+      holdings += record[part].Dump();
+    }
+    return holdings;
   }
 
   static UserData& Home() { return Me::Home(); }
@@ -220,6 +234,68 @@ TEST_F(ShopJourney, TimeWarpsAreCoveredWhileThePressHasNoManager) {
     EXPECT_TRUE(game->IsOnScreen(button));
     EXPECT_FALSE(game->CanTap(button)) << button;
   }
+}
+
+TEST_F(ShopJourney, APurchaseThatIsRefusedCancelledOrShortChangesNothing) {
+  Resume(Edition::Worldwide, 0, [] {
+    const auto inAnHour = GameTime::UtcTicks() + 3600 * kTicksPerSecond;
+    for (const auto& [timers, row] :
+         {std::pair{&Home().shopData.PossibleOpenFreeChestTicks, 190001},
+          {&Home().shopData.PossibleTimewarpTicks, 102001}}) {
+      timers->resize(std::max<std::size_t>(timers->size(), Row(row).Time_idx + 1));
+      (*timers)[Row(row).Time_idx] = inAnHour;
+    }
+    Home().OfferwallAdsRewardTimer = GameTime::UtcTicks();
+  });
+  struct Attempt {
+    const char* tab;
+    /// To the button, and the purchase.
+    const char* reach;
+    const char* buy;
+  };
+  constexpr const char* kToGems = "drag 375 1000 375 500\n wait 2";
+  const Attempt attempts[] = {
+      {"Tab2", "wait 0", "tap Row190001/btnBuy"},
+      {"Tab2", "wait 0", "tap btnAds"},
+      {"Tab2", "tap resetButton\n wait 1", "tap resetButton"},
+      {"Tab2", "wait 0", "tap Offer1/btnBuy"},
+      {"Tab2", kToGems, "tap Row190005/btnBuy\n wait 1\n tap PopupBuyChest/btnBuy"},
+      {"Tab3", "wait 0", "tap Row102001/btnBuy"},
+      {"Tab3", "wait 0", "tap Row102002/btnBuy"},
+      {"Tab3", kToGems, "tap Row101002/btnBuy\n wait 1\n tap PopupStore/btnCancel"},
+      {"Tab3", "drag 375 1000 375 300\n wait 1\n drag 375 1000 375 300\n wait 1",
+       "tap Row103001/btnBuy"},
+      {"Tab1", "wait 0", "tap Package200011/btnBuy\n wait 1\n back"},
+      {"Tab4", "wait 0", "tap VipCell/btnBuy\n wait 1\n tap PopupStore/btnCancel"},
+  };
+  for (const Attempt& attempt : attempts) {
+    SCOPED_TRACE(attempt.buy);
+    DismissOffers();
+    OpenTab(attempt.tab);
+    Run(attempt.reach);
+    const std::string before = Holdings();
+    const BigInt gold = Home().GetGold();
+    Run(attempt.buy);
+    Run("wait 1");
+    EXPECT_EQ(Holdings(), before);
+    // A time warp would pay a quarter of an hour's earnings at least.
+    EXPECT_LT(Home().GetGold() - gold,
+              Home().CurrentStageData->GetOfflineGoldTemp(60, false, false));
+    EXPECT_FALSE(game->IsOnScreen("PopupReward"));
+  }
+}
+
+TEST_F(ShopJourney, AChestThatTheTablesDoNotDescribeIsNeitherShownNorSold) {
+  Resume(Edition::Chinese, 1000);
+  const_cast<ShopRow&>(Row(kLegendChestRow)).ItemIdx = 90099;
+  OpenTab("Tab2");
+  Run("drag 375 1000 375 500\n wait 2\n tap Row190005/btnBuy\n wait 1\n tap Row190005/btnInfo");
+  Run("wait 1");
+  EXPECT_FALSE(game->IsOnScreen("PopupBuyChest"));
+  EXPECT_EQ(Home().GetCash(), 1000);
+  ASSERT_FALSE(log.errors.empty());
+  EXPECT_THAT(log.errors, testing::Each(HasSubstr("90099")));
+  log.errors.clear();
 }
 
 TEST_F(ShopJourney, GemsComeFromTheStoreOnlyWhenThePlayerConfirms) {

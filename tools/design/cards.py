@@ -83,9 +83,7 @@ def tables():
         "Machine_Slot": [_slot_row(machine) for machine in catalog.MACHINES],
         "Card": [_card_row(card) for card in cards],
         "Upgrade_Card": [row for grade in params.GRADES.items() for row in _level_rows(*grade)],
-        # The share of each kind among drawn cards, as the chests draw them.
-        "CardType_Ratio": [{"type": kind, "ratio": grade.draw_weight}
-                           for kind, grade in params.GRADES.items()],
+        "CardType_Ratio": [],
         "Item": _item_rows(cards),
         "Related": [_set_row(*numbered) for numbered in sets],
         "Related_Stat": [row for numbered in sets for row in _set_bonus_rows(*numbered)],

@@ -14,6 +14,7 @@
 
 #include "core/data_index.h"
 #include "core/game_type.h"
+#include "drive/auto_player.h"
 #include "drive/driver.h"
 #include "drive/monkey.h"
 #include "drive/picture_server.h"
@@ -193,6 +194,7 @@ constexpr Command kCommands[] = {
     {"open worldmap|race", OpenWindow},
     {"race POINTS", StartRace},
     {"recommend PICTURE...", Recommend},
+    {"play N", [](const Call& c) { AutoPlayer(c.driver, c.answer).Play(c.Count(0)); }},
     {"monkey N", [](const Call& c) { Monkey(c.driver).Play(c.Count(0)); }},
     {"render on|off", SetRendering},
     {"shot FILE...", [](const Call& c) { c.driver.Shot(c.Text()); }},

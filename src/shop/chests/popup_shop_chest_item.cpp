@@ -135,6 +135,8 @@ void PopupShopChestItem::OnClickBuy() {
 }
 
 void PopupShopChestItem::OnClickShowInfo() {
+  // A chest that the tables do not describe has nothing to show, and is not sold.
+  if (Metadata::Chest().GetInfo(shopInfo->ItemIdx) == nullptr) return;
   const ChestLook look = ChestLook::Of(shopInfo->ItemIdx);
   TycoonFacade::mainUI()->OpenBuyChestPopup(
       std::to_string(shopInfo->key), *shopInfo, shopInfo->PriceIdx, shopInfo->PriceValue,
