@@ -23,6 +23,7 @@ EVENT_AIMS = {5: (3 * DAY, 8 * DAY, "day 4 to 8")}
 TICKS = ((MINUTE, "1 min"), (10 * MINUTE, "10 min"), (HOUR, "1 h"), (6 * HOUR, "6 h"),
          (DAY, "1 d"), (3 * DAY, "3 d"), (10 * DAY, "10 d"), (30 * DAY, "30 d"))
 LOWEST, HIGHEST = 20, 60 * DAY
+CAMPAIGN_STAGES = 30
 
 WIDTH, HEIGHT = 960, 600
 LEFT, RIGHT, TOP, BOTTOM = 90, 150, 50, 60
@@ -165,7 +166,8 @@ def table(runs):
 def draw(runs):
     canvas = Canvas(WIDTH, HEIGHT, PAPER)
     right, bottom = WIDTH - RIGHT, HEIGHT - BOTTOM
-    last_stage = max(max(stages) for stages in runs.values())
+    # The whole campaign, so that a run that stopped short shows as short.
+    last_stage = max(CAMPAIGN_STAGES, *(max(stages) for stages in runs.values()))
 
     def x_of(stage):
         return LEFT + (stage - 1) * (right - LEFT) / max(last_stage - 1, 1)
