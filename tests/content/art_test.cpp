@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <string>
+
 #include "content/content_test.h"
 #include "core/const_string.h"
 #include "engine/anim/rig_data.h"
@@ -106,8 +108,8 @@ TEST_F(ContentArt, QuestsAndFloorTemplatesHaveTheirPicturesAndLayers) {
     EXPECT_TRUE(Assets::Current().Resolve(templateName, ".xml")) << templateName;
   }
   NameSet layers;
-  for (std::string_view line :
-       Split(Assets::Current().ReadText("sorting_layers", ".txt").value(), '\n')) {
+  const std::string layerList = Assets::Current().ReadText("sorting_layers", ".txt").value();
+  for (std::string_view line : Split(layerList, '\n')) {
     layers.emplace(Trim(line));
   }
   NameSet named = Names("Machine", {"layer"});

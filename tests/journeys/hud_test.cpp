@@ -15,6 +15,7 @@
 #include "mainscreen/quests/quest_ui.h"
 #include "mainscreen/quests/quest_ui_item.h"
 #include "mainscreen/side/bolt_exchange_button.h"
+#include "state/game_time.h"
 #include "state/tuning.h"
 #include "support/reward_journey.h"
 #include "tables/events/event_period_info.h"
@@ -278,6 +279,18 @@ TEST_F(Hud, TheBarFollowsWhatIsBoughtWithGems) {
   EXPECT_LT(Gems(), 500);
 }
 
+TEST_F(Hud, TheLastStagesBarSaysThereIsNoFurtherStage) {
+  StartOnStage(1, [](UserData& record) {
+    record.ForcedClearStage(Metadata::Stage().GetInfos(record.GameType).back().key);
+  });
+  ASSERT_EQ(Stage().stageInfo()->NextStageIdx, Metadata::LastIdx);
+  Stage().QuestClearCount = Stage().MaxQuestClearCount();
+  Hub().UpdateQuestUI();
+  game->Wait(0.5);
+  ExpectToast("BtnBar", Localize("toast_last_stage"));
+  EXPECT_FALSE(game->IsOnScreen("PopupStageClear"));
+}
+
 TEST_F(Hud, TargetsOfZeroDrawFullBarsWithoutSegments) {
   StartOnStage(5);
   const_cast<StageRow*>(Stage().stageInfo())->PossibleNextStageClearQuestValue = 0;
@@ -333,6 +346,8 @@ TEST_F(Hud, LockedButtonsNameTheirStage) {
   const int stage = Tuning().event_appear_stage - DataIndex::StageBaseIdx;
   EXPECT_EQ(game->TextOf("EventEnterButton/lbTime"), LocalizeFormat("icon_event_stage", stage));
   ExpectToast("EventEnterButton", LocalizeFormat("toast_cannot_event_stage", stage));
+  // Both locked buttons wear the same grey plate.
+  EXPECT_TRUE(game->IsOnScreen("EventEnterButton/spLocked"));
   EXPECT_TRUE(game->IsOnScreen("lockBingoSpinSprite"));
   EXPECT_FALSE(game->IsOnScreen("btnEventReward"));
 }
@@ -347,11 +362,13 @@ TEST_F(Hud, InAnEventTheEntryButtonLeadsHome) {
   game->Wait(1.1);
   EXPECT_TRUE(game->IsOnScreen("eventPointBG"));
   EXPECT_FALSE(game->IsOnScreen("BingoButton"));
+  EXPECT_FALSE(game->IsOnScreen("EventEnterButton/spLocked"));
 
   game->Tap("EventEnterButton");
   WaitForFloor();
   EXPECT_FALSE(IsEventGame());
   EXPECT_FALSE(game->IsOnScreen("eventPointBG"));
+  EXPECT_FALSE(game->IsOnScreen("EventEnterButton/spLocked"));
 }
 
 TEST_F(Hud, AfterItsEventEndsTheEntryButtonCountsNoOtherEvent) {
@@ -483,6 +500,42 @@ TEST_F(Hud, TheEventButtonCountsDownAndTheTradeRestsAfterATrade) {
   Run("until PopupNutExchangeReward/btnOK 6\nwait 0.5\ntap PopupNutExchangeReward/btnOK");
   Run("until ExchangeButton 6");
   EXPECT_FALSE(game->IsOnScreen("ExchangeButton/hint")) << "the hint is given once a run";
+}
+
+TEST_F(Hud, ThePartTimeButtonCountsTheRechargeDownToTheNextBatch) {
+  StartOnStage(8);
+  TycoonFacade::ChangeGame(Metadata::EventPeriod().GetIsEventIdx(/*onlyEvent=*/true));
+  WaitForFloor();
+  // Part-timers from the first stage, one to a batch.
+  Tuning().parttime_start_stage = DataIndex::FirstStageIdx;
+  Tuning().parttime_start_manager = 99;
+  Tuning().parttime_maxcount = 1;
+  EventData& hires = Me::Home().eventData;
+  hires.EmployCnt = 0;
+  TycoonFacade::ReloadFloor();
+  WaitForFloor();
+  const auto dismiss = [this] {
+    game->Wait(1.5);
+    while (back_button_listener::Top() != nullptr) Run("back\nwait 1");
+  };
+  dismiss();
+  EXPECT_FALSE(game->IsOnScreen("PartTimeButton/objRemainTime"));
+  Run("tap PartTimeButton\nuntil PopupPartTime 2");
+  dismiss();
+
+  Run("tap Press/Seat/ObjectFloor/PartTime\nwait 1\ntap btnAdFree\nwait 5");
+  ASSERT_EQ(hires.RemainEmployCnt(), 0);
+  dismiss();
+  EXPECT_TRUE(game->IsOnScreen("PartTimeButton/objRemainTime"));
+  const auto remaining =
+      hires.EmployCoolStartSec + hires.EmployCoolTimeSec - GameTime::UtcSeconds();
+  EXPECT_EQ(game->TextOf("PartTimeButton/objRemainTime"),
+            TimeUtil::GetTimeTopStringFromIntSec(static_cast<int>(remaining), 2));
+
+  Host::Current().clock.Advance(static_cast<double>(remaining));
+  game->Wait(0.2);
+  EXPECT_FALSE(game->IsOnScreen("PartTimeButton/objRemainTime"));
+  EXPECT_EQ(hires.RemainEmployCnt(), 1);
 }
 
 TEST_F(Hud, SoundAndLanguageOutliveARestart) {

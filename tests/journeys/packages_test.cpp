@@ -21,6 +21,7 @@ namespace cw {
 namespace {
 
 using testing::Contains;
+using testing::Not;
 
 constexpr int kStarterPack = 200001;
 constexpr int kRareCardPack = 200003;
@@ -117,6 +118,9 @@ TEST_F(PackagesJourney, ARunningOfferCountsDownOnTheMainScreenAndInTheShop) {
 
   OpenPackageTab("StarterPackagePage");
   EXPECT_EQ(game->TextOf("StarterPackagePage/bargainLimitTimeLabel"), TimeLeft());
+  // The offer was first shown at the start; showing it again reports nothing.
+  EXPECT_THAT(events, Not(Contains("m_productup_inapp")));
+  EXPECT_TRUE(Home().packageData.CurPackageView);
 }
 
 TEST_F(PackagesJourney, AnOfferThatRunsOutClosesItsPageAndLeavesTheColumn) {

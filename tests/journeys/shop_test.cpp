@@ -8,6 +8,7 @@
 #include "engine/data/json.h"
 #include "engine/scene/object.h"
 #include "engine/scene/ui_root.h"
+#include "engine/widgets/sprite.h"
 #include "mainscreen/tycoon_facade.h"
 #include "platform/analytics/firebase_helper.h"
 #include "shop/popup_shop.h"
@@ -18,7 +19,9 @@
 #include "support/record_fixture.h"
 #include "tables/events/event_period_info.h"
 #include "tables/rewards/item_info.h"
+#include "tables/shop/package_info.h"
 #include "ui/popup/back_button_listener.h"
+#include "ui/popup/popup_base_ui.h"
 
 namespace cw {
 namespace {
@@ -317,6 +320,41 @@ TEST_F(ShopJourney, GemsComeFromTheStoreOnlyWhenThePlayerConfirms) {
   EXPECT_TRUE(game->CanTap("BtnShop"));
 }
 
+TEST_F(ShopJourney, WhatIsPaidForIsGrantedOnceThoughItsWindowClosedMeanwhile) {
+  struct Purchase {
+    const char* tab;
+    const char* buy;
+    /// The window that the player leaves while the store asks.
+    const char* window;
+    bool vip;
+  };
+  const Purchase purchases[] = {
+      {"Tab1", "tap Package200011/btnBuy", "PopupShop", false},
+      {"Tab4", "tap VipCell/btnBuy", "PopupShop", true},
+      {nullptr, "tap btnOffer", "PopupConnectShop", false},
+  };
+  for (const Purchase& purchase : purchases) {
+    SCOPED_TRACE(purchase.buy);
+    Resume(Edition::Worldwide, 0);
+    const int gems = purchase.vip ? 0
+                     : purchase.tab
+                         ? Metadata::Package().GetData(0, 200011)->Rewards.at(0).rewardValue
+                         : Row(Tuning().card_upgrade_lack_shop_display_idx).ItemValue +
+                               Tuning().card_upgrade_lack_shop_display_bonus_gem;
+    purchase.tab != nullptr ? OpenTab(purchase.tab) : static_cast<void>(OpenShortageShop());
+    Run(purchase.buy);
+    Run("until PopupStore");
+    game->Find(purchase.window)->Get<popup_base_ui>()->OnClickClose();
+    Run("wait 1\n tap PopupStore/btnBuy\n wait 2");
+    EXPECT_EQ(Home().GetCash(), gems);
+    EXPECT_EQ(Home().IsAdsSkipActive(), purchase.vip);
+    game->Restart();
+    Run("until Press\n wait 1");
+    EXPECT_EQ(Home().GetCash(), gems);
+    EXPECT_EQ(Home().IsAdsSkipActive(), purchase.vip);
+  }
+}
+
 TEST_F(ShopJourney, AnEventSellsItsOwnChestsAndSeedsButSharesTheGems) {
   Resume(Edition::Chinese, 450);
   TycoonFacade::ChangeGame(Metadata::EventPeriod().GetIsEventIdx(/*onlyEvent=*/true));
@@ -324,8 +362,13 @@ TEST_F(ShopJourney, AnEventSellsItsOwnChestsAndSeedsButSharesTheGems) {
   DismissOffers();
   // The twins cost the same, which would hide a mix-up.
   const_cast<ShopRow&>(Row(199003)).PriceValue = 400;
+  // A card of the event's first line, so that its copies are on offer for seeds.
+  Home().AddItemCount(Home().CurrentStageData->stageInfo()->ManagerLevels.at(0).cardIdx, 1);
   const int copies = Copies();
   OpenTab("Tab2");
+  const Object* priceIcon = game->Find("Offer1/btnBuy/Price/Icon");
+  ASSERT_NE(priceIcon, nullptr);
+  EXPECT_EQ(priceIcon->Get<Sprite>()->PictureName(), "Icon_Seed");
   Run("tap btnAds\n drag 375 1000 375 500\n wait 2\n tap Row190005/btnBuy\n wait 1");
   game->Tap("PopupBuyChest/btnBuy");
   TakeReward();
