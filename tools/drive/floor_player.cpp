@@ -22,6 +22,7 @@
 #include "state/stage/quest_data.h"
 #include "state/stage/stage_data.h"
 #include "state/user_data.h"
+#include "tables/metadata.h"
 
 namespace cw {
 namespace {
@@ -69,8 +70,10 @@ void FloorPlayer::LookForOffers() {
 
 bool FloorPlayer::LevelACard() {
   const bool asked = std::ranges::any_of(Stage().quests, [](const auto& quest) {
-    return quest->questType() == QUESTTYPE::UPGRADE_CARD && !quest->isCleared &&
-           quest->IsAcitveQuest && !quest->PossibleClear();
+    // Nuts are spent on nothing but card levels.
+    const bool onCards = quest->questType() == QUESTTYPE::UPGRADE_CARD ||
+                         quest->questType() == QUESTTYPE::USE_ITEM_10200;
+    return onCards && !quest->isCleared && quest->IsAcitveQuest && !quest->PossibleClear();
   });
   if (!asked || WindowPlayer::CardsToLevel().empty()) return false;
   const double since = static_cast<double>(driver.Frames() - lastInventoryFrame) * Time::kFixedStep;
@@ -146,9 +149,12 @@ FloorPlayer::Purchase FloorPlayer::LevelOf(int layer) {
 }
 
 std::vector<FloorPlayer::Purchase> FloorPlayer::Levels() {
-  std::vector<Purchase> levels{LevelOf(kPressLayer)};
+  // A line or press at its top level still has a price in the tables, but no button to pay it.
+  std::vector<Purchase> levels;
+  if (Stage().CreateFactoryLevel < Metadata::MoldMaxLevel()) levels.push_back(LevelOf(kPressLayer));
   for (const auto& [layer, line] : Stage().FactoryDatas) {
-    if (line->IsOpened) levels.push_back(LevelOf(layer));
+    if (line->IsOpened && line->Level < Metadata::UpgradeMaxLevel())
+      levels.push_back(LevelOf(layer));
   }
   return levels;
 }
