@@ -71,13 +71,14 @@ void FloorPlayer::LookForOffers() {
 }
 
 bool FloorPlayer::LevelACard() {
-  // Levelling a card is also the way to spend nuts.
+  // A card at work multiplies its line's takings with each level. Levelling any card is also the
+  // way to spend nuts.
   const bool asked = std::ranges::any_of(Stage().quests, [](const auto& quest) {
     const QUESTTYPE type = quest->questType();
     return (type == QUESTTYPE::UPGRADE_CARD || type == QUESTTYPE::USE_ITEM_10200) &&
            !quest->isCleared && quest->IsAcitveQuest && !quest->PossibleClear();
   });
-  if (!asked || WindowPlayer::CardsToLevel().empty()) return false;
+  if (WindowPlayer::CardsToLevel(/*seatedOnly=*/!asked).empty()) return false;
   const double since = static_cast<double>(driver.Frames() - lastInventoryFrame) * Time::kFixedStep;
   if (lastInventoryFrame != 0 && since < kSecondsBetweenInventories) return false;
   lastInventoryFrame = driver.Frames();

@@ -41,7 +41,7 @@ class FloorPlayer {
   bool ClaimTimeAttack();
   bool ClearStage();
   bool Hire();
-  /// For a quest that asks for a card's level, or for nuts spent.
+  /// A card at work, or one for a quest that asks for a card's level or for nuts spent.
   bool LevelACard();
   bool TakeVisit();
   bool BuyOneAtATime();

@@ -188,16 +188,19 @@ bool WindowPlayer::Hire() {
   return Close(kSeatWindow);
 }
 
-std::vector<int> WindowPlayer::CardsToLevel() {
-  std::vector<int> cards;
+std::vector<int> WindowPlayer::CardsToLevel(bool seatedOnly) {
+  std::vector<int> seated;
+  std::vector<int> others;
   for (const auto& [idx, card] : Me::Home().cards) {
-    if (card && card->PossibleLevelup()) cards.push_back(idx);
+    if (!card || !card->PossibleLevelup()) continue;
+    (card->FactoryLayer != CardData::UnEquipIdx ? seated : others).push_back(idx);
   }
-  return cards;
+  if (!seatedOnly) seated.insert(seated.end(), others.begin(), others.end());
+  return seated;
 }
 
 bool WindowPlayer::OpenCard() {
-  for (const int idx : openedCard ? std::vector<int>{} : CardsToLevel()) {
+  for (const int idx : openedCard ? std::vector<int>{} : CardsToLevel(/*seatedOnly=*/false)) {
     if (finger.Tap(In(kInventoryWindow, fmt::format("Card{}/BtnClick", idx)))) {
       openedCard = true;
       return true;

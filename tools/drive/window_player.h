@@ -26,8 +26,8 @@ class WindowPlayer {
   static std::string FrontWindow(const Driver& driver);
   /// The shop's chests that are free at this moment.
   static std::vector<int> FreeChests();
-  /// The owned cards that have the copies and the nuts for their next level.
-  static std::vector<int> CardsToLevel();
+  /// The owned cards that have the copies and the nuts for their next level, those at work first.
+  static std::vector<int> CardsToLevel(bool seatedOnly);
   /// Whether the event's window should take the player into the event's game.
   void SetWantsEvent(bool value) { wantsEvent = value; }
   /// The events whose exchange was asked for since the last call.
