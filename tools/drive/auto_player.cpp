@@ -100,6 +100,7 @@ void AutoPlayer::Sit(double seconds) {
     NoteStage();
     NoteEvents();
     NoteProgress();
+    LeaveFinishedEvent();
   }
   if (!IsEventGame() && ++stageSittings > kMostSittingsOnStage) {
     driver.Fail(
@@ -109,13 +110,17 @@ void AutoPlayer::Sit(double seconds) {
 
 void AutoPlayer::ChooseGame() {
   const int eventIdx = Metadata::EventPeriod().GetIsEventIdx(/*onlyEvent=*/true);
-  // An event's record is read only once the player has been in it.
-  const bool isDone = eventIdx != 0 && Me::IsHomeData(eventIdx) &&
-                      Me::GetHomeType(eventIdx).CurrentStageData != nullptr &&
-                      IsStageDone(*Me::GetHomeType(eventIdx).CurrentStageData);
-  const bool wantsEvent = eventIdx != 0 && !isDone && sittings % kSittingsPerEventSitting == 0;
+  const bool wantsEvent = eventIdx != 0 && !finishedEvents.contains(eventIdx) &&
+                          sittings % kSittingsPerEventSitting == 0;
   windows.SetWantsEvent(wantsEvent);
   if (wantsEvent != IsEventGame()) floor.Visit(kEventButton);
+}
+
+void AutoPlayer::LeaveFinishedEvent() {
+  if (!IsOnFloor() || !IsEventGame() || !IsStageDone(*Me::Home().CurrentStageData)) return;
+  finishedEvents.insert(CurrentGameType());
+  windows.SetWantsEvent(false);
+  floor.Visit(kEventButton);
 }
 
 bool AutoPlayer::IsOnFloor() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "drive/commands.h"
@@ -36,6 +37,8 @@ class AutoPlayer {
   void Sit(double seconds);
   /// At the start of a sitting: the main game, or the running event's.
   void ChooseGame();
+  /// Back to the main game from an event whose last stage is done.
+  void LeaveFinishedEvent();
   void Beat();
   bool IsOnFloor() const;
   /// The main game's floor shows, with no window over it.
@@ -66,6 +69,7 @@ class AutoPlayer {
   int stageSittings = 0;
   int sittings = 0;
   int exchanged = 0;
+  std::set<int> finishedEvents;
   /// What the record and the gold were at the last progress, in played seconds.
   std::string fingerprint;
   BigInt gold;
