@@ -55,7 +55,15 @@ TEST_F(ContentTexts, EveryKeyThatARowNamesExists) {
       {"Package", {"package_name"}},    {"Quest", {"quest_text1", "quest_text2", "quest_text3"}},
       {"Related", {"title"}},           {"Shop", {"stickers_text"}},
   };
-  std::set<std::string> keys = PerEvent("event_title_{0}");
+  // Besides those of the rows, the keys that the game names itself for what the tables decide.
+  std::set<std::string> keys = {"toast_money_lack",
+                                "dont_possible_clear_stage",
+                                "dont_exist_next_stage",
+                                "toast_data_save_fail",
+                                "toast_data_load_fail",
+                                "toast_data_save_success",
+                                "popup_setting_data_save_time"};
+  keys.merge(PerEvent("event_title_{0}"));
   keys.merge(PerEvent("event_{0}_point_name"));
   for (const auto& [table, names] : columns) keys.merge(Names(table, names));
   for (const char* table : {"Card", "Product"}) {

@@ -63,6 +63,16 @@ TEST(CommandLine, AScriptAnswersInJsonAndStopsAtTheLineThatFails) {
   EXPECT_EQ(Json::Parse(outcome.out).value_or(Json())["frames"], Json(30));
 }
 
+TEST(CommandLine, TheLocaleChoosesTheLanguageOfANewGame) {
+  for (const auto& [locale, language] : {std::pair{"zh_TW", "tw"}, {"zh_CN", "zh"}, {"", "en"}}) {
+    const std::string option = *locale == '\0' ? "" : fmt::format(" --locale {}", locale);
+    const Outcome outcome = Launch("drive" + option, "until Press\nrecord 0\n");
+    ASSERT_EQ(outcome.status, 0) << outcome.log;
+    EXPECT_EQ(Json::Parse(outcome.out).value_or(Json())["CurrentLanguage"], Json(language))
+        << locale;
+  }
+}
+
 TEST(CommandLine, TheSameSeedAndScriptGiveTheSameOutput) {
   const auto play = [] { return Launch("drive --seed 5", "wait 3\nmonkey 150\nui\n"); };
   const Outcome first = play();

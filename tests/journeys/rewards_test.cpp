@@ -180,6 +180,7 @@ TEST_F(Treats, TheCollectionPaysEachCakeAndEachFinishedEventOnce) {
   StartOnStage(4, [](UserData& record) {
     for (int number = 1; number <= 5; ++number) record.collectionData.AddCollection(kEvent, number);
   });
+  EXPECT_TRUE(game->IsOnScreen("BtnCollection/RedDot"));
   Run("tap BtnCollection\nwait 0.5");
   for (const char* script : {"tap MainPage/Cake2", "tap btnEvent\ntap EventPage/btnReward"}) {
     const int before = Gems() + Nuts();
@@ -192,7 +193,7 @@ TEST_F(Treats, TheCollectionPaysEachCakeAndEachFinishedEventOnce) {
   Run("tap btnMain\ntap MainPage/Cake2\ntap MainPage/Cake5");
   EXPECT_EQ(Gems(), gems);
   Run("tap MainPage/Cake1\ntap MainPage/Cake3\ntap MainPage/Cake4\nback\nwait 0.5");
-  EXPECT_FALSE(game->IsOnScreen("collectionRedDot"));
+  EXPECT_FALSE(game->IsOnScreen("BtnCollection/RedDot"));
 }
 
 }  // namespace

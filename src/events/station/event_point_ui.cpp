@@ -2,6 +2,7 @@
 
 #include "core/const_string.h"
 #include "core/game_type.h"
+#include "core/time_util.h"
 #include "core/util.h"
 #include "engine/data/format.h"
 #include "engine/scene/scene.h"
@@ -67,7 +68,8 @@ void EventPointUI::RedrawPoint() {
   const EventPointRow* level = Metadata::EventPoint().GetInfo(record.eventData.pointLevel);
   if (level == nullptr) return;
   lbCreateValue->SetText("+" + Util::ConvertNumberToShort(BigInt(StationRules::Yield(record))));
-  lbCreateTimer->SetText(Format("{0:N1}s", level->Time));
+  // In the words of the floor's other timers, so that it reads alike in every language.
+  lbCreateTimer->SetText(Format(TimeUtil::timestring_sec(), FormatValue(level->Time, "N1")));
 }
 
 void EventPointUI::RedrawUpgrade() {
@@ -80,7 +82,8 @@ void EventPointUI::RedrawUpgrade() {
   lbPrice->SetText(capped ? "-" : Util::ConvertNumberToShort(offer.needGold));
   barNow->SetValue(capped ? 1 : offer.bracket.ShareOf(offer.level));
   barNext->SetValue(capped ? 0 : offer.bracket.ShareOf(offer.level + offer.plusLevel));
-  btnUpgrade->SetNormalSprite(affordable || capped ? "Btn_Upgrade_0" : "Btn_Upgrade_1");
+  // Grey at the last level too, like the floor's capped widgets: there is nothing left to buy.
+  btnUpgrade->SetNormalSprite(affordable ? "Btn_Upgrade_0" : "Btn_Upgrade_1");
   btnUpgrade->SetTappable(affordable);
 }
 
