@@ -33,8 +33,8 @@ constexpr int kPressLayer = 0;
 /// While saving for a line or a slot, a level is bought only if it costs at most this share of it.
 constexpr int kThriftDivisor = 5;
 constexpr double kTooltipSeconds = 1;
-/// The HUD's buttons that may hold a gift; each is looked at once a sitting.
-constexpr std::string_view kOffers[] = {"BtnDaily", "BtnShare"};
+/// The HUD's buttons that may hold a gift, or the income boost; each is looked at once a sitting.
+constexpr std::string_view kOffers[] = {"BtnDaily", "BtnShare", "AdsX2Button"};
 constexpr std::string_view kShopButton = "BtnShop";
 constexpr std::string_view kBulkToggle = "FactoryUI/btnMax";
 constexpr std::string_view kInventoryButton = "BtnInventory";

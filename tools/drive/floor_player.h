@@ -24,8 +24,8 @@ class FloorPlayer {
 
   /// One step; false when there is nothing to do but wait.
   bool Act();
-  /// At the start of a sitting: the daily gift, the share and the shop's free chests are looked
-  /// at once each.
+  /// At the start of a sitting: the daily gift, the share, the income boost and the shop's free
+  /// chests are looked at once each.
   void LookForOffers();
   /// Taps that HUD button at the next step.
   void Visit(std::string_view button);

@@ -44,6 +44,7 @@ constexpr Takings kTakings[] = {
     {"PopupShare", {"okBtn"}},
     {"PopupReview", {"noBtn"}},
     {"PopupIDFA", {"btnAllow"}},
+    {"PopupAdsTime", {"playAdsButton"}},
 };
 
 constexpr std::string_view kLessonCover = "Cover";
