@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/game_type.h"
 #include "drive/driver.h"
 #include "engine/scene/frame_time.h"
 #include "mainscreen/main_ui.h"
@@ -14,6 +15,9 @@
 #include "state/me.h"
 #include "state/stage/stage_data.h"
 #include "state/user_data.h"
+#include "tables/events/event_period_info.h"
+#include "tables/metadata.h"
+#include "tables/stages/stage_info.h"
 
 namespace cw {
 namespace {
@@ -23,13 +27,24 @@ constexpr double kSitting = 600;
 constexpr double kSittingsApart = 6 * 3600;
 /// Game time with nothing bought, claimed or sold, after which the player is stuck.
 constexpr double kLongestStandstill = 30 * 60;
-/// Clock time on one stage after which the player is stuck, however much it still sells.
-constexpr std::int64_t kLongestStage = 7 * 24 * 3600;
+/// Main-game sittings on one stage after which the player is stuck, however much it still sells:
+/// a week's worth.
+constexpr int kMostSittingsOnStage = 7 * 4;
+/// While an event runs, one sitting in this many goes to it.
+constexpr int kSittingsPerEventSitting = 2;
 /// The pause after an input, about what a finger needs before its next.
 constexpr double kBeatSeconds = 0.2;
 /// With nothing to do but wait for the gold, the player looks again less often.
 constexpr double kIdleSeconds = 1;
 constexpr std::string_view kStageLabel = "Counters/Stage/LabelStage";
+/// Takes the player to the event's window, or back from the event's game.
+constexpr std::string_view kEventButton = "EventEnterButton";
+
+bool IsStageDone(const StageData& stage) {
+  const StageInfo::Info* row = stage.stageInfo();
+  return row != nullptr && row->NextStageIdx <= 0 &&
+         stage.QuestClearCount >= stage.MaxQuestClearCount();
+}
 
 }  // namespace
 
@@ -47,32 +62,65 @@ double AutoPlayer::PlayedSeconds() const {
 
 std::int64_t AutoPlayer::ElapsedSeconds() const { return GameTime::UtcSeconds() - startUtc; }
 
-void AutoPlayer::Play(int lastStage) {
-  Sit(kFirstSitting, lastStage);
-  while (stage < lastStage) {
-    driver.Away(kSittingsApart - kSitting);
-    Sit(kSitting, lastStage);
+void AutoPlayer::Play(int lastStage, int events) {
+  const Driver::ViewCache cache(driver);
+  this->lastStage = lastStage;
+  this->events = events;
+  Sit(kFirstSitting);
+  while (!IsDone()) {
+    driver.Restart(kSittingsApart - kSitting);
+    Sit(kSitting);
   }
   while (!IsSettled()) {
+    if (IsOnFloor() && IsEventGame()) floor.Visit(kEventButton);
     Beat();
     NoteProgress();
   }
 }
+
+bool AutoPlayer::IsDone() const { return stage >= lastStage && exchanged >= events; }
 
 bool AutoPlayer::IsSettled() const {
-  return IsOnFloor() && WindowPlayer::FrontWindow().empty() && driver.IsOnScreen(kStageLabel) &&
-         driver.TextOf(kStageLabel) == std::to_string(stage);
+  return IsOnFloor() && !IsEventGame() && WindowPlayer::FrontWindow(driver).empty() &&
+         driver.IsOnScreen(kStageLabel) &&
+         driver.TextOf(kStageLabel) == std::to_string(Me::Home().CurrentStageData->GetStageNum());
 }
 
-void AutoPlayer::Sit(double seconds, int lastStage) {
+void AutoPlayer::Sit(double seconds) {
   const double end = PlayedSeconds() + seconds;
+  ++sittings;
   floor.LookForOffers();
   NoteStage();
-  while (stage < lastStage && PlayedSeconds() < end) {
+  if (!IsOnFloor() && !driver.RunUntil([this] { return IsOnFloor(); })) {
+    driver.Fail("the floor did not show");
+  }
+  ChooseGame();
+  while (!IsDone() && PlayedSeconds() < end) {
     Beat();
     NoteStage();
+    NoteEvents();
     NoteProgress();
+    LeaveFinishedEvent();
   }
+  if (!IsEventGame() && ++stageSittings > kMostSittingsOnStage) {
+    driver.Fail(
+        fmt::format("stuck at stage {}: not cleared in {} sittings", stage, kMostSittingsOnStage));
+  }
+}
+
+void AutoPlayer::ChooseGame() {
+  const int eventIdx = Metadata::EventPeriod().GetIsEventIdx(/*onlyEvent=*/true);
+  const bool wantsEvent = eventIdx != 0 && !finishedEvents.contains(eventIdx) &&
+                          sittings % kSittingsPerEventSitting == 0;
+  windows.SetWantsEvent(wantsEvent);
+  if (wantsEvent != IsEventGame()) floor.Visit(kEventButton);
+}
+
+void AutoPlayer::LeaveFinishedEvent() {
+  if (!IsOnFloor() || !IsEventGame() || !IsStageDone(*Me::Home().CurrentStageData)) return;
+  finishedEvents.insert(CurrentGameType());
+  windows.SetWantsEvent(false);
+  floor.Visit(kEventButton);
 }
 
 bool AutoPlayer::IsOnFloor() const {
@@ -86,19 +134,38 @@ void AutoPlayer::Beat() {
   driver.Wait(acted || !IsOnFloor() ? kBeatSeconds : kIdleSeconds);
 }
 
+int AutoPlayer::MainStage() {
+  const StageData* stage = Me::GetBaseHome().CurrentStageData.get();
+  if (stage == nullptr) return 0;
+  return stage->GetStageNum() + (IsStageDone(*stage) ? 1 : 0);
+}
+
 void AutoPlayer::NoteStage() {
   if (!IsOnFloor()) return;
-  const int now = Me::Home().CurrentStageData->GetStageNum();
+  const int now = MainStage();
   if (stage == 0) {
     stage = now;
-    stageStartUtc = GameTime::UtcSeconds();
     return;
   }
   for (; stage < now; ++stage) {
     answer(Json::Object({{"stage", stage + 1},
                          {"played_s", std::llround(PlayedSeconds())},
                          {"elapsed_s", ElapsedSeconds()}}));
-    stageStartUtc = GameTime::UtcSeconds();
+    stageSittings = 0;
+  }
+}
+
+void AutoPlayer::NoteEvents() {
+  if (!IsOnFloor()) return;
+  for (const int eventIdx : windows.TakeExchanges()) {
+    const UserData& record = Me::GetHomeType(eventIdx);
+    if (!record.eventData.isCloseExChange) continue;
+    ++exchanged;
+    const StageData* stage = record.CurrentStageData.get();
+    answer(Json::Object({{"event", eventIdx},
+                         {"event_stage", stage != nullptr ? stage->GetStageNum() : 0},
+                         {"played_s", std::llround(PlayedSeconds())},
+                         {"elapsed_s", ElapsedSeconds()}}));
   }
 }
 
@@ -127,10 +194,6 @@ void AutoPlayer::NoteProgress() {
   if (PlayedSeconds() - lastProgress > kLongestStandstill) {
     driver.Fail(fmt::format("stuck at stage {}: nothing bought, claimed or sold in {} minutes",
                             stage, kLongestStandstill / 60));
-  }
-  if (GameTime::UtcSeconds() - stageStartUtc > kLongestStage) {
-    driver.Fail(fmt::format("stuck at stage {}: not cleared in {} days", stage,
-                            kLongestStage / (24 * 3600)));
   }
 }
 

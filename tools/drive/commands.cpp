@@ -202,7 +202,10 @@ constexpr Command kCommands[] = {
     {"open worldmap|race", OpenWindow},
     {"race POINTS", StartRace},
     {"recommend PICTURE...", Recommend},
-    {"play N", [](const Call& c) { AutoPlayer(c.driver, c.answer).Play(c.Count(0)); }},
+    {"play N [EVENTS]",
+     [](const Call& c) {
+       AutoPlayer(c.driver, c.answer).Play(c.Count(0), c.words.size() > 1 ? c.Count(1) : 0);
+     }},
     {"monkey N", [](const Call& c) { Monkey(c.driver).Play(c.Count(0)); }},
     {"render on|off", SetRendering},
     {"shot FILE...", [](const Call& c) { c.driver.Shot(c.Text()); }},

@@ -72,6 +72,7 @@ void Driver::Start() {
   std::string error;
   auto host = Host::Open(options, error);
   if (!host) throw DriveError(error);
+  view.reset();
   game = std::make_unique<Application>(std::move(host), boot);
 }
 
@@ -116,11 +117,20 @@ Object& Driver::Until(std::string_view name, double seconds) {
   return *Find(name);
 }
 
+std::shared_ptr<const ScreenView> Driver::View() const {
+  if (!cachingViews) return std::make_shared<const ScreenView>();
+  if (!view || viewFrame != frames) {
+    view = std::make_shared<const ScreenView>();
+    viewFrame = frames;
+  }
+  return view;
+}
+
 std::optional<Vec2> Driver::FindTapPoint(std::string_view name) const {
   RequireRunning();
-  const ScreenView view;
-  for (const Object* object : view.FindAll(name)) {
-    if (const auto point = view.TapPoint(*object)) return FlipY(*point);
+  const auto screen = View();
+  for (const Object* object : screen->FindAll(name)) {
+    if (const auto point = screen->TapPoint(*object)) return FlipY(*point);
   }
   return std::nullopt;
 }
@@ -129,7 +139,7 @@ Vec2 Driver::RequireTapPoint(std::string_view name) const {
   if (const auto point = FindTapPoint(name)) return *point;
   const Object* object = Find(name);
   if (object == nullptr) Fail(fmt::format("{} is not on screen", name));
-  const Collider* cover = ScreenView::HitAt(ScreenView().BoundsOf(*object).Center());
+  const Collider* cover = ScreenView::HitAt(View()->BoundsOf(*object).Center());
   Fail(
       fmt::format("{} is covered{}", name, cover != nullptr ? " by " + cover->Owner().Path() : ""));
 }
@@ -137,8 +147,8 @@ Vec2 Driver::RequireTapPoint(std::string_view name) const {
 void Driver::Tap(std::string_view name) { Tap(RequireTapPoint(name)); }
 
 void Driver::Tap(const Object& object) {
-  const ScreenView view;
-  const auto point = view.Shows(object) ? view.TapPoint(object) : std::nullopt;
+  const auto screen = View();
+  const auto point = screen->Shows(object) ? screen->TapPoint(object) : std::nullopt;
   if (!point) Fail(fmt::format("{} is covered, or not on screen", object.Path()));
   Tap(FlipY(*point));
 }
@@ -201,6 +211,7 @@ int Driver::Quit() {
   const Host& host = Host::Current();
   options.clock = host.clock.UtcNow();
   missing.insert(host.assets.Missing().begin(), host.assets.Missing().end());
+  view.reset();
   exitStatus = std::exchange(game, nullptr)->Quit();
   return exitStatus;
 }
@@ -215,7 +226,7 @@ void Driver::EndIfGameQuit() {
 
 Object* Driver::Find(std::string_view name) const {
   RequireRunning();
-  const auto found = ScreenView().FindAll(name);
+  const auto found = View()->FindAll(name);
   return found.empty() ? nullptr : found.back();
 }
 
@@ -224,7 +235,7 @@ bool Driver::CanTap(std::string_view name) const { return FindTapPoint(name).has
 std::string Driver::TextOf(std::string_view name) const {
   const Object* object = Find(name);
   if (object == nullptr) Fail(fmt::format("{} is not on screen", name));
-  return fmt::format("{}", fmt::join(ScreenView().TextsOf(*object), "\n"));
+  return fmt::format("{}", fmt::join(View()->TextsOf(*object), "\n"));
 }
 
 const Bitmap& Driver::Draw() {

@@ -21,6 +21,7 @@ namespace cw {
 class Application;
 class Bitmap;
 class Object;
+class ScreenView;
 
 /// Plays the real game with no display and a simulated clock, as fast as it will go.
 ///
@@ -65,6 +66,23 @@ class Driver {
   int Quit();
   bool IsRunning() const { return game != nullptr; }
 
+  /// What is on screen now. While a `ViewCache` lives, one view serves every look within a frame.
+  std::shared_ptr<const ScreenView> View() const;
+  /// For a player that looks many times between two frames and changes the game only by input.
+  class ViewCache {
+   public:
+    explicit ViewCache(Driver& driver) : driver(driver), was(driver.cachingViews) {
+      driver.cachingViews = true;
+    }
+    ~ViewCache() { driver.cachingViews = was; }
+    ViewCache(const ViewCache&) = delete;
+    ViewCache& operator=(const ViewCache&) = delete;
+
+   private:
+    Driver& driver;
+    bool was;
+  };
+
   /// The front-most object of that name on screen, or null.
   Object* Find(std::string_view name) const;
   bool IsOnScreen(std::string_view name) const { return Find(name) != nullptr; }
@@ -101,6 +119,9 @@ class Driver {
 
   std::unique_ptr<Bitmap> screen;
   bool rendering = false;
+  bool cachingViews = false;
+  mutable std::shared_ptr<const ScreenView> view;
+  mutable std::int64_t viewFrame = -1;
 
   std::int64_t frames = 0;
   int errorsBefore;

@@ -31,18 +31,18 @@ bool Finger::Tap(std::string_view name) {
 }
 
 bool Finger::Tap(const Object& object) {
-  const ScreenView view;
-  const auto point = view.Shows(object) ? view.TapPoint(object) : std::nullopt;
+  const auto screen = driver.View();
+  const auto point = screen->Shows(object) ? screen->TapPoint(object) : std::nullopt;
   if (!point) return false;
   driver.Tap(FlipY(*point));
   return true;
 }
 
 bool Finger::Press(std::string_view name) {
-  const ScreenView view;
-  for (const Object* object : view.FindAll(name)) {
+  const auto screen = driver.View();
+  for (const Object* object : screen->FindAll(name)) {
     if (!AnswersTaps(*object)) continue;
-    if (const auto point = view.TapPoint(*object)) {
+    if (const auto point = screen->TapPoint(*object)) {
       driver.Tap(FlipY(*point));
       return true;
     }

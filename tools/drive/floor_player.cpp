@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "drive/driver.h"
 #include "drive/screen_view.h"
@@ -13,6 +14,7 @@
 #include "floor/machines/factory.h"
 #include "floor/machines/factory_controller.h"
 #include "floor/machines/factory_slot.h"
+#include "floor/overlay/upgrade_offer.h"
 #include "floor/rails/side_rail.h"
 #include "floor/rails/start_rail.h"
 #include "floor/seats/factory_manager.h"
@@ -22,7 +24,7 @@
 #include "state/stage/quest_data.h"
 #include "state/stage/stage_data.h"
 #include "state/user_data.h"
-#include "tables/metadata.h"
+#include "tables/stages/stage_info.h"
 
 namespace cw {
 namespace {
@@ -31,8 +33,8 @@ constexpr int kPressLayer = 0;
 /// While saving for a line or a slot, a level is bought only if it costs at most this share of it.
 constexpr int kThriftDivisor = 5;
 constexpr double kTooltipSeconds = 1;
-/// The HUD's buttons that may hold a gift; each is looked at once a sitting.
-constexpr std::string_view kOffers[] = {"BtnDaily", "BtnShare"};
+/// The HUD's buttons that may hold a gift, or the income boost; each is looked at once a sitting.
+constexpr std::string_view kOffers[] = {"BtnDaily", "BtnShare", "AdsX2Button"};
 constexpr std::string_view kShopButton = "BtnShop";
 constexpr std::string_view kBulkToggle = "FactoryUI/btnMax";
 constexpr std::string_view kInventoryButton = "BtnInventory";
@@ -54,8 +56,8 @@ FactoryMgr& FloorPlayer::Floor() { return *TycoonFacade::factoryMgr(); }
 StageData& FloorPlayer::Stage() { return *Me::Home().CurrentStageData; }
 
 bool FloorPlayer::Act() {
-  return ClaimTimeAttack() || ClearStage() || ClaimQuest() || Hire() || LevelACard() || Visit() ||
-         BuyOneAtATime() || Spend() || Work();
+  return ClaimTimeAttack() || ClearStage() || ClaimQuest() || Hire() || LevelACard() ||
+         TakeVisit() || BuyOneAtATime() || Spend() || Work();
 }
 
 bool FloorPlayer::BuyOneAtATime() {
@@ -69,20 +71,25 @@ void FloorPlayer::LookForOffers() {
 }
 
 bool FloorPlayer::LevelACard() {
+  // A card at work multiplies its line's takings with each level. Levelling any card is also the
+  // way to spend nuts.
   const bool asked = std::ranges::any_of(Stage().quests, [](const auto& quest) {
-    // Nuts are spent on nothing but card levels.
-    const bool onCards = quest->questType() == QUESTTYPE::UPGRADE_CARD ||
-                         quest->questType() == QUESTTYPE::USE_ITEM_10200;
-    return onCards && !quest->isCleared && quest->IsAcitveQuest && !quest->PossibleClear();
+    const QUESTTYPE type = quest->questType();
+    return (type == QUESTTYPE::UPGRADE_CARD || type == QUESTTYPE::USE_ITEM_10200) &&
+           !quest->isCleared && quest->IsAcitveQuest && !quest->PossibleClear();
   });
-  if (!asked || WindowPlayer::CardsToLevel().empty()) return false;
+  if (WindowPlayer::CardsToLevel(/*seatedOnly=*/!asked).empty()) return false;
   const double since = static_cast<double>(driver.Frames() - lastInventoryFrame) * Time::kFixedStep;
   if (lastInventoryFrame != 0 && since < kSecondsBetweenInventories) return false;
   lastInventoryFrame = driver.Frames();
   return finger.Tap(kInventoryButton);
 }
 
-bool FloorPlayer::Visit() {
+void FloorPlayer::Visit(std::string_view button) {
+  if (std::ranges::find(visits, button) == visits.end()) visits.push_back(button);
+}
+
+bool FloorPlayer::TakeVisit() {
   while (!visits.empty()) {
     const std::string_view button = visits.back();
     visits.pop_back();
@@ -92,7 +99,7 @@ bool FloorPlayer::Visit() {
 }
 
 bool FloorPlayer::ClaimQuest() {
-  for (const Object* button : ScreenView().FindAll("QuestBar/BtnBG")) {
+  for (const Object* button : driver.View()->FindAll("QuestBar/BtnBG")) {
     const QuestUIItem* row = RowOf(*button);
     if (row != nullptr && row->PossibleClear() && finger.Tap(*button)) return true;
   }
@@ -105,7 +112,11 @@ bool FloorPlayer::ClaimTimeAttack() {
 
 bool FloorPlayer::ClearStage() {
   const StageData& stage = Stage();
-  return stage.QuestClearCount >= stage.MaxQuestClearCount() && finger.Tap("QuestBar/BtnBar");
+  // The last stage has no clear: its bar only answers with a toast.
+  const StageInfo::Info* row = stage.stageInfo();
+  const bool hasNext = row != nullptr && row->NextStageIdx > 0;
+  return hasNext && stage.QuestClearCount >= stage.MaxQuestClearCount() &&
+         finger.Tap("QuestBar/BtnBar");
 }
 
 bool FloorPlayer::Hire() {
@@ -138,23 +149,29 @@ std::vector<FloorPlayer::Purchase> FloorPlayer::Goals() {
       goals.push_back({line->GetOpenSlotPrice(), [this, place] { return BuySlot(*place); }});
     }
   }
-  if (const std::optional<int> layer = WantedLayer()) goals.push_back(LevelOf(*layer));
+  if (const std::optional<int> layer = WantedLayer()) {
+    if (std::optional<Purchase> level = LevelOf(*layer)) goals.push_back(std::move(*level));
+  }
   return goals;
 }
 
-FloorPlayer::Purchase FloorPlayer::LevelOf(int layer) {
-  const BigInt price = layer == kPressLayer ? Stage().GetMoldUpgradePrice()
-                                            : Stage().GetFactory(layer)->GetUpgradeValuePrice();
-  return {price, [this, layer] { return BuyLevel(layer); }};
+std::optional<FloorPlayer::Purchase> FloorPlayer::LevelOf(int layer) {
+  // A line at its last level has nothing to sell, and its button does not answer.
+  const UpgradeOffer offer = layer == kPressLayer
+                                 ? UpgradeOffer::ForPress(Stage(), /*inBulk=*/false)
+                                 : UpgradeOffer::ForLine(*Stage().GetFactory(layer), false);
+  if (offer.IsCapped()) return std::nullopt;
+  return Purchase{offer.needGold, [this, layer] { return BuyLevel(layer); }};
 }
 
 std::vector<FloorPlayer::Purchase> FloorPlayer::Levels() {
-  // A line or press at its top level still has a price in the tables, but no button to pay it.
   std::vector<Purchase> levels;
-  if (Stage().CreateFactoryLevel < Metadata::MoldMaxLevel()) levels.push_back(LevelOf(kPressLayer));
+  const auto add = [&](int layer) {
+    if (std::optional<Purchase> level = LevelOf(layer)) levels.push_back(std::move(*level));
+  };
+  add(kPressLayer);
   for (const auto& [layer, line] : Stage().FactoryDatas) {
-    if (line->IsOpened && line->Level < Metadata::UpgradeMaxLevel())
-      levels.push_back(LevelOf(layer));
+    if (line->IsOpened) add(layer);
   }
   return levels;
 }

@@ -24,9 +24,11 @@ class FloorPlayer {
 
   /// One step; false when there is nothing to do but wait.
   bool Act();
-  /// At the start of a sitting: the daily gift, the share and the shop's free chests are looked
-  /// at once each.
+  /// At the start of a sitting: the daily gift, the share, the income boost and the shop's free
+  /// chests are looked at once each.
   void LookForOffers();
+  /// Taps that HUD button at the next step.
+  void Visit(std::string_view button);
 
  private:
   /// Something to buy, and the taps that buy it.
@@ -39,9 +41,9 @@ class FloorPlayer {
   bool ClaimTimeAttack();
   bool ClearStage();
   bool Hire();
-  /// For a quest that asks for a card's level.
+  /// A card at work, or one for a quest that asks for a card's level or for nuts spent.
   bool LevelACard();
-  bool Visit();
+  bool TakeVisit();
   bool BuyOneAtATime();
   bool Spend();
   bool Work();
@@ -49,7 +51,8 @@ class FloorPlayer {
   /// Lines, slots and the levels that a quest asks for, which a thrifty player saves for.
   std::vector<Purchase> Goals();
   std::vector<Purchase> Levels();
-  Purchase LevelOf(int layer);
+  /// Nothing for a line at its last level.
+  std::optional<Purchase> LevelOf(int layer);
   /// The press (0) or the line whose levels a quest on show asks for.
   static std::optional<int> WantedLayer();
   bool BuySlot(const Object& slot);

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/game_type.h"
 #include "drive/driver.h"
 #include "drive/screen_view.h"
 #include "engine/scene/frame_time.h"
@@ -14,6 +15,7 @@
 #include "state/me.h"
 #include "state/shop_data.h"
 #include "state/user_data.h"
+#include "tables/events/event_period_info.h"
 #include "tables/metadata.h"
 #include "tables/shop/shop_info.h"
 #include "ui/popup/back_button_closeable.h"
@@ -42,6 +44,7 @@ constexpr Takings kTakings[] = {
     {"PopupShare", {"okBtn"}},
     {"PopupReview", {"noBtn"}},
     {"PopupIDFA", {"btnAllow"}},
+    {"PopupAdsTime", {"playAdsButton"}},
 };
 
 constexpr std::string_view kLessonCover = "Cover";
@@ -51,6 +54,7 @@ constexpr int kTabIndexPerTab = 100;
 constexpr std::string_view kSeatWindow = "PopupFactoryManager";
 constexpr std::string_view kCardWindow = "PopupUpgradeCard";
 constexpr std::string_view kInventoryWindow = "PopupCardInventory";
+constexpr std::string_view kEventWindow = "PopupEnterEvent";
 constexpr std::string_view kCloseButton = "btnClose";
 
 /// Beats a window may take to offer what it gives before the player closes it.
@@ -75,19 +79,19 @@ std::string In(std::string_view window, std::string_view button) {
 
 WindowPlayer::WindowPlayer(Driver& driver) : driver(driver), finger(driver) {}
 
-std::string WindowPlayer::FrontWindow() {
+std::string WindowPlayer::FrontWindow(const Driver& driver) {
   const back_button_closeable* top = back_button_listener::Top();
   if (top != nullptr) return top->Owner().Name();
-  const ScreenView view;
+  const auto screen = driver.View();
   for (const Takings& takings : kTakings) {
-    if (!view.FindAll(takings.window).empty()) return std::string(takings.window);
+    if (!screen->FindAll(takings.window).empty()) return std::string(takings.window);
   }
   return {};
 }
 
 bool WindowPlayer::Act() {
   if (FollowLesson()) return true;
-  const std::string front = FrontWindow();
+  const std::string front = FrontWindow(driver);
   if (front != window) {
     window = front;
     beatsOnWindow = 0;
@@ -104,12 +108,12 @@ bool WindowPlayer::Act() {
 
 bool WindowPlayer::FollowLesson() {
   if (finger.Tap(kLessonCover)) return true;
-  for (const Object* arrow : ScreenView().FindAll("TutorialArrow")) {
+  for (const Object* arrow : driver.View()->FindAll("TutorialArrow")) {
     const auto* pointer = arrow->Get<TutorialArrow>();
     const Object* target = pointer != nullptr ? pointer->Target() : nullptr;
     if (target == nullptr || !IsNewLesson(*target)) continue;
     // Only the floor pans: an arrow in a window points at what is already in reach.
-    if (finger.Tap(*target) || (FrontWindow().empty() && finger.PanTo(*target))) return true;
+    if (finger.Tap(*target) || (FrontWindow(driver).empty() && finger.PanTo(*target))) return true;
   }
   return false;
 }
@@ -131,6 +135,7 @@ bool WindowPlayer::Answer(std::string_view front) {
   if (front == kCardWindow) return LevelCard();
   if (front == kInventoryWindow) return OpenCard();
   if (front == kShopWindow && TakeFreeChest()) return true;
+  if (front == kEventWindow && AnswerEvent()) return true;
   if (const Takings* takings = TakingsOf(front)) {
     for (const std::string_view button : takings->buttons) {
       if (!button.empty() && finger.Press(In(front, button))) return true;
@@ -164,6 +169,17 @@ bool WindowPlayer::TakeFreeChest() {
   return false;
 }
 
+bool WindowPlayer::AnswerEvent() {
+  // The window shows the game's own event, or from the main game the oldest one left open.
+  const int eventIdx =
+      IsEventGame() ? CurrentGameType() : Metadata::EventPeriod().GetEnableExchangeEvent();
+  if (finger.Press(In(kEventWindow, "exchangeButton"))) {
+    if (eventIdx != 0) exchanges.push_back(eventIdx);
+    return true;
+  }
+  return wantsEvent && !IsEventGame() && finger.Press(In(kEventWindow, "button"));
+}
+
 bool WindowPlayer::Hire() {
   if (finger.Press(In(kSeatWindow, "BtnEquip"))) return true;
   if (!openedCard && finger.Tap(In(kSeatWindow, "ManagerItem/BtnClick"))) {
@@ -173,16 +189,19 @@ bool WindowPlayer::Hire() {
   return Close(kSeatWindow);
 }
 
-std::vector<int> WindowPlayer::CardsToLevel() {
-  std::vector<int> cards;
+std::vector<int> WindowPlayer::CardsToLevel(bool seatedOnly) {
+  std::vector<int> seated;
+  std::vector<int> others;
   for (const auto& [idx, card] : Me::Home().cards) {
-    if (card && card->PossibleLevelup()) cards.push_back(idx);
+    if (!card || !card->PossibleLevelup()) continue;
+    (card->FactoryLayer != CardData::UnEquipIdx ? seated : others).push_back(idx);
   }
-  return cards;
+  if (!seatedOnly) seated.insert(seated.end(), others.begin(), others.end());
+  return seated;
 }
 
 bool WindowPlayer::OpenCard() {
-  for (const int idx : openedCard ? std::vector<int>{} : CardsToLevel()) {
+  for (const int idx : openedCard ? std::vector<int>{} : CardsToLevel(/*seatedOnly=*/false)) {
     if (finger.Tap(In(kInventoryWindow, fmt::format("Card{}/BtnClick", idx)))) {
       openedCard = true;
       return true;
