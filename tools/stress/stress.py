@@ -81,6 +81,7 @@ def monkey_run(drive, save, seed, inputs, chunk, work, sanitized):
             bought = g.back_to_floor_and_buy(game)
         stats = game.ask("stats")
     except g.GameFailed as failure:
+        game.finish()
         return {"save": save, "seed": seed, "inputs": inputs, "failure": str(failure),
                 "sanitizer": g.sanitizer_reports(game.log_path)}
     status = game.finish()
@@ -498,6 +499,8 @@ def clock_case(drive, save, route, move, work, sanitized):
         g.back_to_floor_and_buy(game)
         game.ask("stats")
     except g.GameFailed as failure:
+        if game is not None:
+            game.finish()
         return label, "?", str(failure)
     status = game.finish()
     problems = g.sanitizer_reports(game.log_path) + g.logged_errors(game.log_path)
@@ -523,6 +526,7 @@ def clock_restart_case(drive, save, jump, work, sanitized):
         g.back_to_floor_and_buy(game)
         game.ask("stats")
     except g.GameFailed as failure:
+        game.finish()
         return label, "", str(failure)
     status = game.finish()
     problems = g.sanitizer_reports(game.log_path) + g.logged_errors(game.log_path)
