@@ -17,6 +17,8 @@ _TICKS_AT_1970 = 621_355_968_000_000_000
 GOLD = 10100
 # What the checks give the player before buying, so that an empty purse proves nothing.
 CHECK_GOLD = 2_000_000_000
+GIFTS_AT_ONCE = 50
+MOST_GIFTS = 1 + 4 * GIFTS_AT_ONCE
 
 SANITIZER_OPTIONS = {
     "ASAN_OPTIONS": "detect_leaks=1:abort_on_error=0:exitcode=66",
@@ -289,6 +291,7 @@ def back_to_floor_and_buy(game, most_steps=50):
     # Level buttons that cannot be paid for cannot be tapped.
     game.send(f"give {GOLD} {CHECK_GOLD}")
     game.send("wait 1")
+    gifts = 1
     pans = 0
     backs = 0
     tried = set()
@@ -305,6 +308,12 @@ def back_to_floor_and_buy(game, most_steps=50):
         if lesson is not None:
             game.send("tap {} {}".format(*_centre(lesson)))
             game.send("wait 2")
+        elif not any(_WINDOW in item["path"] for item in ui) and gifts < MOST_GIFTS:
+            # Prices grow fast; a purse of a few billion buys nothing in a well played stage.
+            for _ in range(GIFTS_AT_ONCE):
+                game.send(f"give {GOLD} {CHECK_GOLD}")
+            game.send("wait 1")
+            gifts += GIFTS_AT_ONCE
         elif not any(_WINDOW in item["path"] for item in ui) and pans < len(_PANS):
             # The floor shows, but has been moved away from its buttons.
             game.send(_PANS[pans])

@@ -81,6 +81,7 @@ def monkey_run(drive, save, seed, inputs, chunk, work, sanitized):
             bought = g.back_to_floor_and_buy(game)
         stats = game.ask("stats")
     except g.GameFailed as failure:
+        game.finish()
         return {"save": save, "seed": seed, "inputs": inputs, "failure": str(failure),
                 "sanitizer": g.sanitizer_reports(game.log_path)}
     status = game.finish()
@@ -129,6 +130,13 @@ def monkey(args):
 
 # --- Kills --------------------------------------------------------------------------------------
 
+def latest_stamp(folder):
+    """The latest moment at which a stored record was stored."""
+    stamps = [int(record.get("LastConnectTime") or 0)
+              for record in g.records_of(g.read_store(folder)[0]).values()]
+    return max([g.DEFAULT_CLOCK] + [g.ticks_to_time(stamp) for stamp in stamps if stamp])
+
+
 def kill_chain(drive, chain, kills, work, rng_seed, most_seconds):
     """Kills one game again and again on one data folder, sometimes in the middle of a save."""
     rng = random.Random(rng_seed)
@@ -137,7 +145,8 @@ def kill_chain(drive, chain, kills, work, rng_seed, most_seconds):
     data = os.path.join(folder, "data")
     save = SAVE_NAMES[chain % len(SAVE_NAMES)]
     g.load_save(save_path(save), data)
-    clock = g.DEFAULT_CLOCK
+    # The clock goes on from the save's own time, so that every store stamps a later moment.
+    clock = latest_stamp(data) + datetime.timedelta(seconds=5)
     journal = os.path.join(data, "prefs.db-journal")
     figures = {"kills": 0, "in a save": 0, "starts": 0, "reported saves": 0}
     failures = []
@@ -164,7 +173,7 @@ def kill_chain(drive, chain, kills, work, rng_seed, most_seconds):
                 while not stop.is_set():
                     game.send(f"monkey {rng.randrange(5, 40)}")
                     record = game.ask("record 0")
-                    last_stamp[0] = max(last_stamp[0], int(record.get("LastConnectTime") or 0))
+                    last_stamp[0] = int(record.get("LastConnectTime") or 0)
             except (g.GameFailed, ValueError, OSError):
                 pass
 
@@ -204,8 +213,7 @@ def kill_chain(drive, chain, kills, work, rng_seed, most_seconds):
             lost = (last_stamp[0] - stamp) / g.TICKS_PER_SECOND
             failures.append(f"kill {kill}: a save the game had made is gone ({lost:.1f} s of play)")
             break
-        if stamp:
-            clock = max(clock, g.ticks_to_time(stamp)) + datetime.timedelta(seconds=5)
+        clock = max(clock, latest_stamp(data)) + datetime.timedelta(seconds=5)
 
     # The last kill's folder must load as well.
     if not failures:
@@ -498,6 +506,8 @@ def clock_case(drive, save, route, move, work, sanitized):
         g.back_to_floor_and_buy(game)
         game.ask("stats")
     except g.GameFailed as failure:
+        if game is not None:
+            game.finish()
         return label, "?", str(failure)
     status = game.finish()
     problems = g.sanitizer_reports(game.log_path) + g.logged_errors(game.log_path)
@@ -523,6 +533,7 @@ def clock_restart_case(drive, save, jump, work, sanitized):
         g.back_to_floor_and_buy(game)
         game.ask("stats")
     except g.GameFailed as failure:
+        game.finish()
         return label, "", str(failure)
     status = game.finish()
     problems = g.sanitizer_reports(game.log_path) + g.logged_errors(game.log_path)
