@@ -50,7 +50,9 @@ double ResidentMegabytes() {
 
 Json TakePercentiles(FrameTimes& times) {
   const FrameTimes taken = std::exchange(times, {});
-  return Json::Object({{"p50", taken.Percentile(50)}, {"p99", taken.Percentile(99)}});
+  return Json::Object({{"p50", taken.Percentile(50)},
+                       {"p99", taken.Percentile(99)},
+                       {"max", taken.Percentile(100)}});
 }
 
 }  // namespace
@@ -89,9 +91,11 @@ void Driver::StepOnce() {
   Host& host = Host::Current();
   AwaitNetwork(host.http);
   host.clock.Advance(Time::kFixedStep);
-  updateTimes.Measure([this] { game->Step(); });
+  frameTimes.Measure([this] {
+    updateTimes.Measure([this] { game->Step(); });
+    if (rendering) Draw();
+  });
   ++frames;
-  if (rendering) Draw();
   EndIfGameQuit();
 }
 
@@ -254,7 +258,8 @@ Json Driver::Stats() {
                        {"objects", World::Current().ObjectCount()},
                        {"rss_mb", ResidentMegabytes()},
                        {"update_ms", TakePercentiles(updateTimes)},
-                       {"draw_ms", TakePercentiles(drawTimes)}});
+                       {"draw_ms", TakePercentiles(drawTimes)},
+                       {"frame_ms", TakePercentiles(frameTimes)}});
 }
 
 void Driver::Fail(std::string_view problem) const {

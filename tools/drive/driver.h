@@ -107,6 +107,8 @@ class Driver {
   std::set<std::string> missing;
   FrameTimes updateTimes;
   FrameTimes drawTimes;
+  /// The logic and, while rendering, the drawing of each frame.
+  FrameTimes frameTimes;
 };
 
 }  // namespace cw
