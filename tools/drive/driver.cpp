@@ -14,6 +14,7 @@
 #include "drive/screen_view.h"
 #include "engine/base/log.h"
 #include "engine/host/application.h"
+#include "engine/host/window.h"
 #include "engine/input/input.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/canvas.h"
@@ -93,7 +94,7 @@ void Driver::StepOnce() {
   host.clock.Advance(Time::kFixedStep);
   frameTimes.Measure([this] {
     updateTimes.Measure([this] { game->Step(); });
-    if (rendering) Draw();
+    if (rendering) Draw(Window::kRasterSecondsInFrame);
   });
   ++frames;
   EndIfGameQuit();
@@ -231,14 +232,15 @@ std::string Driver::TextOf(std::string_view name) const {
   return fmt::format("{}", fmt::join(ScreenView().TextsOf(*object), "\n"));
 }
 
-const Bitmap& Driver::Draw() {
+const Bitmap& Driver::Draw(std::optional<double> rasterSeconds) {
   RequireRunning();
   if (!screen) {
     screen =
         std::make_unique<Bitmap>(static_cast<int>(kScreenSize.x), static_cast<int>(kScreenSize.y));
   }
-  drawTimes.Measure([this] {
+  drawTimes.Measure([this, rasterSeconds] {
     Canvas canvas(*screen);
+    if (rasterSeconds) canvas.LimitRasterising(*rasterSeconds);
     DrawScene(canvas);
   });
   return *screen;

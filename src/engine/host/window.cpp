@@ -231,6 +231,7 @@ void Window::Present() {
                                 box.w, box.h);
   }
   Canvas canvas(frame);
+  canvas.LimitRasterising(kRasterSecondsInFrame);
   DrawScene(canvas);
 
   SDL_UpdateTexture(texture, nullptr, frame.Row(0),
