@@ -113,7 +113,7 @@ TEST_F(DriverTest, FrameTimesTakeInTheDrawingOnlyWhileRendering) {
   game->Run("wait 1");
   const Json drawn = game->Run("stats");
   EXPECT_EQ(drawn["frames"], Json(61));
-  for (const char* times : {"update_ms", "draw_ms", "frame_ms"}) {
+  for (const char* times : {"update_ms", "draw_ms", "frame_ms", "frame_cpu_ms"}) {
     EXPECT_LE(drawn[times]["p50"].AsDouble(), drawn[times]["p99"].AsDouble()) << times;
     EXPECT_LE(drawn[times]["p99"].AsDouble(), drawn[times]["max"].AsDouble()) << times;
   }

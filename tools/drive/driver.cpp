@@ -92,9 +92,11 @@ void Driver::StepOnce() {
   Host& host = Host::Current();
   AwaitNetwork(host.http);
   host.clock.Advance(Time::kFixedStep);
-  frameTimes.Measure([this] {
-    updateTimes.Measure([this] { game->Step(); });
-    if (rendering) Draw(Window::kRasterSecondsInFrame);
+  frameProcessorTimes.MeasureProcessor([this] {
+    frameTimes.Measure([this] {
+      updateTimes.Measure([this] { game->Step(); });
+      if (rendering) Draw(Window::kRasterSecondsInFrame);
+    });
   });
   ++frames;
   EndIfGameQuit();
@@ -261,7 +263,8 @@ Json Driver::Stats() {
                        {"rss_mb", ResidentMegabytes()},
                        {"update_ms", TakePercentiles(updateTimes)},
                        {"draw_ms", TakePercentiles(drawTimes)},
-                       {"frame_ms", TakePercentiles(frameTimes)}});
+                       {"frame_ms", TakePercentiles(frameTimes)},
+                       {"frame_cpu_ms", TakePercentiles(frameProcessorTimes)}});
 }
 
 void Driver::Fail(std::string_view problem) const {

@@ -112,6 +112,7 @@ class Driver {
   FrameTimes drawTimes;
   /// The logic and, while rendering, the drawing of each frame.
   FrameTimes frameTimes;
+  FrameTimes frameProcessorTimes;
 };
 
 }  // namespace cw
