@@ -79,9 +79,10 @@ void MainUI::OnUpdate() {
   if (initUI && ticker.Tick()) OnSecond();
 }
 
-// New cards are shown first, window and floor, so that no waiting popup stands over them.
+// New cards and rewards are shown first, window and floor, so that no waiting popup stands over
+// them: a purchase may open a chest as its window closes.
 void MainUI::AdvanceOpenings() {
-  if (!popupNewObj && !showcase->IsPlaying()) openings->Advance();
+  if (!popupNewObj && !rewardPresenter && !showcase->IsPlaying()) openings->Advance();
 }
 
 void MainUI::OnSecond() {

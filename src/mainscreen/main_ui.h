@@ -320,6 +320,9 @@ class MainUI : public Component, public MainScreenPort, public WindowHost {
   void TickWidgets();
   void ShowSideButtons();
 
+  /// The chest or reward being shown, which a waiting popup does not cover.
+  Handle<PopupReward> rewardPresenter;
+
   void SetLoadingDim(bool active) override { ActiveLoadingDimObject(active); }
   void ShowLoadingDimFor(float seconds) override { ActiveLoadingDimObject(seconds); }
   void ShowSpeedupEffect(int layer) override { ShowSpeedup(layer); }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <string>
+
 #include "content/content_test.h"
 #include "core/const_string.h"
 #include "engine/anim/rig_data.h"
@@ -80,6 +82,39 @@ TEST_F(ContentArt, ItemsChestsAndOffersHaveTheirPictures) {
   }
   EXPECT_THAT(MissingPictures(names), IsEmpty());
   EXPECT_THAT(Names("Machine", {"machine_img"}), testing::Each(testing::StartsWith("Quest")));
+}
+
+// A chest's picture names its box; an empty picture cell would draw nothing.
+TEST_F(ContentArt, ChestsAreOneOfTheBoxesAndShowTheirFirstLine) {
+  const NameSet boxes = {"Quest_Box", "Stage_Box", "Shop_Box1", "Shop_Box2",
+                         "Shop_Box3", "Shop_Box6", "Shop_Box7", "Shop_Box8"};
+  for (const ShippedRow& chest : Rows("Chest")) {
+    EXPECT_TRUE(boxes.contains(chest["img"])) << chest["idx"] << ": " << chest["img"];
+    for (const char* column : {"card_img", "v1_value", "v1_img"}) {
+      EXPECT_NE(chest[column], "") << chest["idx"] << "." << column;
+    }
+  }
+}
+
+TEST_F(ContentArt, QuestsAndFloorTemplatesHaveTheirPicturesAndLayers) {
+  const NameSet icons = {"Quest_Levelup",    "Quest_AddManager", "Quest_AddSlot", "Quest_Jump",
+                         "Quest_MinusMoney", "Quest_PlusMoney",  "Quest_Money",   "Quest_Card",
+                         "Quest_Nut",        "Quest_Seed",       "Quest_Any",     "Quest_Molding"};
+  EXPECT_THAT(MissingPictures(icons), IsEmpty());
+  for (const char* templateName :
+       {"Prefabs/Factory/Machine/Machine", "Prefabs/Factory/Slot/Machine_Slot",
+        "Prefabs/Factory/Card/Manager_Zaj", "Prefabs/Factory/UI/UI_Machine_Model",
+        "Prefabs/Factory/UI/UI_Slot_Model", "Prefabs/UI/Popup/PopupDataLoad"}) {
+    EXPECT_TRUE(Assets::Current().Resolve(templateName, ".xml")) << templateName;
+  }
+  NameSet layers;
+  const std::string layerList = Assets::Current().ReadText("sorting_layers", ".txt").value();
+  for (std::string_view line : Split(layerList, '\n')) {
+    layers.emplace(Trim(line));
+  }
+  NameSet named = Names("Machine", {"layer"});
+  named.merge(Names("Machine_Slot", {"input_layer", "output_layer"}));
+  EXPECT_THAT(named, testing::IsSubsetOf(layers));
 }
 
 TEST_F(ContentArt, CardsAndStationsHaveTheirClips) {

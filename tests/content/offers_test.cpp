@@ -14,9 +14,11 @@ using testing::AllOf;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
+using testing::Ge;
 using testing::Gt;
 using testing::Le;
 using testing::Lt;
+using testing::Not;
 using testing::SizeIs;
 
 class ContentOffers : public ContentTest {
@@ -72,7 +74,23 @@ TEST_F(ContentOffers, EveryShopRowCanBeBought) {
   EXPECT_THAT(timers, testing::UnorderedElementsAreArray(CountFrom(0, timers.size())));
   EXPECT_EQ(Where("Shop", "time_idx", 0).at(0).Int("item_idx"), 90001);
   EXPECT_TRUE(DataIndex::IsTimeWarp(Row("Shop", 102002).Int("item_idx")));
+
+  // The warp tab opens on the large free warp; the others are bought with gems.
+  std::vector<int> warpPrices;
+  for (const ShippedRow& row : Rows("Shop")) {
+    if (DataIndex::IsTimeWarp(row.Int("item_idx"))) warpPrices.push_back(row.Int("price_idx"));
+  }
+  ASSERT_THAT(warpPrices, SizeIs(Gt(1u)));
+  EXPECT_EQ(warpPrices.front(), DataIndex::TimeIdx);
+  EXPECT_THAT(std::vector(warpPrices.begin() + 1, warpPrices.end()), Each(DataIndex::CashIdx));
   for (int pass : {120001, 120002, 120003}) EXPECT_GT(Row("Shop", pass).Int("price_value"), 0);
+}
+
+// The rotating offer shows three cards at once, drawn from those with a price.
+TEST_F(ContentOffers, EnoughCardsAreForSaleForGemsOrNuts) {
+  const std::vector<int> prices = Column(Rows("Card"), "price_type");
+  EXPECT_GE(prices.size() - std::ranges::count(prices, -1), 3u);
+  EXPECT_THAT(prices, Each(testing::AnyOf(-1, DataIndex::CashIdx, DataIndex::FreeNutIdx)));
 }
 
 TEST_F(ContentOffers, TimedPackagesCanRotateForEveryKindOfPlayer) {
@@ -108,6 +126,9 @@ TEST_F(ContentOffers, LaddersAndReelsHaveTheShapeOfTheirScreens) {
   EXPECT_EQ(boosts.back().Int("reward_idx"), -1);
 
   EXPECT_THAT(Ids("Spin_Bingo", "slot_num"), ElementsAre(1, 2, 3));
+  // The shop's pictures are not in the reels' set.
+  EXPECT_THAT(Ids("Spin_Bingo", "reward_img"),
+              Each(AllOf(Not(AllOf(Ge(111), Le(123))), Not(AllOf(Ge(211), Le(216))))));
   for (int reel : {1, 2, 3}) {
     EXPECT_EQ(Column(Where("Spin_Bingo", "slot_num", reel), "item_num"),
               CountFrom(1, Rows("Spin_Bingo").size() / 3));
@@ -144,6 +165,14 @@ TEST_F(ContentOffers, EachPassCanBeFinishedByQuestsAndEndsOnAMasterChef) {
       const ShippedRows steps = Where(table, "type", event);
       ASSERT_THAT(steps, SizeIs(testing::Ge(15u)));
       EXPECT_TRUE(Rises(Column(steps, "point_value")));
+      // Claimed lines merge by item, so an item shows one picture throughout.
+      std::map<int, std::set<int>> icons;
+      for (const ShippedRow& step : steps) {
+        for (const std::string track : {"nor", "pre"}) {
+          icons[step.Int("reward_" + track + "_idx")].insert(step.Int("reward_" + track + "_type"));
+        }
+      }
+      EXPECT_THAT(icons, Each(testing::Pair(testing::_, SizeIs(1))));
       EXPECT_THAT(steps.back().Int("point_value"), Le(reachable));
       EXPECT_EQ(Row("Card", steps.back().Int("reward_pre_idx"))["type"], "SPECIAL");
     }

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 #include "content/content_test.h"
 #include "core/const_string.h"
 #include "core/data_index.h"
+#include "engine/data/assets.h"
 
 namespace cw {
 namespace {
@@ -41,6 +44,44 @@ TEST_F(ContentReferences, EveryIdThatARowNamesHasARow) {
     }
   }
   EXPECT_THAT(Ids("Related", "stat_group"), IsSubsetOf(Ids("Related_Stat", "stat_group")));
+}
+
+// The loader reads only the columns that it knows, and an empty piece of a list reads as 0 or "".
+TEST_F(ContentReferences, EveryRowOfATableHasItsColumnsAndNoListHasAnEmptyEntry) {
+  const std::vector<std::string> files = Assets::Current().List("Metas", ".json");
+  EXPECT_THAT(files, testing::SizeIs(34));
+  for (const std::string& file : files) {
+    const std::string table(Assets::BareName(file));
+    const ShippedRows& rows = Rows(table);
+    for (const ShippedRow& row : rows) {
+      SCOPED_TRACE(testing::Message() << table << " " << row.cells.begin()->second);
+      EXPECT_TRUE(
+          std::ranges::equal(row.cells | std::views::keys, rows.front().cells | std::views::keys));
+      for (const auto& [column, cell] : row.cells) {
+        if (cell.find(';') == cell.npos) continue;
+        EXPECT_THAT(row.List(column), testing::Not(testing::Contains(""))) << column;
+      }
+    }
+  }
+}
+
+TEST_F(ContentReferences, EveryIdIsInTheRangeOfItsKind) {
+  struct Range {
+    std::string table;
+    int above;
+    int below;
+  };
+  const Range ranges[] = {
+      {"Stage", DataIndex::StageMinIdx, DataIndex::StageMaxIdx},
+      {"Machine", DataIndex::MachineMinIdx, DataIndex::MachineMaxIdx},
+      {"Card", DataIndex::CardMinIdx, DataIndex::CardMaxIdx},
+      {"Quest", DataIndex::QuestMinIdx, DataIndex::QuestMaxIdx},
+      {"Chest", DataIndex::ChestMinIdx, DataIndex::ChestMaxIdx},
+  };
+  for (const auto& [table, above, below] : ranges) {
+    EXPECT_THAT(Ids(table), testing::Each(testing::AllOf(testing::Gt(above), testing::Lt(below))))
+        << table;
+  }
 }
 
 TEST_F(ContentReferences, TheIdsThatTheCodeKnowsExist) {

@@ -91,9 +91,24 @@ TEST_F(ContentStages, EveryGameIsOneChainWithACakeAndACollectionEntryPerStage) {
     EXPECT_EQ(Column(stages, "next_stage_idx"), next);
     EXPECT_EQ(Column(Where("Product", "event_type", game), "idx"), CountFrom(1, count));
     EXPECT_EQ(Column(Where("Stage_Collection", "group_idx", game), "idx"), CountFrom(1, count));
+    EXPECT_THAT(Column(stages, "quest_value"), Each(Gt(0)));
     if (game == 0) continue;
     EXPECT_EQ(Column(Where("Event_Point_Maker", "event_type", game), "stage"), CountFrom(1, count));
   }
+}
+
+TEST_F(ContentStages, TheCampaignGrowsFromOneLineToTenOnAtLeastTwelveMachines) {
+  std::vector<std::size_t> lines;
+  std::set<int> machines;
+  for (const ShippedRow& product : Where("Product", "event_type", 0)) {
+    const std::vector<int> ofStage = product.Ints("machine_idx");
+    lines.push_back(ofStage.size());
+    machines.insert(ofStage.begin(), ofStage.end());
+  }
+  EXPECT_EQ(lines.front(), 1u);
+  EXPECT_EQ(lines.back(), 10u);
+  EXPECT_TRUE(std::ranges::is_sorted(lines)) << testing::PrintToString(lines);
+  EXPECT_GE(machines.size(), 12u);
 }
 
 TEST_F(ContentStages, EachLineHasItsOwnMachineManagerAndCake) {
@@ -199,6 +214,12 @@ TEST_F(ContentStages, AMachineHasFourCardsOfItsOwnWhoseTopBonusesFit32Bits) {
     }
     EXPECT_EQ(found, kinds) << machine["idx"];
     EXPECT_THAT(Ids("Product", "machine_idx"), Contains(machine.Int("idx")));
+  }
+
+  // Each event shows its own crew: one row serves all six.
+  for (int crew : {59010, 59011, 59012, 59013}) {
+    EXPECT_THAT(Row("Card", crew)["ani"], testing::HasSubstr("{0}")) << crew;
+    EXPECT_THAT(Row("Item", crew)["img"], testing::HasSubstr("{0}")) << crew;
   }
 
   std::int64_t topBonus = 1;

@@ -63,11 +63,25 @@ TEST(CommandLine, AScriptAnswersInJsonAndStopsAtTheLineThatFails) {
   EXPECT_EQ(Json::Parse(outcome.out).value_or(Json())["frames"], Json(30));
 }
 
+TEST(CommandLine, TheLocaleChoosesTheLanguageOfANewGame) {
+  for (const auto& [locale, language] : {std::pair{"zh_TW", "tw"}, {"zh_CN", "zh"}, {"", "en"}}) {
+    const std::string option = *locale == '\0' ? "" : fmt::format(" --locale {}", locale);
+    const Outcome outcome = Launch("drive" + option, "until Press\nrecord 0\n");
+    ASSERT_EQ(outcome.status, 0) << outcome.log;
+    EXPECT_EQ(Json::Parse(outcome.out).value_or(Json())["CurrentLanguage"], Json(language))
+        << locale;
+  }
+}
+
 TEST(CommandLine, TheSameSeedAndScriptGiveTheSameOutput) {
-  const auto play = [] { return Launch("drive --seed 5", "wait 3\nmonkey 150\nui\n"); };
-  const Outcome first = play();
+  const auto play = [](int seed) {
+    return Launch(fmt::format("drive --seed {}", seed), "wait 3\nmonkey 150\nui\nrecord\n");
+  };
+  const Outcome first = play(5);
   EXPECT_EQ(first.status, 0) << first.log;
-  EXPECT_EQ(play().out, first.out);
+  EXPECT_EQ(play(5).out, first.out);
+  EXPECT_NE(play(6).out, first.out)
+      << "the seed made no difference, so the likeness proves nothing";
 }
 
 }  // namespace

@@ -95,8 +95,9 @@ TEST_F(DriverTest, TapsReachOnlyWhatAFingerCould) {
 }
 
 TEST_F(DriverTest, RejectsBadLinesWithoutRunningAFrame) {
-  for (const char* line : {"dance", "wait", "wait soon", "wait -1", "wait nan", "tap 1 2 3",
-                           "drag 1 2 3", "render maybe", "monkey 1.5", "back now"}) {
+  for (const char* line :
+       {"dance", "wait", "wait soon", "wait -1", "wait nan", "tap 1 2 3", "drag 1 2 3",
+        "render maybe", "monkey 1.5", "back now", "give 10100 -5", "give 10100 1e40"}) {
     EXPECT_THROW(game->Run(line), DriveError) << line;
   }
   EXPECT_EQ(game->Run("stats")["frames"], Json(1));

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/data_index.h"
 #include "core/game_type.h"
 #include "core/util.h"
+#include "engine/scene/object.h"
+#include "engine/widgets/sprite.h"
 #include "events/points/roulette.h"
 #include "events/points/roulette_page.h"
 #include "events/station/station_rules.h"
@@ -16,6 +20,7 @@
 #include "state/tuning.h"
 #include "state/user_data.h"
 #include "support/journey.h"
+#include "support/record_fixture.h"
 #include "tables/cards/card_info.h"
 #include "tables/events/event_period_info.h"
 #include "tables/events/event_point_info.h"
@@ -23,9 +28,33 @@
 #include "tables/events/event_point_pass_info.h"
 #include "tables/events/event_roulette_info.h"
 #include "tables/metadata.h"
+#include "ui/popup/back_button_listener.h"
 
 namespace cw {
 namespace {
+
+/// A part of the `ui` answer's rectangle, in pixels from the top left.
+Rect RectOf(const Json& part) {
+  const auto at = [&](int index) { return part["rect"].Items().at(index).AsFloat(); };
+  return Rect{{at(0), at(1)}, {at(0) + at(2), at(1) + at(3)}};
+}
+
+std::optional<Rect> ScreenRectOf(const Json& screen, std::string_view name) {
+  for (const Json& part : screen.Items()) {
+    if (part["path"].AsString().ends_with(name)) return RectOf(part);
+  }
+  return std::nullopt;
+}
+
+/// The first button of the HUD's lower rows that overlaps `rect`, or an empty path.
+std::string HudButtonOver(const Json& screen, const Rect& rect) {
+  for (const Json& part : screen.Items()) {
+    const std::string path = part["path"].AsString();
+    const bool isHud = path.starts_with("UI Root/HUD/Bottom/") || path == "FactoryUI/btnMax";
+    if (isHud && part["tappable"].AsBool() && RectOf(part).Overlaps(rect)) return path;
+  }
+  return {};
+}
 
 /// A player on the sixth stage of the main game, inside the running event's game.
 class EventPointsJourney : public Journey {
@@ -47,8 +76,14 @@ class EventPointsJourney : public Journey {
     return *Metadata::EventPoint().GetInfo(Event().pointLevel);
   }
 
-  /// Scrolls the floor down to the station at the end of the belt.
-  void ShowStation() { Run("drag 100 900 100 600\n wait 2"); }
+  /// Scrolls the floor down to the station at the end of the belt, clear of the HUD.
+  void ShowStation() {
+    Run("drag 100 1000 100 450\n wait 2");
+    const Json screen = Run("ui");
+    const std::optional<Rect> card = ScreenRectOf(screen, "EventPointUI/Card");
+    ASSERT_TRUE(card) << "the station's card is not on screen";
+    EXPECT_EQ(HudButtonOver(screen, *card), "");
+  }
 
   /// Waits for the prize to be shown, and taps through whatever it opens until `name` can be
   /// tapped again.
@@ -246,6 +281,45 @@ TEST_F(EventPointsJourney, TheWindowsPointsFollowTheEventAfterItLedIntoIt) {
   Run("give 11002 1234\n wait 0.5");
   EXPECT_EQ(game->TextOf("eventCurrencyInfoObject/Label"),
             Util::ConvertNumberToShort(Event().point));
+}
+
+TEST_F(EventPointsJourney, TheStationsCardIsBoughtClearOfTheHudAtTheEndOfTheLongestFloor) {
+  PlayToLateGame(Record());
+  TycoonFacade::ReloadFloor();
+  game->Step();
+  ASSERT_TRUE(game->RunUntil([] { return !TycoonFacade::mainUI()->IsLoadingScreenUp(); }));
+  game->Wait(1);
+  // The part-timers' offer greets a staffed floor.
+  for (int left = 5; left > 0 && back_button_listener::Top() != nullptr; --left)
+    Run("back\n wait 1");
+  ASSERT_GE(Record().CurrentStageData->FactoryDatas.size(), 5U);
+  for (int drag = 0; drag < 8; ++drag) Run("drag 375 1100 375 300\n wait 0.5");
+  Run("wait 2");
+
+  const Json screen = Run("ui");
+  const std::optional<Rect> card = ScreenRectOf(screen, "EventPointUI/Card");
+  const std::optional<Rect> buy = ScreenRectOf(screen, "EventPointUI/Card/btnUpgrade");
+  ASSERT_TRUE(card && buy) << "the station's card is not on screen";
+  EXPECT_EQ(HudButtonOver(screen, *card), "");
+  EXPECT_GE(card->min.y, 0);
+  EXPECT_LE(card->max.y, kScreenSize.y);
+
+  // A tap in the middle of the button, as a finger would.
+  const int level = Event().pointLevel;
+  Run(fmt::format("tap {} {}\n wait 1", buy->Center().x, buy->Center().y));
+  EXPECT_GT(Event().pointLevel, level);
+
+  // A late game's gold buys the last level, and the button then looks as idle as it is.
+  ASSERT_TRUE(Metadata::EventPoint().IsMaxLevel(Event().pointLevel));
+  EXPECT_EQ(game->TextOf("EventPointUI/Card/lbUpValue"), "MAX");
+  const Json after = Run("ui");
+  for (const Json& part : after.Items()) {
+    if (part["path"].AsString().ends_with("EventPointUI/Card/btnUpgrade")) {
+      EXPECT_FALSE(part["tappable"].AsBool());
+    }
+  }
+  EXPECT_EQ(game->Find("EventPointUI/Card/btnUpgrade")->Get<Sprite>()->PictureName(),
+            "Btn_Upgrade_1");
 }
 
 }  // namespace

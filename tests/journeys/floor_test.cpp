@@ -21,6 +21,7 @@ namespace cw {
 namespace {
 
 constexpr int kStageCount = 30;
+constexpr int kEventStageCount = 5;
 
 using SlotState = FactorySlot::SLOTSTATE;
 
@@ -233,6 +234,27 @@ TEST_F(FloorJourney, EveryStageFinishesACakeWithNothingMissing) {
     const auto isFinished = [lines](const auto& cake) { return cake->Step() == lines; };
     EXPECT_TRUE(game->RunUntil(
         [&] { return std::ranges::any_of(Floor().ActiveRailObjects(), isFinished); }, 300));
+  }
+  EXPECT_EQ(game->Stats()["missing_resources"].AsInt(), 0);
+}
+
+TEST_F(FloorJourney, EveryEventStageFinishesACakeWithNothingMissing) {
+  for (int event : {6, 5, 11, 8, 7, 2}) {
+    for (int number = 1; number <= kEventStageCount; ++number) {
+      SCOPED_TRACE(testing::Message() << "stage " << number << " of event " << event);
+      StartOnStage(1, [event, number](UserData&) {
+        UserData& record = SwitchRecord(event);
+        if (number > 1) record.ForcedClearStage(StageInfo::kIdxBase + number);
+        record.SetMaxTutorialFlag();
+        StaffStage(record);
+      });
+      ASSERT_EQ(Stage().GetStageNum(), number);
+      const int lines = static_cast<int>(Stage().FactoryDatas.size());
+      const auto isFinished = [lines](const auto& cake) { return cake->Step() == lines; };
+      EXPECT_TRUE(game->RunUntil(
+          [&] { return std::ranges::any_of(Floor().ActiveRailObjects(), isFinished); }, 300));
+      SwitchRecord(kMainGameType);
+    }
   }
   EXPECT_EQ(game->Stats()["missing_resources"].AsInt(), 0);
 }

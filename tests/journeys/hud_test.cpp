@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "core/time_util.h"
 #include "core/util.h"
 #include "engine/audio/audio.h"
+#include "engine/data/format.h"
 #include "engine/data/localization.h"
 #include "engine/scene/frame_time.h"
 #include "engine/widgets/progress_bar.h"
@@ -12,14 +15,83 @@
 #include "mainscreen/quests/quest_ui.h"
 #include "mainscreen/quests/quest_ui_item.h"
 #include "mainscreen/side/bolt_exchange_button.h"
+#include "state/game_time.h"
 #include "state/tuning.h"
 #include "support/reward_journey.h"
 #include "tables/events/event_period_info.h"
 #include "tables/stages/stage_info.h"
 #include "ui/loading_screen.h"
+#include "ui/popup/back_button_listener.h"
 
 namespace cw {
 namespace {
+
+constexpr int kStarterPack = 200001;
+
+/// The buttons of the HUD's rows (the floor's bulk-buy switch stands in the row of boosts), as `ui`
+/// reports them: no two may share a pixel, and what a button shows beyond its own edges (a hint
+/// bubble, an arrow, a badge) may lie neither over another button nor over another's overhang.
+testing::AssertionResult HudButtonsStandApart(const Json& screen) {
+  struct Part {
+    std::string path;
+    Rect rect;
+  };
+  const auto rectOf = [](const Json& part) {
+    const auto at = [&](int index) { return part["rect"].Items().at(index).AsFloat(); };
+    return Rect{{at(0), at(1)}, {at(0) + at(2), at(1) + at(3)}};
+  };
+  const auto within = [](const std::string& path, const std::string& ancestor) {
+    return path.starts_with(ancestor + "/");
+  };
+  const auto isHud = [](const std::string& path) {
+    return path.starts_with("UI Root/HUD/Bottom/") ||
+           path.starts_with("UI Root/HUD/Top/Slide/Counters/") || path == "FactoryUI/btnMax";
+  };
+  std::vector<Part> buttons;
+  for (const Json& part : screen.Items()) {
+    const std::string path = part["path"].AsString();
+    // The bars that span the screen only keep the floor from the taps that land between buttons.
+    if (isHud(path) && part["tappable"].AsBool() && rectOf(part).Width() < kScreenSize.x) {
+      buttons.push_back({path, rectOf(part)});
+    }
+  }
+  std::vector<Part> overhangs;
+  for (const Json& part : screen.Items()) {
+    const Part drawn{part["path"].AsString(), rectOf(part)};
+    for (const Part& button : buttons) {
+      if (within(drawn.path, button.path) && button.rect.Intersection(drawn.rect) != drawn.rect) {
+        overhangs.push_back({drawn.path, drawn.rect});
+      }
+    }
+  }
+  const auto related = [&](const Part& a, const Part& b) {
+    return a.path == b.path || within(a.path, b.path) || within(b.path, a.path);
+  };
+  const auto ownerOf = [&](const Part& part) {
+    return std::ranges::find_if(buttons, [&](const Part& b) { return within(part.path, b.path); });
+  };
+  std::string clashes;
+  const auto expectApart = [&](const Part& a, const Part& b, const char* how) {
+    if (!related(a, b) && !a.rect.Intersection(b.rect).IsEmpty()) {
+      clashes += a.path + how + b.path + "\n";
+    }
+  };
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+      expectApart(buttons[i], buttons[j], " overlaps ");
+    }
+  }
+  for (std::size_t i = 0; i < overhangs.size(); ++i) {
+    for (const Part& button : buttons) expectApart(overhangs[i], button, " lies over ");
+    for (std::size_t j = i + 1; j < overhangs.size(); ++j) {
+      if (ownerOf(overhangs[i]) != ownerOf(overhangs[j])) {
+        expectApart(overhangs[i], overhangs[j], " lies over ");
+      }
+    }
+  }
+  if (!clashes.empty()) return testing::AssertionFailure() << clashes;
+  return testing::AssertionSuccess();
+}
 
 class Hud : public RewardJourney {
  protected:
@@ -71,6 +143,46 @@ TEST_F(Hud, TheBarFollowsEveryCurrency) {
   EXPECT_EQ(game->TextOf("Counters/Gold"), Util::ConvertNumberToShort(Me::Home().GetGold()));
 }
 
+TEST_F(Hud, EveryButtonOfTheRowsStandsClearOfTheOthers) {
+  // Each game with its fullest rows: spare copies to trade, the bingo's first hint, the prizes'
+  // hint of an event's first spin, its part-timers, and the offer and VIP indicators.
+  const auto spareCopies = [](UserData& record) {
+    StaffStage(record);
+    record.AddItemCount(record.CurrentStageData->stageInfo()->ManagerLevels.at(0).cardIdx, 400);
+    record.packageData.SetPacakgeData(kStarterPack);
+  };
+  StartOnStage(9,
+               [&](UserData& record) {
+                 spareCopies(record);
+                 record.bingoSpinData.bingoTuto = false;
+               },
+               {"region_chinese=false"});
+  const auto settle = [this] {
+    game->Wait(1.5);
+    while (back_button_listener::Top() != nullptr) Run("back\nwait 1");
+  };
+  settle();
+  for (const char* shown : {"ExchangeButton/hint", "BingoButton/objTutoArrow", "btnEventReward",
+                            "BtnShopAds", "BtnShare", "PackageIndicator"}) {
+    EXPECT_TRUE(game->IsOnScreen(shown)) << shown;
+  }
+  EXPECT_TRUE(HudButtonsStandApart(Run("ui"))) << "the main game";
+
+  const int eventIdx = Metadata::EventPeriod().GetIsEventIdx(/*onlyEvent=*/true);
+  UserData& event = Me::GetHomeType(eventIdx);
+  event.ForcedClearStage(DataIndex::StageBaseIdx + 4);
+  spareCopies(event);
+  event.SaveData();
+  TycoonFacade::ChangeGame(eventIdx);
+  WaitForFloor();
+  settle();
+  for (const char* shown : {"ExchangeButton/hint", "PartTimeButton",
+                            "btnEventReward/eventRewardArrow", "VipEventIndicator"}) {
+    EXPECT_TRUE(game->IsOnScreen(shown)) << shown;
+  }
+  EXPECT_TRUE(HudButtonsStandApart(Run("ui"))) << "an event";
+}
+
 TEST_F(Hud, TheHiringStageHandsOutItsFirstQuestsOneByOne) {
   StartOnStage(3);
   EXPECT_EQ(ShownQuests(), std::vector{1});
@@ -96,6 +208,87 @@ TEST_F(Hud, RowsFillAndTheBarRefusesAnEarlyClear) {
   }());
   Run("hold QuestBar/2/BtnBG 0.25\nuntil PopupQuestDetail 1");
   Component::StopRoutine(redraws);
+}
+
+TEST_F(Hud, PlayFillsAQuestWhoseClaimGrowsTheClearBarThatClearsTheStage) {
+  StartOnStage(5, [](UserData& record) {
+    StaffStage(record);
+    record.AddGold(BigInt::Pow(10, 12));
+    // Every card owned already: no showing of new ones comes between the chests and the bar.
+    for (const auto& [idx, card] : Metadata::Card().Infos()) {
+      if (!card.IsEventCard()) record.AddItemCount(idx, 1);
+    }
+  });
+  // The press's quest counts the levels bought for it.
+  const auto pressQuest = std::ranges::find_if(Stage().quests, [](const auto& quest) {
+    return quest->IsAcitveQuest && quest->questType() == QUESTTYPE::UPGRADE_MOLD;
+  });
+  ASSERT_NE(pressQuest, Stage().quests.end());
+  const QuestData& quest = **pressQuest;
+  const std::string row = "QuestBar/" + std::to_string(quest.Order);
+  const std::string counter = row + "/PBClear/Label";
+  const std::string before = game->TextOf(counter);
+  Run("tap MoldMachineUI/btnUpgrade\nwait 0.5");
+  EXPECT_NE(game->TextOf(counter), before);
+  for (int taps = 0; taps < 20 && !quest.PossibleClear(); ++taps) {
+    Run("tap MoldMachineUI/btnUpgrade\nwait 0.3");
+  }
+  ASSERT_TRUE(quest.PossibleClear());
+  EXPECT_EQ(game->TextOf(counter), Util::ConvertNumberToShort(quest.CurCount) + "/" +
+                                       Util::ConvertNumberToShort(quest.MaxCount()));
+
+  const std::string clear = game->TextOf("LabelClear");
+  const float filled = Hub().questUI->Owner().FindDescendant("PBBar")->Get<ProgressBar>()->Value();
+  Run("tap " + row + "/BtnBG\nwait 0.5\ntap PopupQuestDetail/BtnClaim");
+  SkipThroughChest();
+  ClaimChest();
+  game->Wait(1);
+  EXPECT_EQ(game->TextOf("LabelClear"),
+            Format("{0}/{1}", Stage().QuestClearCount, Stage().MaxQuestClearCount()));
+  EXPECT_NE(game->TextOf("LabelClear"), clear);
+  EXPECT_GT(Hub().questUI->Owner().FindDescendant("PBBar")->Get<ProgressBar>()->Value(), filled);
+
+  ExpectToast("BtnBar", Localize("toast_dont_enough_quest_clear_count"));
+  Stage().QuestClearCount = Stage().MaxQuestClearCount();
+  Hub().UpdateQuestUI();
+  Run("wait 0.5\ntap BtnBar\nuntil PopupStageClear/BtnClaim\nwait 0.4\ntap "
+      "PopupStageClear/BtnClaim");
+  SkipThroughChest();
+  ClaimChest();
+  game->RunUntil(
+      [] { return Stage().GetStageNum() == 6 && TycoonFacade::factoryMgr() != nullptr; });
+  WaitForFloor();
+  EXPECT_EQ(game->TextOf("LabelStage"), "6");
+}
+
+TEST_F(Hud, TheBarFollowsWhatIsBoughtWithGems) {
+  StartOnStage(6, [](UserData& record) {
+    StaffStage(record);
+    record.AddItemCount(DataIndex::FreeCashIdx, 500);
+  });
+  while (back_button_listener::Top() != nullptr) Run("back\nwait 1");
+  Run("tap BtnShop\nwait 1\ntap Tab3\nwait 1");
+  for (int swipe = 0; swipe < 3 && !game->CanTap("Row103001/btnBuy"); ++swipe) {
+    Run("drag 375 1000 375 300\nwait 1");
+  }
+  const int nuts = Nuts();
+  Run("tap Row103001/btnBuy\nwait 0.5\nback\nwait 1");
+  ASSERT_GT(Nuts(), nuts);
+  EXPECT_EQ(game->TextOf("LabelCard"), std::to_string(Nuts()));
+  EXPECT_EQ(game->TextOf("LabelCash"), std::to_string(Gems()));
+  EXPECT_LT(Gems(), 500);
+}
+
+TEST_F(Hud, TheLastStagesBarSaysThereIsNoFurtherStage) {
+  StartOnStage(1, [](UserData& record) {
+    record.ForcedClearStage(Metadata::Stage().GetInfos(record.GameType).back().key);
+  });
+  ASSERT_EQ(Stage().stageInfo()->NextStageIdx, Metadata::LastIdx);
+  Stage().QuestClearCount = Stage().MaxQuestClearCount();
+  Hub().UpdateQuestUI();
+  game->Wait(0.5);
+  ExpectToast("BtnBar", Localize("toast_last_stage"));
+  EXPECT_FALSE(game->IsOnScreen("PopupStageClear"));
 }
 
 TEST_F(Hud, TargetsOfZeroDrawFullBarsWithoutSegments) {
@@ -153,6 +346,8 @@ TEST_F(Hud, LockedButtonsNameTheirStage) {
   const int stage = Tuning().event_appear_stage - DataIndex::StageBaseIdx;
   EXPECT_EQ(game->TextOf("EventEnterButton/lbTime"), LocalizeFormat("icon_event_stage", stage));
   ExpectToast("EventEnterButton", LocalizeFormat("toast_cannot_event_stage", stage));
+  // Both locked buttons wear the same grey plate.
+  EXPECT_TRUE(game->IsOnScreen("EventEnterButton/spLocked"));
   EXPECT_TRUE(game->IsOnScreen("lockBingoSpinSprite"));
   EXPECT_FALSE(game->IsOnScreen("btnEventReward"));
 }
@@ -167,11 +362,13 @@ TEST_F(Hud, InAnEventTheEntryButtonLeadsHome) {
   game->Wait(1.1);
   EXPECT_TRUE(game->IsOnScreen("eventPointBG"));
   EXPECT_FALSE(game->IsOnScreen("BingoButton"));
+  EXPECT_FALSE(game->IsOnScreen("EventEnterButton/spLocked"));
 
   game->Tap("EventEnterButton");
   WaitForFloor();
   EXPECT_FALSE(IsEventGame());
   EXPECT_FALSE(game->IsOnScreen("eventPointBG"));
+  EXPECT_FALSE(game->IsOnScreen("EventEnterButton/spLocked"));
 }
 
 TEST_F(Hud, AfterItsEventEndsTheEntryButtonCountsNoOtherEvent) {
@@ -240,6 +437,107 @@ TEST_F(Hud, TheExchangeButtonRestsAfterAnExchange) {
   EXPECT_FALSE(game->IsOnScreen("ExchangeButton/hint"));
 }
 
+TEST_F(Hud, RedDotsCallToTheCardsTheBingoAndThePrizesUntilTheyAreSeen) {
+  StartOnStage(7, [](UserData& record) {
+    record.AddItemCount(DataIndex::AdCoinIdx, 3 * Tuning().slot_ticket_buy_ad_count);
+  });
+  ASSERT_GE(Stage().Idx, Tuning().slot_start_stage) << "the bingo is open";
+  game->Wait(1.1);
+  // A new card lights the inventory until it has been looked at.
+  EXPECT_FALSE(game->IsOnScreen("BtnInventory/RedDot"));
+  const auto unowned = std::ranges::find_if(Metadata::Card().Infos(), [](const auto& entry) {
+    const auto& [idx, card] = entry;
+    return !card.IsEventCard() && card.Type == CARDTYPE::MANAGER && !Me::Home().GetCard(idx);
+  });
+  ASSERT_NE(unowned, Metadata::Card().Infos().end());
+  Me::Home().AddItemCount(unowned->first, 1);
+  game->Wait(0.2);
+  EXPECT_TRUE(game->IsOnScreen("BtnInventory/RedDot"));
+  Run("tap BtnInventory\nwait 1\nback\nwait 1");
+  EXPECT_FALSE(game->IsOnScreen("BtnInventory/RedDot"));
+
+  // The bingo calls while its tickets can be had for ad coins.
+  EXPECT_TRUE(game->IsOnScreen("BingoButton/RedDot"));
+  Run("tap BingoButton\nuntil PopupBingoSpin\nwait 1");
+  for (int ticket = 0; ticket < Tuning().slot_ticket_limit; ++ticket) {
+    Run("tap ticketGetButton\nwait 0.3");
+  }
+  EXPECT_EQ(Me::Home().remainAdTicketBuyCount, 0);
+  Run("back\nwait 1.5");
+  EXPECT_FALSE(game->IsOnScreen("BingoButton/RedDot"));
+
+  // The prizes call once the event's points reach a step of its pass.
+  const int eventIdx = Metadata::EventPeriod().GetIsEventIdx(/*onlyEvent=*/true);
+  EXPECT_FALSE(game->IsOnScreen("btnEventReward/RedDot"));
+  UserData& event = Me::GetHomeType(eventIdx);
+  event.ForcedClearStage(DataIndex::StageBaseIdx + 2);
+  event.eventData.pointPassValue = BigInt::Pow(10, 9);
+  event.SaveData();
+  game->Wait(1.1);
+  EXPECT_TRUE(game->IsOnScreen("btnEventReward/RedDot"));
+}
+
+TEST_F(Hud, TheEventButtonCountsDownAndTheTradeRestsAfterATrade) {
+  StartOnStage(8, [](UserData& record) {
+    record.AddItemCount(record.CurrentStageData->stageInfo()->ManagerLevels.at(0).cardIdx,
+                        3 * Tuning().exchange_count);
+  });
+  const EventPeriodInfo& calendar = Metadata::EventPeriod();
+  const int eventIdx = calendar.GetIsEventIdx(/*onlyEvent=*/true);
+  game->Wait(1.1);
+  const std::string left = game->TextOf("EventEnterButton/lbTime");
+  EXPECT_EQ(left, calendar.GetEventRemainTimeStr(eventIdx, /*pre=*/false));
+  Host::Current().clock.Advance(kSecondsPerDay);
+  game->Wait(1.1);
+  EXPECT_NE(game->TextOf("EventEnterButton/lbTime"), left);
+  EXPECT_EQ(game->TextOf("EventEnterButton/lbTime"),
+            calendar.GetEventRemainTimeStr(eventIdx, /*pre=*/false));
+
+  Tuning().exchange_time = 5;
+  Run("tap ExchangeButton\nuntil PopupNutExchange/btnExchange 2\nwait 0.5");
+  Run("tap PopupNutExchange/btnExchange\nwait 0.2");
+  EXPECT_FALSE(game->IsOnScreen("ExchangeButton"));
+  Run("until PopupNutExchangeReward/btnOK 6\nwait 0.5\ntap PopupNutExchangeReward/btnOK");
+  Run("until ExchangeButton 6");
+  EXPECT_FALSE(game->IsOnScreen("ExchangeButton/hint")) << "the hint is given once a run";
+}
+
+TEST_F(Hud, ThePartTimeButtonCountsTheRechargeDownToTheNextBatch) {
+  StartOnStage(8);
+  TycoonFacade::ChangeGame(Metadata::EventPeriod().GetIsEventIdx(/*onlyEvent=*/true));
+  WaitForFloor();
+  // Part-timers from the first stage, one to a batch.
+  Tuning().parttime_start_stage = DataIndex::FirstStageIdx;
+  Tuning().parttime_start_manager = 99;
+  Tuning().parttime_maxcount = 1;
+  EventData& hires = Me::Home().eventData;
+  hires.EmployCnt = 0;
+  TycoonFacade::ReloadFloor();
+  WaitForFloor();
+  const auto dismiss = [this] {
+    game->Wait(1.5);
+    while (back_button_listener::Top() != nullptr) Run("back\nwait 1");
+  };
+  dismiss();
+  EXPECT_FALSE(game->IsOnScreen("PartTimeButton/objRemainTime"));
+  Run("tap PartTimeButton\nuntil PopupPartTime 2");
+  dismiss();
+
+  Run("tap Press/Seat/ObjectFloor/PartTime\nwait 1\ntap btnAdFree\nwait 5");
+  ASSERT_EQ(hires.RemainEmployCnt(), 0);
+  dismiss();
+  EXPECT_TRUE(game->IsOnScreen("PartTimeButton/objRemainTime"));
+  const auto remaining =
+      hires.EmployCoolStartSec + hires.EmployCoolTimeSec - GameTime::UtcSeconds();
+  EXPECT_EQ(game->TextOf("PartTimeButton/objRemainTime"),
+            TimeUtil::GetTimeTopStringFromIntSec(static_cast<int>(remaining), 2));
+
+  Host::Current().clock.Advance(static_cast<double>(remaining));
+  game->Wait(0.2);
+  EXPECT_FALSE(game->IsOnScreen("PartTimeButton/objRemainTime"));
+  EXPECT_EQ(hires.RemainEmployCnt(), 1);
+}
+
 TEST_F(Hud, SoundAndLanguageOutliveARestart) {
   StartOnStage(4);
   Run("tap BtnOption\nwait 0.5\ntap soundToggle\ntap btnLang\ntap langBtnGrid/tw");
@@ -274,6 +572,25 @@ TEST_F(Hud, TheReviewPromptWantsAnAnswer) {
   StartOnStage(4);
   Hub().OpenReviewPopup();
   Run("wait 0.5\nback\nwait 0.5\ntap PopupReview/okBtn\nwait 0.5");
+  EXPECT_FALSE(game->IsOnScreen("PopupReview"));
+}
+
+TEST_F(Hud, TheStageThatAsksForAReviewIsReachedByPlay) {
+  StartOnStage(8, [](UserData& record) {
+    for (const auto& [idx, card] : Metadata::Card().Infos()) {
+      if (!card.IsEventCard()) record.AddItemCount(idx, 1);
+    }
+  });
+  ASSERT_EQ(Stage().stageInfo()->NextStageIdx, Tuning().review_appear_stage);
+  Stage().QuestClearCount = Stage().MaxQuestClearCount();
+  Hub().UpdateQuestUI();
+  Run("wait 0.5\ntap BtnBar\nuntil PopupStageClear/BtnClaim\nwait 0.4\ntap "
+      "PopupStageClear/BtnClaim");
+  SkipThroughChest();
+  ClaimChest();
+  Run("until PopupReview 30\nwait 1\nback\nwait 0.5");
+  EXPECT_TRUE(game->IsOnScreen("PopupReview")) << "it wants an answer";
+  Run("tap PopupReview/noBtn\nwait 1");
   EXPECT_FALSE(game->IsOnScreen("PopupReview"));
 }
 

@@ -19,6 +19,8 @@
 namespace cw {
 namespace {
 
+constexpr int kStarterPack = 200001;
+
 class MainScreenJourney : public Journey {
  protected:
   static MainUI& Hub() { return *TycoonFacade::mainUI(); }
@@ -142,7 +144,7 @@ TEST_F(MainScreenJourney, TheMenuOpensItsWindowsAndTheBackKeyClosesThem) {
 
 TEST_F(MainScreenJourney, TheGreetingsComeOneAtATime) {
   int stageNumber = 4;
-  Start();
+  Start({"region_chinese=false"});
   AwaitFloor();
   while (Metadata::StageTimeAttack().GetInfo(DataIndex::StageBaseIdx + stageNumber) == nullptr) {
     ASSERT_LT(++stageNumber, 100);
@@ -154,19 +156,26 @@ TEST_F(MainScreenJourney, TheGreetingsComeOneAtATime) {
   const auto away = static_cast<double>(calendar.GetEventRemainTime(eventIdx, /*pre=*/false) + 60);
   Resume(
       stageNumber,
-      [eventIdx](UserData& record) {
+      [eventIdx, away](UserData& record) {
         StaffStage(record);
+        // An offer drawn shortly before the player left, still running on the return.
+        record.packageData.SetPacakgeData(kStarterPack);
+        record.packageData.PackageStartUnixTime += away - 60;
         UserData& event = Me::GetHomeType(eventIdx);
         event.ForcedClearStage(DataIndex::StageBaseIdx + 2);
         event.SaveData();
       },
       away);
+  for (const char* waiting : {"PopupStarterPackage", "PopupEnterEvent", "PopupTimeAttack"}) {
+    EXPECT_FALSE(game->IsOnScreen(waiting)) << waiting;
+  }
   EXPECT_TRUE(game->IsOnScreen("PopupOfflineReward"));
-  EXPECT_FALSE(game->IsOnScreen("PopupEnterEvent"));
-  EXPECT_FALSE(game->IsOnScreen("PopupTimeAttack"));
 
-  Run("wait 1\n tap PopupOfflineReward/btnGet\n until PopupEnterEvent/exchangeButton 3");
+  Run("wait 1\n tap PopupOfflineReward/btnGet\n until PopupStarterPackage 3");
   EXPECT_FALSE(game->IsOnScreen("PopupOfflineReward"));
+  EXPECT_FALSE(game->IsOnScreen("PopupEnterEvent"));
+  Run("wait 1\n back\n until PopupEnterEvent/exchangeButton 3");
+  EXPECT_FALSE(game->IsOnScreen("PopupStarterPackage"));
   EXPECT_FALSE(game->IsOnScreen("PopupTimeAttack"));
 
   // The exchange cannot be put off, and the time attack waits for it.

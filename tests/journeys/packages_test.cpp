@@ -21,6 +21,7 @@ namespace cw {
 namespace {
 
 using testing::Contains;
+using testing::Not;
 
 constexpr int kStarterPack = 200001;
 constexpr int kRareCardPack = 200003;
@@ -69,6 +70,17 @@ class PackagesJourney : public Journey, public Tracked {
     }
   }
 
+  /// Plays the fifth stage to its clear, the first above the stage where offers begin.
+  void ClearTheFifthStage() {
+    Start({"region_chinese=false"});
+    Run("skip 5\n finish\n wait 1\n tap QuestBar/1/BtnBG\n wait 0.5\n tap "
+        "PopupQuestDetail/BtnClaim");
+    Run("wait 0.6\n tap BtnStart\n wait 1\n tap BtnTouch\n wait 0.5\n tap BtnTouch\n wait 0.5");
+    Run("tap BtnSkip\n wait 2\n tap BtnExit\n restart\n until QuestBar/BtnBar\n wait 3");
+    EXPECT_EQ(Home().packageData.CurPackageIdx, 0);
+    Run("tap QuestBar/BtnBar\n wait 2.5\n tap PopupStageClear/BtnClaim\n wait 1");
+  }
+
   static std::string TimeLeft() {
     return TimeUtil::GetTimeTopStringFromIntSec(PackageItemManager::RemainingSeconds());
   }
@@ -80,12 +92,7 @@ class PackagesJourney : public Journey, public Tracked {
 };
 
 TEST_F(PackagesJourney, ClearingTheFirstStageWithOffersDrawsANewcomersOffer) {
-  Start({"region_chinese=false"});
-  Run("skip 5\n finish\n wait 1\n tap QuestBar/1/BtnBG\n wait 0.5\n tap PopupQuestDetail/BtnClaim");
-  Run("wait 0.6\n tap BtnStart\n wait 1\n tap BtnTouch\n wait 0.5\n tap BtnTouch\n wait 0.5");
-  Run("tap BtnSkip\n wait 2\n tap BtnExit\n restart\n until QuestBar/BtnBar\n wait 3");
-  EXPECT_EQ(Home().packageData.CurPackageIdx, 0);
-  Run("tap QuestBar/BtnBar\n wait 2.5\n tap PopupStageClear/BtnClaim\n wait 1");
+  ClearTheFifthStage();
   const PackageData& offer = Home().packageData;
   ASSERT_NE(offer.CurPackageIdx, 0);
   EXPECT_EQ(
@@ -111,6 +118,9 @@ TEST_F(PackagesJourney, ARunningOfferCountsDownOnTheMainScreenAndInTheShop) {
 
   OpenPackageTab("StarterPackagePage");
   EXPECT_EQ(game->TextOf("StarterPackagePage/bargainLimitTimeLabel"), TimeLeft());
+  // The offer was first shown at the start; showing it again reports nothing.
+  EXPECT_THAT(events, Not(Contains("m_productup_inapp")));
+  EXPECT_TRUE(Home().packageData.CurPackageView);
 }
 
 TEST_F(PackagesJourney, AnOfferThatRunsOutClosesItsPageAndLeavesTheColumn) {
@@ -157,6 +167,20 @@ TEST_F(PackagesJourney, AnOfferIsPaidOnceOnlyWhenTheStoreSaysSo) {
   Run("until Press\n wait 3");
   EXPECT_FALSE(game->IsOnScreen("PopupStarterPackage"));
   EXPECT_EQ(Home().GetCash(), 300);
+}
+
+TEST_F(PackagesJourney, AnOfferBoughtAtTheStartShowsItsChestBeforeTheWindowsThatWait) {
+  ClearTheFifthStage();
+  // The next stage's time attack waits behind the offer.
+  Run("restart\n until PopupStarterPackage\n wait 1\n tap PopupStarterPackage/btnBuy\n wait 1");
+  Run("tap PopupStore/btnBuy\n wait 2");
+  EXPECT_TRUE(game->CanTap("PopupReward/BtnTouch"));
+  EXPECT_FALSE(game->IsOnScreen("PopupTimeAttack"));
+  TakeReward();
+  for (int card = 0; card < 20 && game->IsOnScreen("PopupNewObject"); ++card) {
+    Run("tap PopupNewObject/btnNext\n wait 0.5");
+  }
+  Run("until PopupTimeAttack 5");
 }
 
 TEST_F(PackagesJourney, TheMasterChefPackIsBoughtInTheShopAndLeavesTheBuyerMarkAlone) {

@@ -4,18 +4,24 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/date_time.h"
+#include "engine/data/json.h"
 #include "engine/scene/object.h"
 #include "engine/scene/ui_root.h"
+#include "engine/widgets/sprite.h"
 #include "mainscreen/tycoon_facade.h"
 #include "platform/analytics/firebase_helper.h"
 #include "shop/popup_shop.h"
 #include "shop/shortage/shortage.h"
+#include "state/game_time.h"
 #include "state/tuning.h"
 #include "support/journey.h"
 #include "support/record_fixture.h"
 #include "tables/events/event_period_info.h"
 #include "tables/rewards/item_info.h"
+#include "tables/shop/package_info.h"
 #include "ui/popup/back_button_listener.h"
+#include "ui/popup/popup_base_ui.h"
 
 namespace cw {
 namespace {
@@ -85,6 +91,17 @@ class ShopJourney : public Journey, public Tracked {
     int copies = 0;
     for (const auto& [idx, card] : Home().cards) copies += card->Exp();
     return copies;
+  }
+
+  /// All that a purchase could give or take, but the gold, which the factory earns meanwhile.
+  static std::string Holdings() {
+    const Json record = Json::Parse(Home().ToText()).value_or(Json());
+    std::string holdings;
+    for (const char* part : {"inventory", "cards", "ShopData", "packageData", "IsAdsSkipActivated",
+                             "OfferwallAdsRewardTimer", "_strMultiplierActivationTime"}) {
+      holdings += record[part].Dump();
+    }
+    return holdings;
   }
 
   static UserData& Home() { return Me::Home(); }
@@ -222,6 +239,68 @@ TEST_F(ShopJourney, TimeWarpsAreCoveredWhileThePressHasNoManager) {
   }
 }
 
+TEST_F(ShopJourney, APurchaseThatIsRefusedCancelledOrShortChangesNothing) {
+  Resume(Edition::Worldwide, 0, [] {
+    const auto inAnHour = GameTime::UtcTicks() + 3600 * kTicksPerSecond;
+    for (const auto& [timers, row] :
+         {std::pair{&Home().shopData.PossibleOpenFreeChestTicks, 190001},
+          {&Home().shopData.PossibleTimewarpTicks, 102001}}) {
+      timers->resize(std::max<std::size_t>(timers->size(), Row(row).Time_idx + 1));
+      (*timers)[Row(row).Time_idx] = inAnHour;
+    }
+    Home().OfferwallAdsRewardTimer = GameTime::UtcTicks();
+  });
+  struct Attempt {
+    const char* tab;
+    /// To the button, and the purchase.
+    const char* reach;
+    const char* buy;
+  };
+  constexpr const char* kToGems = "drag 375 1000 375 500\n wait 2";
+  const Attempt attempts[] = {
+      {"Tab2", "wait 0", "tap Row190001/btnBuy"},
+      {"Tab2", "wait 0", "tap btnAds"},
+      {"Tab2", "tap resetButton\n wait 1", "tap resetButton"},
+      {"Tab2", "wait 0", "tap Offer1/btnBuy"},
+      {"Tab2", kToGems, "tap Row190005/btnBuy\n wait 1\n tap PopupBuyChest/btnBuy"},
+      {"Tab3", "wait 0", "tap Row102001/btnBuy"},
+      {"Tab3", "wait 0", "tap Row102002/btnBuy"},
+      {"Tab3", kToGems, "tap Row101002/btnBuy\n wait 1\n tap PopupStore/btnCancel"},
+      {"Tab3", "drag 375 1000 375 300\n wait 1\n drag 375 1000 375 300\n wait 1",
+       "tap Row103001/btnBuy"},
+      {"Tab1", "wait 0", "tap Package200011/btnBuy\n wait 1\n back"},
+      {"Tab4", "wait 0", "tap VipCell/btnBuy\n wait 1\n tap PopupStore/btnCancel"},
+  };
+  for (const Attempt& attempt : attempts) {
+    SCOPED_TRACE(attempt.buy);
+    DismissOffers();
+    OpenTab(attempt.tab);
+    Run(attempt.reach);
+    const std::string before = Holdings();
+    const BigInt gold = Home().GetGold();
+    Run(attempt.buy);
+    Run("wait 1");
+    EXPECT_EQ(Holdings(), before);
+    // A time warp would pay a quarter of an hour's earnings at least.
+    EXPECT_LT(Home().GetGold() - gold,
+              Home().CurrentStageData->GetOfflineGoldTemp(60, false, false));
+    EXPECT_FALSE(game->IsOnScreen("PopupReward"));
+  }
+}
+
+TEST_F(ShopJourney, AChestThatTheTablesDoNotDescribeIsNeitherShownNorSold) {
+  Resume(Edition::Chinese, 1000);
+  const_cast<ShopRow&>(Row(kLegendChestRow)).ItemIdx = 90099;
+  OpenTab("Tab2");
+  Run("drag 375 1000 375 500\n wait 2\n tap Row190005/btnBuy\n wait 1\n tap Row190005/btnInfo");
+  Run("wait 1");
+  EXPECT_FALSE(game->IsOnScreen("PopupBuyChest"));
+  EXPECT_EQ(Home().GetCash(), 1000);
+  ASSERT_FALSE(log.errors.empty());
+  EXPECT_THAT(log.errors, testing::Each(HasSubstr("90099")));
+  log.errors.clear();
+}
+
 TEST_F(ShopJourney, GemsComeFromTheStoreOnlyWhenThePlayerConfirms) {
   Resume(Edition::Worldwide, 0);
   OpenTab("Tab3");
@@ -241,6 +320,41 @@ TEST_F(ShopJourney, GemsComeFromTheStoreOnlyWhenThePlayerConfirms) {
   EXPECT_TRUE(game->CanTap("BtnShop"));
 }
 
+TEST_F(ShopJourney, WhatIsPaidForIsGrantedOnceThoughItsWindowClosedMeanwhile) {
+  struct Purchase {
+    const char* tab;
+    const char* buy;
+    /// The window that the player leaves while the store asks.
+    const char* window;
+    bool vip;
+  };
+  const Purchase purchases[] = {
+      {"Tab1", "tap Package200011/btnBuy", "PopupShop", false},
+      {"Tab4", "tap VipCell/btnBuy", "PopupShop", true},
+      {nullptr, "tap btnOffer", "PopupConnectShop", false},
+  };
+  for (const Purchase& purchase : purchases) {
+    SCOPED_TRACE(purchase.buy);
+    Resume(Edition::Worldwide, 0);
+    const int gems = purchase.vip ? 0
+                     : purchase.tab
+                         ? Metadata::Package().GetData(0, 200011)->Rewards.at(0).rewardValue
+                         : Row(Tuning().card_upgrade_lack_shop_display_idx).ItemValue +
+                               Tuning().card_upgrade_lack_shop_display_bonus_gem;
+    purchase.tab != nullptr ? OpenTab(purchase.tab) : static_cast<void>(OpenShortageShop());
+    Run(purchase.buy);
+    Run("until PopupStore");
+    game->Find(purchase.window)->Get<popup_base_ui>()->OnClickClose();
+    Run("wait 1\n tap PopupStore/btnBuy\n wait 2");
+    EXPECT_EQ(Home().GetCash(), gems);
+    EXPECT_EQ(Home().IsAdsSkipActive(), purchase.vip);
+    game->Restart();
+    Run("until Press\n wait 1");
+    EXPECT_EQ(Home().GetCash(), gems);
+    EXPECT_EQ(Home().IsAdsSkipActive(), purchase.vip);
+  }
+}
+
 TEST_F(ShopJourney, AnEventSellsItsOwnChestsAndSeedsButSharesTheGems) {
   Resume(Edition::Chinese, 450);
   TycoonFacade::ChangeGame(Metadata::EventPeriod().GetIsEventIdx(/*onlyEvent=*/true));
@@ -248,8 +362,13 @@ TEST_F(ShopJourney, AnEventSellsItsOwnChestsAndSeedsButSharesTheGems) {
   DismissOffers();
   // The twins cost the same, which would hide a mix-up.
   const_cast<ShopRow&>(Row(199003)).PriceValue = 400;
+  // A card of the event's first line, so that its copies are on offer for seeds.
+  Home().AddItemCount(Home().CurrentStageData->stageInfo()->ManagerLevels.at(0).cardIdx, 1);
   const int copies = Copies();
   OpenTab("Tab2");
+  const Object* priceIcon = game->Find("Offer1/btnBuy/Price/Icon");
+  ASSERT_NE(priceIcon, nullptr);
+  EXPECT_EQ(priceIcon->Get<Sprite>()->PictureName(), "Icon_Seed");
   Run("tap btnAds\n drag 375 1000 375 500\n wait 2\n tap Row190005/btnBuy\n wait 1");
   game->Tap("PopupBuyChest/btnBuy");
   TakeReward();

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <iomanip>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -14,11 +15,13 @@
 
 #include "core/data_index.h"
 #include "core/game_type.h"
+#include "drive/auto_player.h"
 #include "drive/driver.h"
 #include "drive/monkey.h"
 #include "drive/picture_server.h"
 #include "drive/screen_view.h"
 #include "engine/base/per_run.h"
+#include "engine/data/big_int.h"
 #include "engine/data/text.h"
 #include "engine/host/host.h"
 #include "engine/scene/world.h"
@@ -121,9 +124,15 @@ void SkipToStage(const Call& c) {
   }
 }
 
+/// Gold takes a whole number of any size, for the figures of a late game.
 void Give(const Call& c) {
-  if (c.Count(0) == DataIndex::GoldIdx) return Me::Home().AddGold(c.Count(1));
-  Me::Home().AddItemCount(c.Count(0), c.Count(1));
+  if (c.Count(0) != DataIndex::GoldIdx) {
+    Me::Home().AddItemCount(c.Count(0), c.Count(1));
+    return;
+  }
+  const std::optional<BigInt> gold = BigInt::Parse(c.words[1]);
+  if (!gold || gold->Sign() < 0) c.Reject(1, "a whole number");
+  Me::Home().AddGold(*gold);
 }
 
 /// Leaves the stage one quest claim short of its clear, with every quest ready to be claimed.
@@ -193,6 +202,7 @@ constexpr Command kCommands[] = {
     {"open worldmap|race", OpenWindow},
     {"race POINTS", StartRace},
     {"recommend PICTURE...", Recommend},
+    {"play N", [](const Call& c) { AutoPlayer(c.driver, c.answer).Play(c.Count(0)); }},
     {"monkey N", [](const Call& c) { Monkey(c.driver).Play(c.Count(0)); }},
     {"render on|off", SetRendering},
     {"shot FILE...", [](const Call& c) { c.driver.Shot(c.Text()); }},

@@ -45,6 +45,7 @@ int Run(int argc, char** argv) {
   commandLine.Add("--assets", "DIR", options.assetFolder, "The asset folder");
   commandLine.Add("--clock", "TIME", clock, "When the game starts (2025-03-05T12:00:00Z)");
   commandLine.Add("--seed", "N", seed, "The seed of the random numbers (1)");
+  commandLine.Add("--locale", "NAME", options.locale, "The device's locale (en_US), such as zh_TW");
   commandLine.Add("SCRIPT", "", script, "Commands, one to a line (standard input)");
   if (const auto status = commandLine.Parse(argc, argv)) return *status;
 

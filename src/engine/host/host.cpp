@@ -95,6 +95,7 @@ std::unique_ptr<Host> Host::Open(const HostOptions& options, std::string& error)
 
   std::unique_ptr<Device> device = std::make_unique<Device>();
   if (full.desktop) device = std::make_unique<DesktopDevice>(settings->GetString("app_name"));
+  if (!full.locale.empty()) device->SetLocale(full.locale);
   std::unique_ptr<Host> host(
       new Host({full, std::move(*settings), std::move(lock), std::move(device)}));
   if (host->preferences.IsUsable()) return host;

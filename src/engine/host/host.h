@@ -31,6 +31,8 @@ struct HostOptions {
   std::optional<DateTime> clock;
   /// Without one, each run draws other numbers.
   std::optional<std::uint64_t> seed;
+  /// Such as "zh_TW"; empty for the device's own.
+  std::string locale;
   /// Uses the real clipboard, browser, notifications, locale and network state.
   bool desktop = false;
 };

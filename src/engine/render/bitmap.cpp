@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <span>
 
 #include "engine/base/log.h"
 
@@ -91,6 +92,32 @@ bool Bitmap::SaveJpeg(const std::filesystem::path& file) const {
   });
 }
 
-void Bitmap::Fill(Pixel pixel) { std::ranges::fill(pixels, pixel); }
+void Bitmap::Fill(Pixel pixel) {
+  ink.reset();
+  std::ranges::fill(pixels, pixel);
+}
+
+const Rect& Bitmap::Ink() const {
+  if (ink) return *ink;
+  int left = width;
+  int right = 0;
+  int top = height;
+  int bottom = 0;
+  for (int y = 0; y < height; ++y) {
+    const std::span row(Row(y), width);
+    const auto first = std::ranges::find_if(row, [](Pixel pixel) { return pixel != 0; });
+    if (first == row.end()) continue;
+    const auto last =
+        std::find_if(row.rbegin(), row.rend(), [](Pixel pixel) { return pixel != 0; });
+    left = std::min(left, static_cast<int>(first - row.begin()));
+    right = std::max(right, static_cast<int>(row.rend() - last));
+    top = std::min(top, y);
+    bottom = y + 1;
+  }
+  ink = top < bottom ? Rect{{static_cast<float>(left), static_cast<float>(top)},
+                            {static_cast<float>(right), static_cast<float>(bottom)}}
+                     : Rect{};
+  return *ink;
+}
 
 }  // namespace cw

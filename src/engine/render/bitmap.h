@@ -41,17 +41,28 @@ class Bitmap {
   std::ptrdiff_t Stride() const { return width + kSparePixels; }
   std::size_t Bytes() const { return pixels.size() * sizeof(Pixel); }
 
-  Pixel* Row(int y) { return pixels.data() + y * Stride(); }
+  /// Write through the row at once: the ink is worked out again after a change.
+  Pixel* Row(int y) {
+    ink.reset();
+    return pixels.data() + y * Stride();
+  }
   const Pixel* Row(int y) const { return pixels.data() + y * Stride(); }
 
   void Fill(Pixel pixel);
 
-  bool operator==(const Bitmap&) const = default;
+  /// The whole pixels that hold anything not wholly transparent; empty if there are none. A
+  /// picture's margins then cost nothing to draw.
+  const Rect& Ink() const;
+
+  bool operator==(const Bitmap& other) const {
+    return width == other.width && height == other.height && pixels == other.pixels;
+  }
 
  private:
   int width;
   int height;
   std::vector<Pixel> pixels;
+  mutable std::optional<Rect> ink;
 };
 
 }  // namespace cw

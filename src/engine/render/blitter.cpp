@@ -68,6 +68,24 @@ Rect Grown(const Blit& blit, Vec2 free, Vec2 seam) {
           blit.shown.max + Vec2{right ? seam.x : free.x, bottom ? seam.y : free.y}};
 }
 
+/// How much of the source one target pixel covers, across each pair of edges.
+Vec2 Reach(const Affine& targetToSource) {
+  return {std::hypot(targetToSource.xAxis.x, targetToSource.yAxis.x),
+          std::hypot(targetToSource.xAxis.y, targetToSource.yAxis.y)};
+}
+
+/// What a blit shows of the source's ink. Beyond a pixel from the ink the filter finds nothing, and
+/// a turned blit's softened edges reach in by half a target pixel more.
+Rect InkShown(const Blit& blit, bool upright) {
+  const Rect& ink = blit.source->Ink();
+  float margin = 1;
+  if (!upright) {
+    const Vec2 reach = Reach(blit.sourceToTarget.Inverse());
+    margin += std::max(reach.x, reach.y);
+  }
+  return blit.shown.Intersection({ink.min - Vec2{margin, margin}, ink.max + Vec2{margin, margin}});
+}
+
 /// Narrows `[from, to]` to the t for which `start + step * t` lies between `low` and `high`.
 void Narrow(float start, float step, float low, float high, float& from, float& to) {
   if (step == 0) {
@@ -117,7 +135,10 @@ void Blitter::Draw(const Blit& blit, const Rect& clip) {
   if (!std::isfinite(blit.sourceToTarget.origin.Length())) return;
 
   const bool upright = IsUpright(blit.sourceToTarget);
-  Rect bounds = blit.sourceToTarget.Apply(blit.shown);
+  Blit inked = blit;
+  inked.shown = InkShown(blit, upright);
+  if (inked.shown.IsEmpty()) return;
+  Rect bounds = blit.sourceToTarget.Apply(inked.shown);
   if (!upright) bounds = {bounds.min - kHalfPixel, bounds.max + kHalfPixel};
   bounds = bounds.Intersection(clip).Intersection({{}, target.Size()});
   if (!(bounds.Width() > 0 && bounds.Height() > 0)) return;
@@ -126,9 +147,9 @@ void Blitter::Draw(const Blit& blit, const Rect& clip) {
   const Span rows = CentresWithin(bounds.min.y, bounds.max.y);
   if (columns.Count() == 0) return;
   if (upright) {
-    DrawUpright(blit, columns, rows);
+    DrawUpright(inked, columns, rows);
   } else {
-    DrawTurned(blit, columns, rows);
+    DrawTurned(inked, columns, rows);
   }
 }
 
@@ -136,8 +157,11 @@ void Blitter::DrawUpright(const Blit& blit, Span columns, Span rows) {
   const Rect limits = FilterLimits(blit);
   const Affine& forward = blit.sourceToTarget;
   const Vec2 step{1 / forward.xAxis.x, 1 / forward.yAxis.y};
+  // Each target pixel's place in the source follows from its own coordinates alone, so that it
+  // does not depend on where the clip begins.
+  const Vec2 origin = (kHalfPixel - forward.origin) * step - kHalfPixel;
   const Vec2 corner{static_cast<float>(columns.begin), static_cast<float>(rows.begin)};
-  const Vec2 start = (corner + kHalfPixel - forward.origin) * step - kHalfPixel;
+  const Vec2 start = origin + corner * step;
   const int count = columns.Count();
 
   const float firstColumn = std::round(start.x);
@@ -149,15 +173,16 @@ void Blitter::DrawUpright(const Blit& blit, Span columns, Span rows) {
     if (oneToOne) return blit.source->Row(y) + static_cast<int>(firstColumn);
     StretchedRow& row = stretched[y % 2];
     if (row.y != y) {
-      SampleRow(blit.source->Row(y), limits.min.x, limits.max.x, start.x, step.x, count,
-                row.pixels.data());
+      SampleRow(blit.source->Row(y), limits.min.x, limits.max.x, origin.x, step.x, columns.begin,
+                count, row.pixels.data());
       row.y = y;
     }
     return row.pixels.data();
   };
 
   for (int y = rows.begin; y < rows.end; ++y) {
-    const float at = std::clamp(start.y + step.y * (y - rows.begin), limits.min.y, limits.max.y);
+    const float at =
+        std::clamp(origin.y + step.y * static_cast<float>(y), limits.min.y, limits.max.y);
     const int fixed = static_cast<int>(std::lround(at * 256));
     const Pixel* pixels = sourceRow(fixed / 256);
     if (fixed % 256 != 0) {
@@ -172,8 +197,7 @@ void Blitter::DrawTurned(const Blit& blit, Span columns, Span rows) {
   const Rect limits = FilterLimits(blit);
   const Affine back = blit.sourceToTarget.Inverse();
   const Vec2 step = back.xAxis;
-  // How much of the source one target pixel covers, across each pair of edges.
-  const Vec2 reach{std::hypot(step.x, back.yAxis.x), std::hypot(step.y, back.yAxis.y)};
+  const Vec2 reach = Reach(back);
   const Rect touched = Grown(blit, reach / 2, {});
   const Rect rim = Grown(blit, {}, reach);
 

@@ -95,7 +95,9 @@ Rect Shown(const Rect& area, const Rect& cell, const Rect& part) {
 Canvas::Canvas(Bitmap& target)
     : target(target),
       blitter(std::make_unique<Blitter>(target)),
+      white(std::make_unique<Bitmap>(1, 1)),
       screenToPixels(Fit({{}, target.Size()}, kScreenRect).Inverse()) {
+  white->Fill(ToPixel(kWhite));
   RasterCache::Current().FitBudgetTo(target);
 }
 
@@ -113,9 +115,7 @@ bool Canvas::IsVisible(const Affine& unitToPixels) const {
 void Canvas::FillRect(const Affine& transform, const Rect& box, Color color) {
   const Affine unitToPixels = screenToPixels * transform * UnitTo(box);
   if (!IsVisible(unitToPixels)) return;
-  Bitmap white(1, 1);
-  white.Fill(ToPixel(kWhite));
-  blitter->Draw({&white, kWholePart, kWholePart, unitToPixels, {color}}, PixelClip());
+  blitter->Draw({white.get(), kWholePart, kWholePart, unitToPixels, {color}}, PixelClip());
 }
 
 void Canvas::DrawPicture(const Picture& picture, const Affine& transform, const Rect& box,

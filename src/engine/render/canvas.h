@@ -67,6 +67,8 @@ class Canvas {
 
   Bitmap& target;
   std::unique_ptr<Blitter> blitter;
+  /// What a filled rectangle stretches.
+  std::unique_ptr<Bitmap> white;
   Affine screenToPixels;
   Rect clip = kScreenRect;
   std::optional<RasterAllowance> allowance;

@@ -12,9 +12,9 @@ namespace cw {
 /// coordinates are pixel centres. Positions are held within `limits`.
 void SampleLine(const Bitmap& source, const Rect& limits, Vec2 from, Vec2 step, int count,
                 Pixel* out);
-/// Likewise along one row.
-void SampleRow(const Pixel* row, float first, float last, float from, float step, int count,
-               Pixel* out);
+/// Likewise along one row, from `from + step * begin` on.
+void SampleRow(const Pixel* row, float first, float last, float from, float step, int begin,
+               int count, Pixel* out);
 /// `weight` is the share of `lower`, in 256ths.
 void MixRows(const Pixel* upper, const Pixel* lower, int weight, int count, Pixel* out);
 

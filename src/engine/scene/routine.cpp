@@ -46,10 +46,6 @@ Wait EndOfFrame() { return Wait(Wait::Kind::EndOfFrame); }
 Wait Seconds(float seconds) { return Wait(Wait::Kind::GameTime, Time::Now() + seconds); }
 Wait RealSeconds(float seconds) { return Wait(Wait::Kind::RealTime, Time::RealNow() + seconds); }
 
-Wait Until(std::function<bool()> condition) {
-  return Wait(Wait::Kind::Condition, 0, std::move(condition));
-}
-
 RunningRoutine::RunningRoutine(Routine routine)
     : routine(std::move(routine)), paused(this->routine.frame) {
   this->routine.frame.promise().running = this;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include "engine/base/handle.h"
@@ -15,8 +16,10 @@ class RunningRoutine;
 /// Work that reads from top to bottom and pauses with `co_await`, on a `Wait` or on another
 /// routine. `Component::StartRoutine` runs it.
 ///
-/// Take parameters by value. GCC 12 destroys twice a lambda with owning captures that is written
-/// inside a `co_await` expression: give such a lambda a name first.
+/// Take parameters by value. GCC 12 destroys twice an aggregate temporary of a `co_await`
+/// expression, once at an address where it never lived: a lambda that captures by value, or a
+/// braced `Type{...}`, whether it goes to `Until` or to a nested routine. Give it a name first.
+/// `Until` refuses one at compile time, and `scripts/check-awaits` finds the others.
 class [[nodiscard]] Routine {
  public:
   struct promise_type;
@@ -80,8 +83,17 @@ Wait EndOfFrame();
 /// Scaled time. Always lasts at least until the next frame.
 Wait Seconds(float seconds);
 Wait RealSeconds(float seconds);
+/// What `co_await Until(...)` may take in place: a named condition, or one that owns nothing
+/// (a lambda that captures by reference). See `Routine`.
+template <class Condition>
+concept SafeInPlace = std::is_lvalue_reference_v<Condition> ||
+    std::is_trivially_destructible_v<std::remove_cvref_t<Condition>>;
+
 /// Tested once a frame. Does not pause when the condition already holds.
-Wait Until(std::function<bool()> condition);
+template <class Condition>
+requires SafeInPlace<Condition> Wait Until(Condition&& condition) {
+  return Wait(Wait::Kind::Condition, 0, std::function<bool()>(std::forward<Condition>(condition)));
+}
 
 /// A started routine. A handle to it is true until it ends or is stopped.
 class RunningRoutine : public Tracked {

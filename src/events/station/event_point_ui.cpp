@@ -80,7 +80,8 @@ void EventPointUI::RedrawUpgrade() {
   lbPrice->SetText(capped ? "-" : Util::ConvertNumberToShort(offer.needGold));
   barNow->SetValue(capped ? 1 : offer.bracket.ShareOf(offer.level));
   barNext->SetValue(capped ? 0 : offer.bracket.ShareOf(offer.level + offer.plusLevel));
-  btnUpgrade->SetNormalSprite(affordable || capped ? "Btn_Upgrade_0" : "Btn_Upgrade_1");
+  // Grey at the last level too, like the floor's capped widgets: there is nothing left to buy.
+  btnUpgrade->SetNormalSprite(affordable ? "Btn_Upgrade_0" : "Btn_Upgrade_1");
   btnUpgrade->SetTappable(affordable);
 }
 

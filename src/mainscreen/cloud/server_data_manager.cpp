@@ -79,7 +79,7 @@ Routine ServerDataManager::PostJson(std::string jsonSendData, std::string server
                                     Action OnFail) {
   const std::shared_ptr<const HttpResponse> response = Host::Current().http.Send(
       HttpRequest::PostJson(std::move(serverURL), std::move(jsonSendData), requestTimeout));
-  while (!response->IsDone()) co_await NextFrame();
+  co_await Until([&response] { return response->IsDone(); });
 
   if (response->IsNetworkError()) {
     LogError("Server Data Manager: {}", response->error);

@@ -32,6 +32,7 @@ PopupReward* MainUI::OpenRewardPopup(RewardList datas, bool isAdDoubleEnable, Ac
                                      std::string_view cover) {
   auto* popup = CreatePopup<PopupReward>("Prefabs/UI/Page/PopupReward");
   if (popup == nullptr) return nullptr;
+  rewardPresenter = popup;
   popup->onEventClose.Connect(std::move(onClose));
   popup->Show(std::move(datas), isAdDoubleEnable, back, front, cover);
   GameAdManager::Instance().ShowBanner();

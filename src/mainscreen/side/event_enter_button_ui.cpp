@@ -35,6 +35,7 @@ int OfferedEvent() {
 CW_COMPONENT(EventEnterButtonUI);
 
 void EventEnterButtonUI::Bind(Binder& bind) {
+  bind.Ref("spLocked", spLocked);
   bind.Ref("spIcon", spIcon);
   bind.Ref("lbTime", lbTime);
   bind.Ref("lbEvent", lbEvent);
@@ -49,6 +50,7 @@ void EventEnterButtonUI::DrawEventButton() {
   const EventPeriodInfo& calendar = Metadata::EventPeriod();
   const int eventIdx = IsEventGame() || AreEventsLocked() ? 0 : OfferedEvent();
   lbEvent->SetActive(eventIdx != 0);
+  SetActive(spLocked, !IsEventGame() && AreEventsLocked());
   if (IsEventGame()) {
     isStartTimer = true;
     Draw("Icon_Home", calendar.GetEventRemainTimeStr(CurrentGameType(), /*pre=*/false));

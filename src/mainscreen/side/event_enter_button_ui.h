@@ -23,6 +23,7 @@ class EventEnterButtonUI : public Component {
   /// An empty caption is hidden.
   void Draw(std::string_view icon, std::string_view caption);
 
+  Handle<Object> spLocked;
   Handle<Sprite> spIcon;
   Handle<Label> lbTime;
   Handle<Object> lbEvent;

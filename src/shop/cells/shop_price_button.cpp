@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/const_string.h"
+#include "core/data_index.h"
 #include "core/time_util.h"
 #include "engine/data/localization.h"
 #include "engine/scene/scene.h"
@@ -27,7 +29,10 @@ void ShopPriceButton::Bind(Binder& bind) {
 
 void ShopPriceButton::ShowItemPrice(int itemIdx, int amount) {
   const ItemRow* item = Metadata::Item().GetInfo(itemIdx);
-  Draw(item != nullptr ? item->Img() : "", std::to_string(amount), ButtonFace::kBuy);
+  std::string icon = item != nullptr ? item->Img() : "";
+  // An event pays in seeds what the bakery pays in nuts.
+  if (item != nullptr && DataIndex::IsNut(itemIdx)) icon = ConstString::GetIconString(itemIdx);
+  Draw(icon, std::to_string(amount), ButtonFace::kBuy);
 }
 
 void ShopPriceButton::ShowStorePrice(std::string_view productId) {

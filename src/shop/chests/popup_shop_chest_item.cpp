@@ -97,8 +97,14 @@ void PopupShopChestItem::Init(const ShopRow* row) {
   rays->SetTint(look.banner);
   DrawPrice();
   stickerObject->Show(*shopInfo);
+  DrawGift();
+}
 
-  if (IsTutorialGift(*shopInfo) && !arrow) {
+void PopupShopChestItem::DrawGift() {
+  const bool isGift = IsTutorialGift(*shopInfo);
+  // The guide's arrow stands over the description.
+  chestDescLabel->Owner().SetActive(!isGift);
+  if (isGift && !arrow) {
     arrow = TycoonFacade::mainUI()->ShowTutorialArrow(*GetButtonObject(), ARROWPOSTYPE::TOP);
   }
 }
@@ -135,6 +141,8 @@ void PopupShopChestItem::OnClickBuy() {
 }
 
 void PopupShopChestItem::OnClickShowInfo() {
+  // A chest that the tables do not describe has nothing to show, and is not sold.
+  if (Metadata::Chest().GetInfo(shopInfo->ItemIdx) == nullptr) return;
   const ChestLook look = ChestLook::Of(shopInfo->ItemIdx);
   TycoonFacade::mainUI()->OpenBuyChestPopup(
       std::to_string(shopInfo->key), *shopInfo, shopInfo->PriceIdx, shopInfo->PriceValue,
@@ -154,7 +162,10 @@ void PopupShopChestItem::Buy(const Handle<PopupShopChestItem>& cell, const ShopR
   if (endsTutorial) {
     Me::Home().AddTutorialFlag(TUTORIAL_FLAG::CLICK_GACHA_FREE);
     hub.ClearTutorialArrows();
-    if (cell) cell->DrawPrice();
+    if (cell) {
+      cell->DrawPrice();
+      cell->DrawGift();
+    }
     if (shop != nullptr && Me::Home().raceData.isRaceOpen()) shop->openRacePopop = true;
   }
   hub.UpdateShopAds(true);

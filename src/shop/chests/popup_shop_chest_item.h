@@ -38,6 +38,8 @@ class PopupShopChestItem : public PopupShopBaseItem {
   void OnEnable() override;
   void OnUpdate() override;
   void DrawPrice();
+  /// The tutorial's gift, for as long as it is one.
+  void DrawGift();
 
   Handle<Sprite> SpriteImage;
   Handle<ShopPriceButton> BtnPrcie;

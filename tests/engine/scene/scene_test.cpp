@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,46 @@ TEST_F(SceneTest, RoutinesBeginAtOnceAndStopWithTheirObject) {
   Run(60);
   EXPECT_THAT(TakeDiary(), ElementsAre("w disable", "w enable"));
   EXPECT_FALSE(routine);
+}
+
+// The compiler destroys an owning lambda written inside `co_await` twice, so `Until` refuses one
+// and takes it named.
+using OwningCondition = decltype([shared = std::make_shared<int>()] { return *shared > 0; });
+using ReferringCondition = decltype([](int& value) {
+  return [&value] { return value > 0; };
+}(std::declval<int&>()));
+template <class Condition>
+concept Awaits = requires(Condition&& condition) {
+  Until(std::forward<Condition>(condition));
+};
+static_assert(!Awaits<OwningCondition>);
+static_assert(Awaits<OwningCondition&>);
+static_assert(Awaits<ReferringCondition>);
+
+TEST_F(SceneTest, ANamedConditionKeepsWhatItOwnsUntilTheRoutineEnds) {
+  auto& witness = Object::Create("w").Add<Witness>();
+  Run(1);
+  TakeDiary();
+  const auto gate = std::make_shared<int>(0);
+  const std::weak_ptr<int> watch = gate;
+  witness.StartRoutine([](Witness& self, std::shared_ptr<int> shared) -> Routine {
+    const auto open = [shared] { return *shared >= 2; };
+    co_await Until(open);
+    self.Note(" open");
+    const auto wide = [shared = std::move(shared)] { return *shared >= 3; };
+    co_await Until(wide);
+    self.Note(" wide");
+  }(witness, gate));
+  Run(2);
+  EXPECT_THAT(TakeDiary(), IsEmpty());
+  *gate = 2;
+  Run(1);
+  EXPECT_THAT(TakeDiary(), ElementsAre("w open"));
+  *gate = 3;
+  Run(2);
+  EXPECT_THAT(TakeDiary(), ElementsAre("w wide"));
+  Run(1);
+  EXPECT_EQ(watch.use_count(), 1) << "the ended routine still holds its conditions";
 }
 
 TEST_F(SceneTest, ASceneLoadsLaterSparesWhatIsKeptAndIsSetUpBeforeItStarts) {

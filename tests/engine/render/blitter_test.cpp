@@ -1,0 +1,95 @@
+#include "engine/render/blitter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/render/bitmap.h"
+
+namespace cw {
+namespace {
+
+constexpr int kInkSide = 7;
+
+/// A few colours, some translucent, with `margin` clear pixels all round.
+Bitmap Ink(int margin) {
+  Bitmap bitmap(kInkSide + 2 * margin, kInkSide + 2 * margin);
+  for (int y = 0; y < kInkSide; ++y) {
+    for (int x = 0; x < kInkSide; ++x) {
+      const Pixel alpha = (x + y) % 3 == 0 ? 0x80 : 0xFF;
+      bitmap.Row(margin + y)[margin + x] = alpha << 24 | (x * 30 * alpha / 255) << 8;
+    }
+  }
+  return bitmap;
+}
+
+Bitmap Drawn(const Bitmap& source, int margin, const Affine& inkToTarget) {
+  Bitmap target(64, 64);
+  target.Fill(0xFF203040);
+  const Rect whole{{}, source.Size()};
+  const Affine toTarget =
+      inkToTarget * Affine::Translation(-Vec2{1, 1} * static_cast<float>(margin));
+  Blitter(target).Draw({&source, whole, whole, toTarget}, {{}, target.Size()});
+  return target;
+}
+
+/// Over all pixels and channels, of bitmaps of one size.
+int LargestDifference(const Bitmap& a, const Bitmap& b) {
+  int largest = 0;
+  for (int y = 0; y < a.Height(); ++y) {
+    for (int x = 0; x < a.Width(); ++x) {
+      for (int shift = 0; shift < 32; shift += 8) {
+        const auto channel = [&](const Bitmap& bitmap) {
+          return static_cast<int>(bitmap.Row(y)[x] >> shift & 0xFF);
+        };
+        largest = std::max(largest, std::abs(channel(a) - channel(b)));
+      }
+    }
+  }
+  return largest;
+}
+
+TEST(BlitterTest, AClearMarginIsLeftOutWithoutChangingWhatIsDrawn) {
+  // Four pixels are margin enough for the filter and for the smoothed edges of a turned picture,
+  // at these scales. A faint dot in two corners keeps it from being left out.
+  constexpr int kNarrow = 4;
+  constexpr int kWide = 20;
+  // The dots, and the two inks' different places in their bitmaps, are worth a shade at most.
+  constexpr int kRounding = 1;
+  Bitmap narrow = Ink(kNarrow);
+  narrow.Row(0)[0] = narrow.Row(narrow.Height() - 1)[narrow.Width() - 1] = 1;
+  ASSERT_EQ(narrow.Ink(), (Rect{{}, narrow.Size()}));
+  const Bitmap wide = Ink(kWide);
+  EXPECT_EQ(wide.Ink(), (Rect{{kWide, kWide}, {kWide + kInkSide, kWide + kInkSide}}));
+
+  const Vec2 middle{30.3f, 29.6f};
+  const Affine poses[] = {
+      Affine::Translation(middle),
+      Affine::Pose(middle, 0, {1.7f, 2.2f}),
+      Affine::Pose(middle, 0, {-1.3f, 1.3f}),
+      Affine::Pose(middle, 30, {1, 1}),
+      Affine::Pose(middle, 115, {2.3f, 1.6f}),
+  };
+  for (const Affine& pose : poses) {
+    const Bitmap expected = Drawn(narrow, kNarrow, pose);
+    EXPECT_NE(expected, Drawn(Bitmap(1, 1), 0, pose)) << "nothing was drawn";
+    EXPECT_LE(LargestDifference(Drawn(wide, kWide, pose), expected), kRounding)
+        << pose.xAxis.x << " " << pose.xAxis.y << " " << pose.yAxis.x << " " << pose.yAxis.y;
+  }
+}
+
+TEST(BlitterTest, InkFollowsChangesAndAClearBitmapDrawsNothing) {
+  Bitmap bitmap(5, 4);
+  EXPECT_TRUE(bitmap.Ink().IsEmpty());
+  const Bitmap untouched = Drawn(Bitmap(1, 1), 0, {});
+  EXPECT_EQ(Drawn(bitmap, 0, Affine::Pose({20, 20}, 40, {3, 3})), untouched);
+
+  bitmap.Row(2)[3] = 0x40000000;
+  EXPECT_EQ(bitmap.Ink(), (Rect{{3, 2}, {4, 3}}));
+  bitmap.Fill(0xFFFFFFFF);
+  EXPECT_EQ(bitmap.Ink(), (Rect{{0, 0}, {5, 4}}));
+}
+
+}  // namespace
+}  // namespace cw

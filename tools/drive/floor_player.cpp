@@ -1,0 +1,224 @@
+#include "drive/floor_player.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "drive/driver.h"
+#include "drive/screen_view.h"
+#include "drive/window_player.h"
+#include "engine/scene/frame_time.h"
+#include "engine/scene/object.h"
+#include "floor/factory_mgr.h"
+#include "floor/machines/factory.h"
+#include "floor/machines/factory_controller.h"
+#include "floor/machines/factory_slot.h"
+#include "floor/rails/side_rail.h"
+#include "floor/rails/start_rail.h"
+#include "floor/seats/factory_manager.h"
+#include "mainscreen/quests/quest_ui_item.h"
+#include "mainscreen/tycoon_facade.h"
+#include "state/me.h"
+#include "state/stage/quest_data.h"
+#include "state/stage/stage_data.h"
+#include "state/user_data.h"
+
+namespace cw {
+namespace {
+
+constexpr int kPressLayer = 0;
+/// While saving for a line or a slot, a level is bought only if it costs at most this share of it.
+constexpr int kThriftDivisor = 5;
+constexpr double kTooltipSeconds = 1;
+/// The HUD's buttons that may hold a gift; each is looked at once a sitting.
+constexpr std::string_view kOffers[] = {"BtnDaily", "BtnShare"};
+constexpr std::string_view kShopButton = "BtnShop";
+constexpr std::string_view kBulkToggle = "FactoryUI/btnMax";
+constexpr std::string_view kInventoryButton = "BtnInventory";
+constexpr std::string_view kPressTap = "PressTap";
+constexpr double kSecondsBetweenInventories = 120;
+
+const QuestUIItem* RowOf(const Object& button) {
+  for (const Object* step = &button; step != nullptr; step = step->Parent()) {
+    if (const auto* row = step->Get<QuestUIItem>()) return row;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+FloorPlayer::FloorPlayer(Driver& driver) : driver(driver), finger(driver) {}
+
+FactoryMgr& FloorPlayer::Floor() { return *TycoonFacade::factoryMgr(); }
+StageData& FloorPlayer::Stage() { return *Me::Home().CurrentStageData; }
+
+bool FloorPlayer::Act() {
+  return ClaimTimeAttack() || ClearStage() || ClaimQuest() || Hire() || LevelACard() || Visit() ||
+         BuyOneAtATime() || Spend() || Work();
+}
+
+bool FloorPlayer::BuyOneAtATime() {
+  // Buying as many levels as the gold pays for would leave nothing saved.
+  return Me::Home().IsMaxLevelup && finger.Tap(kBulkToggle);
+}
+
+void FloorPlayer::LookForOffers() {
+  visits.assign(std::begin(kOffers), std::end(kOffers));
+  if (!WindowPlayer::FreeChests().empty()) visits.emplace_back(kShopButton);
+}
+
+bool FloorPlayer::LevelACard() {
+  const bool asked = std::ranges::any_of(Stage().quests, [](const auto& quest) {
+    return quest->questType() == QUESTTYPE::UPGRADE_CARD && !quest->isCleared &&
+           quest->IsAcitveQuest && !quest->PossibleClear();
+  });
+  if (!asked || WindowPlayer::CardsToLevel().empty()) return false;
+  const double since = static_cast<double>(driver.Frames() - lastInventoryFrame) * Time::kFixedStep;
+  if (lastInventoryFrame != 0 && since < kSecondsBetweenInventories) return false;
+  lastInventoryFrame = driver.Frames();
+  return finger.Tap(kInventoryButton);
+}
+
+bool FloorPlayer::Visit() {
+  while (!visits.empty()) {
+    const std::string_view button = visits.back();
+    visits.pop_back();
+    if (finger.Tap(button)) return true;
+  }
+  return false;
+}
+
+bool FloorPlayer::ClaimQuest() {
+  for (const Object* button : ScreenView().FindAll("QuestBar/BtnBG")) {
+    const QuestUIItem* row = RowOf(*button);
+    if (row != nullptr && row->PossibleClear() && finger.Tap(*button)) return true;
+  }
+  return false;
+}
+
+bool FloorPlayer::ClaimTimeAttack() {
+  return driver.IsOnScreen("QuestBar/objTimeAttack_Reward") && finger.Tap("QuestBar/objTimeAttack");
+}
+
+bool FloorPlayer::ClearStage() {
+  const StageData& stage = Stage();
+  return stage.QuestClearCount >= stage.MaxQuestClearCount() && finger.Tap("QuestBar/BtnBar");
+}
+
+bool FloorPlayer::Hire() {
+  const BigInt gold = Me::Home().GetGold();
+  for (const auto& [layer, line] : Stage().FactoryDatas) {
+    if (!line->IsOpened) continue;
+    const FactoryManager* seat = Floor().GetSeat(layer);
+    if (seat != nullptr && seat->IsUpdateEquip(gold) && Reach(seat->Owner())) return true;
+  }
+  const FactoryManager* press = Floor().GetSeat(kPressLayer);
+  return press != nullptr && press->IsUpdateEquip(gold) && Reach(press->Owner());
+}
+
+std::vector<FloorPlayer::Purchase> FloorPlayer::Goals() {
+  std::vector<Purchase> goals;
+  for (const auto& [layer, line] : Stage().FactoryDatas) {
+    const SideRail* rail = Floor().GetSideRail(layer);
+    if (rail == nullptr) continue;
+    if (!line->IsOpened) {
+      const Object* offer = rail->ObjectEmptyUI();
+      if (offer != nullptr && offer->IsActiveInHierarchy()) {
+        goals.push_back({line->GetOpenFactoryPrice(), [this, offer] { return Reach(*offer); }});
+      }
+      continue;
+    }
+    const auto& slots = rail->factory->Slots;
+    const auto next = static_cast<std::size_t>(line->OpenedSlotCount());
+    if (next < slots.size()) {
+      const Object* place = &slots[next]->Owner();
+      goals.push_back({line->GetOpenSlotPrice(), [this, place] { return BuySlot(*place); }});
+    }
+  }
+  if (const std::optional<int> layer = WantedLayer()) goals.push_back(LevelOf(*layer));
+  return goals;
+}
+
+FloorPlayer::Purchase FloorPlayer::LevelOf(int layer) {
+  const BigInt price = layer == kPressLayer ? Stage().GetMoldUpgradePrice()
+                                            : Stage().GetFactory(layer)->GetUpgradeValuePrice();
+  return {price, [this, layer] { return BuyLevel(layer); }};
+}
+
+std::vector<FloorPlayer::Purchase> FloorPlayer::Levels() {
+  std::vector<Purchase> levels{LevelOf(kPressLayer)};
+  for (const auto& [layer, line] : Stage().FactoryDatas) {
+    if (line->IsOpened) levels.push_back(LevelOf(layer));
+  }
+  return levels;
+}
+
+bool FloorPlayer::Spend() {
+  const BigInt gold = Me::Home().GetGold();
+  const auto cheapest = [](std::vector<Purchase> list) -> std::optional<Purchase> {
+    if (list.empty()) return std::nullopt;
+    return *std::ranges::min_element(list, {}, &Purchase::price);
+  };
+  const std::optional<Purchase> goal = cheapest(Goals());
+  if (goal && goal->price <= gold && goal->buy()) return true;
+  const std::optional<Purchase> level = cheapest(Levels());
+  if (!level || level->price > gold) return false;
+  if (goal && level->price * kThriftDivisor > goal->price) return false;
+  return level->buy();
+}
+
+std::optional<int> FloorPlayer::WantedLayer() {
+  for (const auto& quest : Stage().quests) {
+    if (quest->isCleared || !quest->IsAcitveQuest || quest->PossibleClear()) continue;
+    if (quest->questType() == QUESTTYPE::UPGRADE_MOLD) return kPressLayer;
+    const bool isLine = quest->questIdx() != QuestInfo::AllStageQuestIdx;
+    if (quest->questType() == QUESTTYPE::UPGRADE_MACHINE && isLine) {
+      const auto line = Stage().GetFactory(quest->questIdx());
+      if (line && line->IsOpened) return quest->questIdx();
+    }
+  }
+  return std::nullopt;
+}
+
+bool FloorPlayer::BuySlot(const Object& slot) {
+  if (!Reach(slot)) return false;
+  if (driver.RunUntil([this] { return driver.IsOnScreen("SlotTooltip"); }, kTooltipSeconds)) {
+    finger.Press("SlotTooltip/BtnPurchase");
+  }
+  return true;
+}
+
+bool FloorPlayer::BuyLevel(int layer) {
+  const std::string button = layer == kPressLayer ? "MoldMachineUI/btnUpgrade"
+                                                  : fmt::format("MachineUI{}/btnUpgrade", layer);
+  if (finger.Press(button)) return true;
+  // A widget under the HUD is on screen but covered; one off screen is found by its line.
+  const Object* place = driver.Find(button);
+  if (place == nullptr) {
+    place =
+        layer == kPressLayer ? &Floor().startRail->Owner() : &Floor().GetSideRail(layer)->Owner();
+  }
+  return finger.PanTo(*place);
+}
+
+bool FloorPlayer::Work() {
+  const StageData& stage = Stage();
+  const FactoryController& press = *Floor().startRail->FController;
+  if (!stage.IsEquipCreateManager() && press.possibleCreate()) {
+    const Object* tap = Floor().startRail->Owner().FindDescendant(kPressTap);
+    if (tap != nullptr && Reach(*tap)) return true;
+  }
+  for (const auto& [layer, line] : stage.FactoryDatas) {
+    if (!line->IsOpened || line->IsEquipManager()) continue;
+    for (const auto& slot : Floor().GetSideRail(layer)->factory->Slots) {
+      if (slot->State() == FactorySlot::SLOTSTATE::STARTPROCESSING && Reach(slot->Owner())) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool FloorPlayer::Reach(const Object& object) { return finger.Tap(object) || finger.PanTo(object); }
+
+}  // namespace cw

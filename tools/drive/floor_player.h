@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "drive/finger.h"
+#include "engine/data/big_int.h"
+
+namespace cw {
+
+class Driver;
+class FactoryMgr;
+class Object;
+class StageData;
+
+/// The auto-player on the bare floor: it claims quests, clears the stage, hires, spends its gold
+/// like a thrifty player, and works the press and the lines that have no manager.
+class FloorPlayer {
+ public:
+  explicit FloorPlayer(Driver& driver);
+
+  /// One step; false when there is nothing to do but wait.
+  bool Act();
+  /// At the start of a sitting: the daily gift, the share and the shop's free chests are looked
+  /// at once each.
+  void LookForOffers();
+
+ private:
+  /// Something to buy, and the taps that buy it.
+  struct Purchase {
+    BigInt price;
+    std::function<bool()> buy;
+  };
+
+  bool ClaimQuest();
+  bool ClaimTimeAttack();
+  bool ClearStage();
+  bool Hire();
+  /// For a quest that asks for a card's level.
+  bool LevelACard();
+  bool Visit();
+  bool BuyOneAtATime();
+  bool Spend();
+  bool Work();
+
+  /// Lines, slots and the levels that a quest asks for, which a thrifty player saves for.
+  std::vector<Purchase> Goals();
+  std::vector<Purchase> Levels();
+  Purchase LevelOf(int layer);
+  /// The press (0) or the line whose levels a quest on show asks for.
+  static std::optional<int> WantedLayer();
+  bool BuySlot(const Object& slot);
+  bool BuyLevel(int layer);
+  /// Taps a floor object, or first pans the floor towards it.
+  bool Reach(const Object& object);
+
+  static FactoryMgr& Floor();
+  static StageData& Stage();
+
+  Driver& driver;
+  Finger finger;
+  std::vector<std::string_view> visits;
+  std::int64_t lastInventoryFrame = 0;
+};
+
+}  // namespace cw
