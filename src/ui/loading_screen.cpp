@@ -2,6 +2,7 @@
 
 #include "core/random_range.h"
 #include "engine/anim/tween.h"
+#include "engine/base/log.h"
 #include "engine/data/format.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/label.h"
@@ -54,6 +55,7 @@ void LoadingScreen::Hide() {
 void LoadingScreen::EndTweener() { Owner().SetActive(false); }
 
 void LoadingScreen::FinishHiding() {
+  LogInfo("loading screen hidden");
   // A copy, since the hook may replace itself.
   if (const Action hook = OnHide) hook();
   EndTweener();

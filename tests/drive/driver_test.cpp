@@ -103,6 +103,25 @@ TEST_F(DriverTest, RejectsBadLinesWithoutRunningAFrame) {
   EXPECT_EQ(game->Run("stats")["frames"], Json(1));
 }
 
+TEST_F(DriverTest, FrameTimesTakeInTheDrawingOnlyWhileRendering) {
+  game->Run("stats");
+  game->Run("wait 1");
+  const Json undrawn = game->Run("stats");
+  EXPECT_EQ(undrawn["draw_ms"]["max"].AsDouble(), 0);
+  EXPECT_GT(undrawn["frame_ms"]["max"].AsDouble(), 0);
+
+  game->Run("render on");
+  game->Run("wait 1");
+  const Json drawn = game->Run("stats");
+  EXPECT_EQ(drawn["frames"], Json(61));
+  for (const char* times : {"update_ms", "draw_ms", "frame_ms", "frame_cpu_ms"}) {
+    EXPECT_LE(drawn[times]["p50"].AsDouble(), drawn[times]["p99"].AsDouble()) << times;
+    EXPECT_LE(drawn[times]["p99"].AsDouble(), drawn[times]["max"].AsDouble()) << times;
+  }
+  // Each frame's whole takes at least as long as its drawing: within the 1 % of the buckets.
+  EXPECT_GE(drawn["frame_ms"]["p50"].AsDouble() * 1.02, drawn["draw_ms"]["p50"].AsDouble());
+}
+
 TEST_F(DriverTest, RestartKeepsWhatWasSavedOnQuittingAndMovesTheClock) {
   game->Tap("btnCount");
   const DateTime before = Host::Current().clock.UtcNow();

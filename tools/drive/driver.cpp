@@ -14,6 +14,7 @@
 #include "drive/screen_view.h"
 #include "engine/base/log.h"
 #include "engine/host/application.h"
+#include "engine/host/window.h"
 #include "engine/input/input.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/canvas.h"
@@ -50,7 +51,9 @@ double ResidentMegabytes() {
 
 Json TakePercentiles(FrameTimes& times) {
   const FrameTimes taken = std::exchange(times, {});
-  return Json::Object({{"p50", taken.Percentile(50)}, {"p99", taken.Percentile(99)}});
+  return Json::Object({{"p50", taken.Percentile(50)},
+                       {"p99", taken.Percentile(99)},
+                       {"max", taken.Percentile(100)}});
 }
 
 }  // namespace
@@ -90,9 +93,13 @@ void Driver::StepOnce() {
   Host& host = Host::Current();
   AwaitNetwork(host.http);
   host.clock.Advance(Time::kFixedStep);
-  updateTimes.Measure([this] { game->Step(); });
+  frameProcessorTimes.MeasureProcessor([this] {
+    frameTimes.Measure([this] {
+      updateTimes.Measure([this] { game->Step(); });
+      if (rendering) Draw(Window::kRasterSecondsInFrame);
+    });
+  });
   ++frames;
-  if (rendering) Draw();
   EndIfGameQuit();
 }
 
@@ -238,14 +245,15 @@ std::string Driver::TextOf(std::string_view name) const {
   return fmt::format("{}", fmt::join(View()->TextsOf(*object), "\n"));
 }
 
-const Bitmap& Driver::Draw() {
+const Bitmap& Driver::Draw(std::optional<double> rasterSeconds) {
   RequireRunning();
   if (!screen) {
     screen =
         std::make_unique<Bitmap>(static_cast<int>(kScreenSize.x), static_cast<int>(kScreenSize.y));
   }
-  drawTimes.Measure([this] {
+  drawTimes.Measure([this, rasterSeconds] {
     Canvas canvas(*screen);
+    if (rasterSeconds) canvas.LimitRasterising(*rasterSeconds);
     DrawScene(canvas);
   });
   return *screen;
@@ -265,7 +273,9 @@ Json Driver::Stats() {
                        {"objects", World::Current().ObjectCount()},
                        {"rss_mb", ResidentMegabytes()},
                        {"update_ms", TakePercentiles(updateTimes)},
-                       {"draw_ms", TakePercentiles(drawTimes)}});
+                       {"draw_ms", TakePercentiles(drawTimes)},
+                       {"frame_ms", TakePercentiles(frameTimes)},
+                       {"frame_cpu_ms", TakePercentiles(frameProcessorTimes)}});
 }
 
 void Driver::Fail(std::string_view problem) const {

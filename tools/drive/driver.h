@@ -90,9 +90,11 @@ class Driver {
   /// The texts that show in and beneath the object, one to a line.
   std::string TextOf(std::string_view name) const;
 
-  /// Draws every frame, rather than only for a shot.
+  /// Draws every frame, rather than only for a shot, and as the window would: with no more time
+  /// for new pictures in a frame than it gives them.
   void SetRendering(bool value) { rendering = value; }
-  const Bitmap& Draw();
+  /// Draws the screen in full.
+  const Bitmap& Draw() { return Draw(std::nullopt); }
   void Shot(const std::string& file);
   /// The times cover the frames since the last call; the rest counts from the first start.
   Json Stats();
@@ -105,6 +107,7 @@ class Driver {
  private:
   void Start();
   void StepOnce();
+  const Bitmap& Draw(std::optional<double> rasterSeconds);
   void RequireRunning() const;
   void EndIfGameQuit();
   std::optional<Vec2> FindTapPoint(std::string_view name) const;
@@ -128,6 +131,9 @@ class Driver {
   std::set<std::string> missing;
   FrameTimes updateTimes;
   FrameTimes drawTimes;
+  /// The logic and, while rendering, the drawing of each frame.
+  FrameTimes frameTimes;
+  FrameTimes frameProcessorTimes;
 };
 
 }  // namespace cw

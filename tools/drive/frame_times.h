@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <map>
 
 namespace cw {
@@ -15,6 +16,14 @@ class FrameTimes {
     work();
     Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
             .count());
+  }
+  /// Counts only the processor's time for this process, which other work on the machine does
+  /// not lengthen.
+  template <class Work>
+  void MeasureProcessor(Work work) {
+    const std::clock_t start = std::clock();
+    work();
+    Add(static_cast<double>(std::clock() - start) * 1000 / CLOCKS_PER_SEC);
   }
 
   void Add(double milliseconds);

@@ -76,6 +76,10 @@ std::unique_ptr<Window> Window::Open(const std::string& title, std::string& erro
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // Left to itself SDL would settle for a window that nobody can see.
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm", SDL_HINT_DEFAULT);
+  // The software renderer only copies our finished frame. Left to itself SDL would hand that copy
+  // to a second, accelerated renderer, which on a machine without one means an emulated GPU: twice
+  // the processor and some 90 MB more memory, for nothing.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
 
   std::unique_ptr<Window> opened(new Window);
   if (SDL_Init(SDL_INIT_VIDEO) == 0) {
@@ -252,6 +256,7 @@ void Window::Present() {
                                 box.w, box.h);
   }
   Canvas canvas(frame);
+  canvas.LimitRasterising(kRasterSecondsInFrame);
   DrawScene(canvas);
 
   SDL_UpdateTexture(texture, nullptr, frame.Row(0),

@@ -20,6 +20,9 @@ class Application;
 /// The game on the desktop: a resizable window, letterboxed to the design screen.
 class Window {
  public:
+  /// What a frame may spend rasterising pictures new to the screen, within the 33 ms it has.
+  static constexpr double kRasterSecondsInFrame = 0.008;
+
   /// Gives nothing, and a one-line `error`, when there is no display.
   static std::unique_ptr<Window> Open(const std::string& title, std::string& error);
   Window(const Window&) = delete;

@@ -136,7 +136,9 @@ void Canvas::DrawWhole(const Picture& picture, const Affine& transform, const Re
   if (paint.tint.a <= 0 || !IsVisible(unitToPixels)) return;
   const Vec2 length = AxisLengths(unitToPixels);
   const Vec2 scale{length.x / picture.Size().x, length.y / picture.Size().y};
-  const auto raster = picture.Raster(RasterScale(scale, DisplayScale()));
+  const auto raster =
+      picture.Raster(RasterScale(scale, DisplayScale()), allowance ? &*allowance : nullptr);
+  if (!raster) return;
 
   const Rect area{{}, raster->Size()};
   Affine toPixels = unitToPixels * Fit(area, kWholePart);

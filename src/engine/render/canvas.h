@@ -6,12 +6,12 @@
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
 #include "engine/render/paint.h"
+#include "engine/render/picture.h"
 
 namespace cw {
 
 class Bitmap;
 class Blitter;
-class Picture;
 
 /// The whole of a box, as a `part`: fractions of its size from the bottom left corner.
 inline constexpr Rect kWholePart{{0, 0}, {1, 1}};
@@ -28,6 +28,10 @@ class Canvas {
 
   /// Fills the whole screen, whatever the clip.
   void Clear(Color color);
+  /// Lets this drawing spend about so many real seconds rasterising pictures that are new at their
+  /// size. Past that they show at another size they have, or not yet, so that a window full of new
+  /// pictures sharpens over a few frames rather than stalling one. Nine-slices are always exact.
+  void LimitRasterising(double seconds) { allowance = RasterAllowance{seconds}; }
   /// Nothing is drawn outside this rectangle of screen points; `kScreenRect` lifts the limit.
   void SetClip(const Rect& screenRect);
   const Rect& Clip() const { return clip; }
@@ -67,6 +71,7 @@ class Canvas {
   std::unique_ptr<Bitmap> white;
   Affine screenToPixels;
   Rect clip = kScreenRect;
+  std::optional<RasterAllowance> allowance;
 };
 
 }  // namespace cw

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -22,6 +23,9 @@ namespace {
 constexpr std::string_view kExtension = ".svg";
 constexpr std::string_view kRootTag = "<svg";
 constexpr float kLongestRasterSide = 4096;
+constexpr std::string_view kViewBox = R"( viewBox=")";
+/// About the pixels that the rasteriser fills in a few milliseconds.
+constexpr int kBandPixels = 1 << 16;
 
 struct Library {
   /// Null for a malformed file, which is then not read again.
@@ -107,12 +111,48 @@ PicturePtr LoadFile(const std::string& file) {
 /// Rounds up, so that tiles laid side by side leave no gap.
 int RasterLength(float length) { return std::max(1, static_cast<int>(std::ceil(length - 0.01f))); }
 
+/// The document rasterised at `width` by `height`.
+std::string Sized(std::string_view svg, int width, int height) {
+  return fmt::format(R"({} width="{}" height="{}"{})", kRootTag, width, height,
+                     svg.substr(kRootTag.size()));
+}
+
+/// The rows from `first` of the document rasterised at `width` by `height`: its view box is
+/// narrowed to them.
+std::optional<std::string> SizedRows(std::string_view svg, int width, int height, int first,
+                                     int rows) {
+  const std::size_t start = svg.find(kViewBox);
+  if (start == std::string_view::npos || start > svg.find('>')) return std::nullopt;
+  const std::size_t valueStart = start + kViewBox.size();
+  const std::size_t valueEnd = svg.find('"', valueStart);
+  std::string value(svg.substr(valueStart, valueEnd - valueStart));
+  std::ranges::replace(value, ',', ' ');
+  std::istringstream in(value);
+  double x = 0;
+  double y = 0;
+  double boxWidth = 0;
+  double boxHeight = 0;
+  if (!(in >> x >> y >> boxWidth >> boxHeight)) return std::nullopt;
+  const double unitsPerRow = boxHeight / height;
+  const std::string narrowed =
+      fmt::format("{}{}{} {} {} {}{}", svg.substr(0, start), kViewBox, x, y + first * unitsPerRow,
+                  boxWidth, rows * unitsPerRow, svg.substr(valueEnd));
+  return Sized(narrowed, width, rows);
+}
+
 }  // namespace
 
 struct Picture::Source {
+  /// A raster being made a band of rows at a time.
+  struct Pending {
+    Bitmap bitmap;
+    int rows = 0;
+  };
+
   int id = RasterCache::Current().NewPictureId();
   std::string svg;
   std::shared_ptr<const Bitmap> pixels;
+  std::optional<Pending> pending;
 };
 
 PicturePtr Picture::Load(std::string_view nameOrPath) {
@@ -175,19 +215,64 @@ Picture::Picture(Bitmap pixels) : size(pixels.Size()), source(std::make_unique<S
 
 Picture::~Picture() = default;
 
-std::shared_ptr<const Bitmap> Picture::Raster(float scale) const {
+std::shared_ptr<const Bitmap> Picture::Raster(float scale, RasterAllowance* allowance) const {
   if (source->pixels) return source->pixels;
   scale = std::min(scale, kLongestRasterSide / std::max(size.x, size.y));
   const RasterCache::Key key{source->id, RasterLength(size.x * scale),
                              RasterLength(size.y * scale)};
   RasterCache& cache = RasterCache::Current();
   if (auto cached = cache.Find(key)) return cached;
+  if (allowance == nullptr) {
+    source->pending.reset();
+    return Rasterise(key.width, key.height);
+  }
 
-  auto bitmap =
-      Bitmap::FromSvg(fmt::format(R"({} width="{}" height="{}"{})", kRootTag, key.width, key.height,
-                                  std::string_view(source->svg).substr(kRootTag.size())));
+  // The machine's own time, whatever the game's clocks say: this is about what the work costs.
+  using Watch = std::chrono::steady_clock;
+  while (!allowance->isSpent) {
+    const auto start = Watch::now();
+    auto finished = RasteriseBand(key.width, key.height);
+    allowance->seconds -= std::chrono::duration<double>(Watch::now() - start).count();
+    allowance->isSpent = allowance->seconds <= 0;
+    if (finished) return finished;
+  }
+  return cache.FindLargest(source->id);
+}
+
+std::shared_ptr<const Bitmap> Picture::Rasterise(int width, int height) const {
+  return Keep(width, height, Bitmap::FromSvg(Sized(source->svg, width, height)));
+}
+
+std::shared_ptr<const Bitmap> Picture::RasteriseBand(int width, int height) const {
+  auto& pending = source->pending;
+  if (!pending || pending->bitmap.Width() != width || pending->bitmap.Height() != height) {
+    pending.emplace(Source::Pending{Bitmap(width, height)});
+  }
+  const int first = pending->rows;
+  const int rows = std::min(height - first, std::max(1, kBandPixels / width));
+  const auto text = SizedRows(source->svg, width, height, first, rows);
+  if (rows == height || !text) {
+    pending.reset();
+    return Rasterise(width, height);
+  }
+  const auto band = Bitmap::FromSvg(*text);
+  if (!band || band->Width() != width || band->Height() != rows) {
+    pending.reset();
+    return Keep(width, height, std::nullopt);
+  }
+  for (int y = 0; y < rows; ++y) std::copy_n(band->Row(y), width, pending->bitmap.Row(first + y));
+  pending->rows += rows;
+  if (pending->rows < height) return nullptr;
+  Bitmap finished = std::move(pending->bitmap);
+  pending.reset();
+  return Keep(width, height, std::move(finished));
+}
+
+std::shared_ptr<const Bitmap> Picture::Keep(int width, int height,
+                                            std::optional<Bitmap> bitmap) const {
   if (!bitmap) Assets::Current().ReportMalformed(name, "cannot be rasterised");
-  return cache.Add(key, std::move(bitmap).value_or(Bitmap(1, 1)));
+  return RasterCache::Current().Add({source->id, width, height},
+                                    std::move(bitmap).value_or(Bitmap(1, 1)));
 }
 
 }  // namespace cw

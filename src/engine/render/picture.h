@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,13 @@ class Picture;
 
 /// Whoever holds one keeps the picture alive, whatever the cache unloads.
 using PicturePtr = std::shared_ptr<const Picture>;
+
+/// Real time that one drawing may spend rasterising. The first picture is always rasterised, so
+/// that every drawing brings the screen closer to its finished look.
+struct RasterAllowance {
+  double seconds = 0;
+  bool isSpent = false;
+};
 
 /// The edges of a nine-slice picture that keep their size, in design pixels.
 struct Borders {
@@ -59,8 +67,15 @@ class Picture {
  private:
   friend class Canvas;
 
-  /// Pixels at `scale` times the natural size, or as they were downloaded.
-  std::shared_ptr<const Bitmap> Raster(float scale) const;
+  /// Pixels at `scale` times the natural size, or as they were downloaded. Once the allowance is
+  /// spent, a picture not yet rasterised at that size gives the largest size it has, or null.
+  std::shared_ptr<const Bitmap> Raster(float scale, RasterAllowance* allowance = nullptr) const;
+
+  std::shared_ptr<const Bitmap> Rasterise(int width, int height) const;
+  /// Adds the next band of rows to the raster of that size, and gives it once it is whole.
+  std::shared_ptr<const Bitmap> RasteriseBand(int width, int height) const;
+  /// Caches the raster of that size, or reports why there is none.
+  std::shared_ptr<const Bitmap> Keep(int width, int height, std::optional<Bitmap> bitmap) const;
 
   struct Source;
 

@@ -1,6 +1,7 @@
 #include "engine/render/raster_cache.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "engine/base/per_run.h"
@@ -18,6 +19,15 @@ std::shared_ptr<const Bitmap> RasterCache::Find(const Key& key) {
   if (found == entries.end()) return nullptr;
   found->second.lastUse = ++uses;
   return found->second.bitmap;
+}
+
+std::shared_ptr<const Bitmap> RasterCache::FindLargest(int pictureId) {
+  // The keys of one picture lie together, narrowest first.
+  auto next = entries.lower_bound({pictureId + 1});
+  if (next == entries.begin() || std::prev(next)->first.pictureId != pictureId) return nullptr;
+  Entry& largest = std::prev(next)->second;
+  largest.lastUse = ++uses;
+  return largest.bitmap;
 }
 
 std::shared_ptr<const Bitmap> RasterCache::Add(const Key& key, Bitmap bitmap) {

@@ -31,6 +31,8 @@ class RasterCache {
   int NewPictureId() { return ++lastPictureId; }
 
   std::shared_ptr<const Bitmap> Find(const Key& key);
+  /// The widest of the picture's rasters, or null.
+  std::shared_ptr<const Bitmap> FindLargest(int pictureId);
   std::shared_ptr<const Bitmap> Add(const Key& key, Bitmap bitmap);
   void Forget(int pictureId);
 

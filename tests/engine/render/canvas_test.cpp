@@ -30,10 +30,11 @@ class CanvasTest : public testing::Test {
  protected:
   CanvasTest() { canvas.Clear(kBlack); }
 
-  PicturePtr Svg(std::string_view shapes, std::string_view attributes = "") {
+  PicturePtr Svg(std::string_view shapes, std::string_view attributes = "", int size = 40) {
     const std::string name = fmt::format("Drawn{}", ++pictures);
-    host->assets.Overlay(name + ".svg", fmt::format(R"(<svg width="40" height="40" {}>{}</svg>)",
-                                                    attributes, shapes));
+    host->assets.Overlay(
+        name + ".svg",
+        fmt::format(R"(<svg width="{0}" height="{0}" {1}>{2}</svg>)", size, attributes, shapes));
     return Picture::Load(name);
   }
 
@@ -122,6 +123,66 @@ TEST_F(CanvasTest, AGradientSpansItsShapeAtAnyScale) {
       <rect width="40" height="40" fill="url(#g)"/>)svg");
   canvas.DrawPicture(*fade, {}, {{}, {80, 80}});
   EXPECT_NEAR(At({40, 40}) & 0xFF, 128, 8);
+}
+
+/// The pixels of two frames that differ by more than a few levels in any channel.
+int CountDifferent(const Bitmap& one, const Bitmap& other) {
+  constexpr int kLevels = 8;
+  int count = 0;
+  for (int y = 0; y < one.Height(); ++y) {
+    for (int x = 0; x < one.Width(); ++x) {
+      for (int shift = 0; shift < 32; shift += 8) {
+        const int a = static_cast<int>((one.Row(y)[x] >> shift) & 0xFF);
+        const int b = static_cast<int>((other.Row(y)[x] >> shift) & 0xFF);
+        if (std::abs(a - b) > kLevels) {
+          ++count;
+          break;
+        }
+      }
+    }
+  }
+  return count;
+}
+
+TEST_F(CanvasTest, ALimitedDrawingMakesALargePictureABandAtATimeAsItWouldWhole) {
+  constexpr std::string_view kArt = R"svg(<radialGradient id="g" cx="0.5" cy="0.5" r="0.5">
+      <stop offset="0" stop-color="#fff"/><stop offset="1" stop-color="#f00"/></radialGradient>
+      <circle cx="20" cy="20" r="19" fill="url(#g)"/><path d="M3 30L37 4" stroke="#00f"/>)svg";
+  // Ten times the size of the others, so that it takes several bands at a scale of 1.5.
+  const PicturePtr whole = Svg(kArt, R"(viewBox="0 0 40 40")", 400);
+  const PicturePtr banded = Svg(kArt, R"(viewBox="0 0 40 40")", 400);
+  const Rect box{{}, {600, 600}};
+  const Affine at = Affine::Translation({75, 300});
+  canvas.DrawPicture(*whole, at, box);
+  const Bitmap expected = frame;
+
+  // With nothing left to spend, each drawing adds one band: there is nothing to show until the
+  // last, and then the same picture as in one go. The rasteriser steps along a long edge in fixed
+  // point, and a band starts it afresh, so the two may place such an edge a pixel or two apart.
+  int drawings = 0;
+  do {
+    canvas.Clear(kBlack);
+    canvas.LimitRasterising(0);
+    canvas.DrawPicture(*banded, at, box);
+    ++drawings;
+  } while (At(kMiddle) == kBlackPixel && drawings < 100);
+  EXPECT_GT(drawings, 3);
+  // Edges only: a band out of place or lost would differ in tens of thousands of pixels.
+  EXPECT_LT(CountDifferent(frame, expected), box.Width() * 8);
+
+  // Meanwhile the size it has stands in for a larger one; a drawing with no limit waits for none.
+  const Rect large{{}, {1200, 1200}};
+  canvas.Clear(kBlack);
+  canvas.LimitRasterising(0);
+  canvas.DrawPicture(*banded, at, large);
+  EXPECT_NE(At(kMiddle), kBlackPixel);
+  Canvas unlimited(frame);
+  unlimited.Clear(kBlack);
+  unlimited.DrawPicture(*whole, at, large);
+  const Bitmap wholeLarge = frame;
+  unlimited.Clear(kBlack);
+  unlimited.DrawPicture(*banded, at, large);
+  EXPECT_EQ(frame, wholeLarge);
 }
 
 TEST_F(CanvasTest, PaintsColourThePicture) {
