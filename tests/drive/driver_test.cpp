@@ -95,10 +95,11 @@ TEST_F(DriverTest, TapsReachOnlyWhatAFingerCould) {
 }
 
 TEST_F(DriverTest, RejectsBadLinesWithoutRunningAFrame) {
-  for (const char* line :
-       {"dance", "wait", "wait soon", "wait -1", "wait nan", "tap 1 2 3", "drag 1 2 3",
-        "render maybe", "monkey 1.5", "back now", "give 10100 -5", "give 10100 1e40"}) {
-    EXPECT_THROW(game->Run(line), DriveError) << line;
+  for (const char* line : {"dance", "wait", "wait soon", "wait -1", "wait nan", "tap 1 2 3",
+                           "drag 1 2 3", "render maybe", "monkey 1.5", "back now", "give 10100 -5",
+                           "give 10100 1e40", "record 99", "shot /absent/folder/shot.png"}) {
+    // Also a line that could not be read tells what was on screen.
+    EXPECT_THAT(Running(line), ThrowsMessage<DriveError>(HasSubstr("btnCount"))) << line;
   }
   EXPECT_EQ(game->Run("stats")["frames"], Json(1));
 }

@@ -103,8 +103,12 @@ void SetRendering(const Call& call) {
 }
 
 // The clocks may also be moved back, so `away` and `restart` take any number.
+/// Asking for a game type the tables do not know would otherwise start a record of it.
 void AnswerRecord(const Call& c) {
   const int type = c.words.empty() ? CurrentGameType() : c.Count(0);
+  if (type != kMainGameType && !Me::IsHomeData(type) && Metadata::Stage().GetInfos(type).empty()) {
+    c.Reject(0, "a game type");
+  }
   c.answer(Json::Parse(Me::GetHomeType(type).ToText()).value_or(Json()));
 }
 

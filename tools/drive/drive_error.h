@@ -11,6 +11,12 @@ class DriveError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// A command failed in a running game; the message already tells what was on screen.
+class ScreenError : public DriveError {
+ public:
+  using DriveError::DriveError;
+};
+
 /// The game quit of its own accord in the middle of a command.
 class GameQuit : public DriveError {
  public:

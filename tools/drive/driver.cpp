@@ -81,10 +81,18 @@ void Driver::Start() {
 
 Json Driver::Run(std::string_view line) {
   Json last;
-  RunCommand(*this, line, [&](Json answer) {
-    answered.Emit(answer);
-    last = std::move(answer);
-  });
+  try {
+    RunCommand(*this, line, [&](Json answer) {
+      answered.Emit(answer);
+      last = std::move(answer);
+    });
+  } catch (const ScreenError&) {
+    throw;
+  } catch (const GameQuit&) {
+    throw;
+  } catch (const DriveError& error) {
+    Fail(error.what());
+  }
   return last;
 }
 
@@ -280,7 +288,7 @@ Json Driver::Stats() {
 
 void Driver::Fail(std::string_view problem) const {
   if (!game) throw DriveError(std::string(problem));
-  throw DriveError(fmt::format("{}; on screen: {}", problem, ScreenView().Summary()));
+  throw ScreenError(fmt::format("{}; on screen: {}", problem, ScreenView().Summary()));
 }
 
 }  // namespace cw
