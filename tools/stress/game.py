@@ -89,7 +89,8 @@ def records_of(store):
     """The stored records by key, each read as JSON; a text that does not read is a failure."""
     records = {}
     for key, value in store.items():
-        if not key.startswith("UserData_") or "_damaged_" in key:
+        # An event's box time is a plain number stored beside its record, not a record.
+        if not key.startswith("UserData_") or "_damaged_" in key or key.endswith("_boxTime"):
             continue
         try:
             record = json.loads(value)

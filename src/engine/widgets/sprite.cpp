@@ -1,5 +1,7 @@
 #include "engine/widgets/sprite.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -63,7 +65,14 @@ void Sprite::SetFillAmount(float amount) { fillAmount = Clamp01(amount); }
 
 void Sprite::Bind(Binder& bind) {
   Drawable::Bind(bind);
-  if (std::string name; bind.Value("picture", name)) SetPicture(name);
+  // Named here, a missing picture is reported with the template's file and line.
+  if (std::string name; bind.Value("picture", name)) {
+    if (name.empty() || Picture::Exists(name)) {
+      SetPicture(name);
+    } else {
+      bind.Error(fmt::format("missing picture {}", name));
+    }
+  }
   bind.Enum("mode", mode, {{"fit", Mode::Fit}, {"stretch", Mode::Stretch}, {"tile", Mode::Tile}});
   bind.Enum("fill", fill,
             {{"right", Fill::Right},
@@ -77,7 +86,7 @@ void Sprite::Bind(Binder& bind) {
 }
 
 Rect Sprite::Box() const {
-  if (mode != Mode::Fit || picture->IsSliced()) return Owner().LocalRect();
+  if (!picture || mode != Mode::Fit || picture->IsSliced()) return Owner().LocalRect();
   const Vec2 size = Fitted(picture->Size(), Owner().Size());
   const Vec2 corner = -size * Owner().Pivot();
   return {corner, corner + size};

@@ -252,6 +252,7 @@ TEST_F(SceneTest, EachFaultOfATemplateIsOneErrorWithFileAndLine) {
       {R"(<group component="Holder"/>)", "icon"},
       {R"(<group component="Holder" ref="icon" poke="Nothing"/>)", "Nothing"},
       {"<group x=1/>", "attribute"},
+      {R"(<sprite picture="Nowhere"/>)", "missing picture Nowhere"},
   };
   for (const auto& [element, complaint] : faults) {
     const std::string path = "Test/Fault" + std::to_string(made++);
