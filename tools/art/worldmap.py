@@ -122,7 +122,7 @@ def along_road(points):
     return lifted + halves
 
 
-def scatter(seed, count, height, avoid, shapes, bounds=(0, 1)):
+def scatter_spots(seed, count, height, avoid, bounds=(0, 1)):
     """Deterministic spots for scenery, kept off the road and its bakeries."""
     avoid = along_road(avoid)
     spots, state = [], seed
@@ -137,8 +137,18 @@ def scatter(seed, count, height, avoid, shapes, bounds=(0, 1)):
         clear_of_road = all(math.hypot(x - sx, y - sy) > 135 for sx, sy in avoid)
         if clear_of_road and all(math.hypot(x - sx, y - sy) > 80 for sx, sy in spots):
             spots.append((x, y))
-    return "".join(place(shapes[i % len(shapes)], x, y, 1.05 + (i % 3) * 0.2)
-                   for i, (x, y) in enumerate(spots))
+    return spots
+
+
+def scattered(spots, shapes):
+    """The scenery at each spot, with the height it stands at."""
+    return [(y, place(shapes[i % len(shapes)], x, y, 1.05 + (i % 3) * 0.2))
+            for i, (x, y) in enumerate(spots)]
+
+
+def scatter(seed, count, height, avoid, shapes, bounds=(0, 1)):
+    spots = scatter_spots(seed, count, height, avoid, bounds)
+    return "".join(shape for _, shape in scattered(spots, shapes))
 
 
 def band_shape(top, bottom, fill):
@@ -162,10 +172,17 @@ def cloud_bank(y, height):
     return sky + drifting + twinkles + row
 
 
+# How far a shape may reach past the height it is placed at: scenery, pads and clouds are drawn
+# about their spot, the hills of a band and its seam rise above its top.
+REACH = 160
+
+
 def main_map():
+    """The map's shapes in drawing order, each with the rows it may cover, top first."""
     points = to_picture(main_stops(), SCREEN)
     stages = len(catalog.MAIN_STAGES)
     rooms = [stage.theme.key for stage in catalog.MAIN_STAGES]
+    everywhere = (-math.inf, math.inf)
     # Room bands, soft at their seams, from the bottom of the map up.
     # Drawn from the top down, so that each stretch rolls over the one above it.
     bands = []
@@ -173,24 +190,34 @@ def main_map():
         low, high = ROOM_GROUNDS[rooms[i]]
         bottom = points[i][1] + (240 if i == 0 else 55)
         top = points[min(i + 5, stages) - 1][1] - 55 if i + 5 < stages else 0
-        bands.append(element("defs", element("linearGradient",
-                                         element("stop", offset=0, stop_color=high)
-                                         + element("stop", offset=1, stop_color=low),
-                                         id=f"room{i}", x1="0%", y1="0%", x2="0%", y2="100%"))
-                     + band_shape(top, bottom, f"url(#room{i})"))
-    scenery = ""
+        bands.append(((top - REACH, bottom),
+                      element("defs", element("linearGradient",
+                                              element("stop", offset=0, stop_color=high)
+                                              + element("stop", offset=1, stop_color=low),
+                                              id=f"room{i}", x1="0%", y1="0%", x2="0%",
+                                              y2="100%"))
+                      + band_shape(top, bottom, f"url(#room{i})")))
+    scenery = []
     for i in range(0, stages, 5):
         top = points[min(i + 4, stages - 1)][1] - 60
         bottom = points[i][1] + 60
-        scenery += scatter(i + 7, 14, SCREEN, list(points), ROOM_DECOR[rooms[i]],
-                           (top / SCREEN, bottom / SCREEN))
+        spots = scatter_spots(i + 7, 14, SCREEN, list(points), (top / SCREEN, bottom / SCREEN))
+        scenery += [((y - REACH, y + REACH), shape)
+                    for y, shape in scattered(spots, ROOM_DECOR[rooms[i]])]
     shown = points[:stages]
-    pads = "".join(pad(x, y) for x, y in shown)
+    pads = [((y - REACH, y + REACH), pad(x, y)) for x, y in shown]
     # The road runs on into the clouds, where the stages still to come will stand.
-    lane = road(points[: stages + 2])
-    clouds = cloud_bank(points[stages + 1][1] + 40, SCREEN)
-    return (rect(0, 0, WIDTH, SCREEN, 0, ROOM_GROUNDS["Palace"][1], stroke=None)
-            + "".join(reversed(bands)) + scenery + lane + pads + clouds)
+    lane = (everywhere, road(points[: stages + 2]))
+    cloud_line = points[stages + 1][1] + 40
+    clouds = ((-math.inf, cloud_line + REACH), cloud_bank(cloud_line, SCREEN))
+    ground = (everywhere, rect(0, 0, WIDTH, SCREEN, 0, ROOM_GROUNDS["Palace"][1], stroke=None))
+    return [ground, *reversed(bands), *scenery, lane, *pads, clouds]
+
+
+def within(shapes, top, bottom):
+    """The shapes that may cover a row from `top` to `bottom`: a tile leaves out the rest, which
+    would only cost rasterising time."""
+    return "".join(shape for (low, high), shape in shapes if high > top and low < bottom)
 
 
 SEASON_LOOKS = {
@@ -267,9 +294,10 @@ def stops_piece(name, stops):
 
 
 def generate():
-    whole, tile = main_map(), SCREEN // TILES
+    shapes, tile = main_map(), SCREEN // TILES
     for i in range(TILES):
-        picture = document(WIDTH, tile, whole, origin=(0, -i * tile))
+        picture = document(WIDTH, tile, within(shapes, i * tile, (i + 1) * tile),
+                           origin=(0, -i * tile))
         yield f"World/WorldMap_Main_{i + 1}.svg", picture
     for event in catalog.EVENTS:
         yield f"World/WorldMap_Season_{event.id:02d}.svg", season_map(event)
