@@ -17,6 +17,14 @@ if(CAKEWORKS_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(CAKEWORKS_FUZZ)
+  # Every file is instrumented for coverage; only the fuzz targets link the fuzzing engine.
+  # Clang's warnings differ from GCC's, which alone hold the tree to -Werror.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+    -fno-omit-frame-pointer -Wno-error)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})

@@ -8,6 +8,13 @@
 #include "engine/host/command_line.h"
 #include "engine/host/host.h"
 #include "engine/host/window.h"
+#include "engine/render/bitmap.h"
+
+namespace {
+
+constexpr char kWindowIcon[] = "Atlas/Main/Icon_Cake";
+
+}  // namespace
 
 int main(int argc, char** argv) {
   cw::HostOptions options{.desktop = true};
@@ -20,6 +27,9 @@ int main(int argc, char** argv) {
   if (!host) return commandLine.Fail(error, EXIT_FAILURE);
   const auto window = cw::Window::Open(host->AppName(), error);
   if (!window) return commandLine.Fail(error, EXIT_FAILURE);
+  if (const auto svg = host->assets.Read(kWindowIcon, ".svg")) {
+    if (const auto icon = cw::Bitmap::FromSvg(*svg)) window->SetIcon(*icon);
+  }
   cw::Audio::Current().OpenDevice();
 
   cw::Application game(std::move(host), cw::BootGame);

@@ -31,6 +31,7 @@ struct LiveTuning : TuningValues, Tracked {
 
 TuningValues& Tuning() { return PerRun<LiveTuning>(); }
 
+// NOLINTNEXTLINE(readability-function-size): one line to a key of the table.
 void TuningValues::ReadDefineTable() {
   Read("conveyor_speed", conveyor_speed);
   Read("add_speed_ratio", add_speed_ratio);

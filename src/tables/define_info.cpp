@@ -51,6 +51,7 @@ void DefineInfo::AddValue(std::string_view name, std::string_view text) {
 
 void DefineInfo::AddArray(std::string_view name, const std::vector<std::string_view>& pieces) {
   std::vector<float> values;
+  values.reserve(pieces.size());
   for (const std::string_view piece : pieces) values.push_back(ParseFiniteFloat(piece).value_or(0));
   if (!defineArrDatas.emplace(name, std::move(values)).second) {
     LogError("duplicate value, key: {}, value: {}", name, pieces.size());

@@ -3,13 +3,15 @@
 #include "content/content_test.h"
 #include "engine/data/assets.h"
 #include "engine/data/localization.h"
+#include "engine/data/utf8.h"
+#include "engine/render/font.h"
 
 namespace cw {
 namespace {
 
 using ContentTexts = ContentTest;
 
-constexpr std::array kLanguages = {"en", "zh", "tw"};
+const std::vector<std::string>& Languages() { return Localization::Current().KnownLanguages(); }
 
 /// The argument numbers only: how an argument is formatted may differ between languages.
 std::set<std::string> Placeholders(const std::string& text) {
@@ -22,9 +24,10 @@ std::set<std::string> Placeholders(const std::string& text) {
 
 TEST_F(ContentTexts, AllLanguagesHaveTheSameKeysAndPlaceholders) {
   const Localization& texts = Localization::Current();
-  for (const char* from : kLanguages) {
+  ASSERT_GE(Languages().size(), 3);
+  for (const std::string& from : Languages()) {
     for (const auto& [key, text] : texts.TextsOf(from)) {
-      for (const char* to : kLanguages) {
+      for (const std::string& to : Languages()) {
         const auto other = texts.TextsOf(to).find(key);
         if (other == texts.TextsOf(to).end()) {
           ADD_FAILURE() << to << " lacks " << key;
@@ -36,8 +39,22 @@ TEST_F(ContentTexts, AllLanguagesHaveTheSameKeysAndPlaceholders) {
   }
 }
 
+/// A character that the typeface lacks would silently vanish from the screen.
+TEST_F(ContentTexts, EveryCharacterHasAGlyph) {
+  for (const std::string& language : Languages()) {
+    std::set<char32_t> lacking;
+    for (const auto& [key, text] : Localization::Current().TextsOf(language)) {
+      for (std::string_view rest = text; !rest.empty();) {
+        const char32_t character = TakeCharacter(rest);
+        if (character >= U' ' && !Font::Default().HasGlyph(character)) lacking.insert(character);
+      }
+    }
+    EXPECT_THAT(lacking, testing::IsEmpty()) << language;
+  }
+}
+
 TEST_F(ContentTexts, NoKeyIsGivenTwice) {
-  for (const std::string language : kLanguages) {
+  for (const std::string& language : Languages()) {
     const std::string file = Assets::Current().ReadText("Text/" + language, ".txt").value();
     std::set<std::string_view> keys;
     for (std::string_view line : Split(file, '\n')) {

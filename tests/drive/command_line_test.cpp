@@ -74,10 +74,14 @@ TEST(CommandLine, TheLocaleChoosesTheLanguageOfANewGame) {
 }
 
 TEST(CommandLine, TheSameSeedAndScriptGiveTheSameOutput) {
-  const auto play = [] { return Launch("drive --seed 5", "wait 3\nmonkey 150\nui\n"); };
-  const Outcome first = play();
+  const auto play = [](int seed) {
+    return Launch(fmt::format("drive --seed {}", seed), "wait 3\nmonkey 150\nui\nrecord\n");
+  };
+  const Outcome first = play(5);
   EXPECT_EQ(first.status, 0) << first.log;
-  EXPECT_EQ(play().out, first.out);
+  EXPECT_EQ(play(5).out, first.out);
+  EXPECT_NE(play(6).out, first.out)
+      << "the seed made no difference, so the likeness proves nothing";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "state/me.h"
+#include "state/stage/quest_data.h"
 #include "state/stage/stage_data.h"
 #include "state/tutorial_flag.h"
 #include "state/user_data.h"
@@ -111,6 +112,23 @@ TEST_F(AutoPlayerJourney, ANewcomerIsLedFromThePressToStageThreesManagersAndTheF
   EXPECT_EQ(Flags(record), kEveryLesson);
   EXPECT_FALSE(game->IsOnScreen("TutorialArrow"));
   EXPECT_EQ(StageLabel(), "5");
+}
+
+// Nuts buy nothing but card levels, so a quest to spend them has a card levelled.
+TEST_F(AutoPlayerJourney, ACardIsLevelledWhenAQuestAsksForNutsToBeSpent) {
+  Start();
+  Run("skip 8\n give 10200 500\n give 50201 20");
+  StageData& stage = *Me::Home().CurrentStageData;
+  for (const auto& quest : stage.quests) {
+    quest->isCleared = quest->questType() != QUESTTYPE::USE_ITEM_10200;
+  }
+  stage.QuestClearCount = stage.MaxQuestClearCount() - 1;
+  const int level = Run("record")["cards"]["50201"]["Level"].AsInt();
+
+  const std::vector<Json> answers = Play(9);
+  ASSERT_EQ(answers.size(), 1U);
+  EXPECT_LT(answers[0]["played_s"].AsInt64(), 600);
+  EXPECT_GT(Run("record")["cards"]["50201"]["Level"].AsInt(), level);
 }
 
 TEST_F(AutoPlayerJourney, TheQuitQuestionIsClosedNotConfirmed) {

@@ -94,6 +94,27 @@ TEST_F(Chest, BeforeTheOfferAVipIsShownOnlyWhatIsPaid) {
   EXPECT_EQ(Nuts(), nutsBefore + 5);
 }
 
+// The stage clear opens its chest just before it grants it, so a card met for the first time has
+// no record yet when the cells are filled.
+TEST_F(Chest, ANewCardCountsTowardsItsNextLevelAndThePressCardShowsItHasNone) {
+  constexpr int kLateManager = 50211;
+  constexpr int kCard = static_cast<int>(REWARDTYPE::CARD);
+  StartOnStage(4);
+  ASSERT_FALSE(Me::Home().GetCard(kLateManager));
+  ASSERT_FALSE(Me::Home().GetCard(DataIndex::MoldManagerIdx));
+  const RewardList lines{{kLateManager, 2, 0, kCard}, {DataIndex::MoldManagerIdx, 1, 0, kCard}};
+  presenter = Hub().OpenRewardPopup(lines);
+  Me::Home().Grant(lines);
+  SkipThroughChest();
+  game->Wait(0.5);
+  const std::string grid = game->TextOf("PopupReward/Container");
+  const int needed = Me::Home().GetCard(kLateManager)->NeedCardCount();
+  ASSERT_GT(needed, 0);
+  EXPECT_THAT(grid, HasSubstr(Format("2/{0}", needed)));
+  EXPECT_THAT(grid, HasSubstr(Localize("MAX")));
+  EXPECT_THAT(grid, Not(HasSubstr("/0")));
+}
+
 TEST_F(Chest, AWindowThatOpensMeanwhileLiesOverIt) {
   StartOnStage(4);
   Run("tap BtnDaily\nwait 0.5\ntap PopupDailyReward/btnClose");

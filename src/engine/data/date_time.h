@@ -84,6 +84,7 @@ class DateTime {
   constexpr DateTime operator+(TimeSpan span) const { return DateTime(ticks + span.Ticks()); }
   constexpr DateTime operator-(TimeSpan span) const { return DateTime(ticks - span.Ticks()); }
   constexpr TimeSpan operator-(DateTime other) const { return TimeSpan(ticks - other.ticks); }
+  // NOLINTNEXTLINE(modernize-use-nullptr): the check misreads the comparison with 0 it writes.
   constexpr auto operator<=>(const DateTime&) const = default;
 
  private:

@@ -190,7 +190,9 @@ class Json::Writer {
   }
 
   void BreakLine() {
-    if (indent > 0) out.append(1, '\n').append(static_cast<std::size_t>(depth * indent), ' ');
+    if (indent <= 0) return;
+    out.append(1, '\n').append(static_cast<std::size_t>(depth) * static_cast<std::size_t>(indent),
+                               ' ');
   }
 
   int indent;
@@ -281,7 +283,11 @@ bool Json::Remove(std::string_view name) {
   return std::erase_if(members, [name](const Member& member) { return member.first == name; }) > 0;
 }
 
-bool Json::operator==(const Json& other) const = default;
+// Spelled out: clang 14 cannot default the comparison of a type that holds vectors of itself.
+bool Json::operator==(const Json& other) const {
+  return kind == other.kind && text == other.text && items == other.items &&
+         members == other.members;
+}
 
 std::ostream& operator<<(std::ostream& out, const Json& json) { return out << json.Dump(); }
 

@@ -11,7 +11,7 @@ namespace cw {
 template <std::integral Int = int, std::floating_point Real>
 constexpr Int Truncate(Real value) {
   using Limits = std::numeric_limits<Int>;
-  if (value != value) return 0;
+  if (value != value) return 0;  // NOLINT(misc-redundant-expression): true for NaN alone.
   if (value == std::numeric_limits<Real>::infinity()) return Limits::min();
   if (value >= static_cast<Real>(Limits::max())) return Limits::max();
   if (value <= static_cast<Real>(Limits::min())) return Limits::min();

@@ -1,6 +1,7 @@
 #include "engine/host/http_client.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 #include <cmath>
 
@@ -94,7 +95,7 @@ class HttpClient::Transfer {
  private:
   void Configure() {
     for (const auto& [name, value] : request.headers) {
-      headers = curl_slist_append(headers, (name + ": " + value).c_str());
+      headers = curl_slist_append(headers, fmt::format("{}: {}", name, value).c_str());
     }
     curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());

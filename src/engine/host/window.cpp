@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/host/application.h"
 #include "engine/host/frame_pacer.h"
@@ -36,6 +37,15 @@ SDL_Rect FirstSize() {
   SDL_Rect display{};
   if (SDL_GetDisplayUsableBounds(0, &display) != 0) return Letterbox(kScreenSize / 2);
   return Letterbox(ToVec2(display.w, display.h) * kShareOfDisplay);
+}
+
+Pixel Straight(Pixel pixel) {
+  const Pixel alpha = pixel >> 24;
+  if (alpha == 0) return 0;
+  const auto channel = [&](int shift) {
+    return std::min<Pixel>(0xFF, ((pixel >> shift) & 0xFF) * 0xFF / alpha) << shift;
+  };
+  return alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 
 void HandleKey(const SDL_KeyboardEvent& event) {
@@ -83,6 +93,21 @@ std::unique_ptr<Window> Window::Open(const std::string& title, std::string& erro
   const SDL_Rect smallest = Letterbox(kSmallestSize);
   SDL_SetWindowMinimumSize(opened->window, smallest.w, smallest.h);
   return opened;
+}
+
+void Window::SetIcon(const Bitmap& picture) {
+  // The window system takes its colours without the alpha multiplied in.
+  std::vector<Pixel> straight;
+  straight.reserve(static_cast<std::size_t>(picture.Width()) * picture.Height());
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) straight.push_back(Straight(picture.Row(y)[x]));
+  }
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), picture.Width(), picture.Height(), 32,
+                                         picture.Width() * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (surface == nullptr) return;
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
 }
 
 Window::~Window() {

@@ -26,6 +26,8 @@ class Window {
   Window& operator=(const Window&) = delete;
   ~Window();
 
+  /// The picture of the window in the task bar and the window switcher.
+  void SetIcon(const Bitmap& picture);
   /// Plays until the game quits, the window is closed, or SIGINT or SIGTERM arrives.
   void Run(Application& game);
 

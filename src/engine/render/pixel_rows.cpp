@@ -110,12 +110,16 @@ template <class Combine>
 
 }  // namespace
 
-// Each of these is compiled twice, for machines with AVX2 and for the rest, and the loader picks
-// one. The results are the same to the bit.
+// On x86-64 each of these is compiled twice, for machines with AVX2 and for the rest, and the
+// loader picks one. The results are the same to the bit.
+#if defined(__x86_64__)
+#define CW_PIXEL_LOOP [[gnu::target_clones("avx2", "default")]]
+#else
+#define CW_PIXEL_LOOP
+#endif
 
-[[gnu::target_clones("avx2", "default")]] void SampleLine(const Bitmap& source, const Rect& limits,
-                                                          Vec2 from, Vec2 step, int count,
-                                                          Pixel* out) {
+CW_PIXEL_LOOP void SampleLine(const Bitmap& source, const Rect& limits, Vec2 from, Vec2 step,
+                              int count, Pixel* out) {
   const Pixel* upper = source.Row(0);
   const Pixel* lower = source.Row(1);
   const int stride = static_cast<int>(source.Stride());
@@ -131,25 +135,23 @@ template <class Combine>
   }
 }
 
-[[gnu::target_clones("avx2", "default")]] void SampleRow(const Pixel* row, float first, float last,
-                                                         float from, float step, int begin,
-                                                         int count, Pixel* out) {
+CW_PIXEL_LOOP void SampleRow(const Pixel* row, float first, float last, float from, float step,
+                             int begin, int count, Pixel* out) {
   for (int i = 0; i < count; i += kLanes) {
     const Ints x = Positions(from, step, begin + i, first, last);
     Store(Join(MixNeighbours(row, x >> 8, Fraction(x))), out + i);
   }
 }
 
-[[gnu::target_clones("avx2", "default")]] void MixRows(const Pixel* upper, const Pixel* lower,
-                                                       int weight, int count, Pixel* out) {
+CW_PIXEL_LOOP void MixRows(const Pixel* upper, const Pixel* lower, int weight, int count,
+                           Pixel* out) {
   const Words weights = Words{} + static_cast<std::uint16_t>(weight);
   for (int i = 0; i < count; i += kLanes) {
     Store(Join(Mix(Split(Load(upper + i)), Split(Load(lower + i)), weights)), out + i);
   }
 }
 
-[[gnu::target_clones("avx2", "default")]] void BlendOver(const Pixel* source, Pixel tint, int count,
-                                                         Pixel* target) {
+CW_PIXEL_LOOP void BlendOver(const Pixel* source, Pixel tint, int count, Pixel* target) {
   Blend(source, tint, count, target, [](Pixels above, Pixels below) {
     if (IsClear(~above & kAlphaBits)) return above;
     const Words through = Spread(~above >> 24);
@@ -157,8 +159,7 @@ template <class Combine>
   });
 }
 
-[[gnu::target_clones("avx2", "default")]] void BlendAdd(const Pixel* source, Pixel tint, int count,
-                                                        Pixel* target) {
+CW_PIXEL_LOOP void BlendAdd(const Pixel* source, Pixel tint, int count, Pixel* target) {
   Blend(source, tint, count, target, [](Pixels above, Pixels below) {
     const auto light = std::bit_cast<Bytes>(above);
     const auto room = std::bit_cast<Bytes>(~below);

@@ -32,9 +32,9 @@ class Binder {
   bool Value(std::string_view name, std::vector<float>& values);
   bool Value(std::string_view name, std::vector<std::string>& values);
 
-  template <class E>
-  bool Enum(std::string_view name, E& value,
-            std::initializer_list<std::pair<std::string_view, E>> choices) {
+  /// The choices are pairs of a word and its meaning.
+  template <class E, class Choices = std::initializer_list<std::pair<std::string_view, E>>>
+  bool Enum(std::string_view name, E& value, const Choices& choices) {
     std::string word;
     if (!Value(name, word)) return false;
     for (const auto& [choice, meaning] : choices) {

@@ -17,6 +17,7 @@ struct SortKey {
   int groupDepth = 0;
   int depth = 0;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): the check misreads the comparison with 0 it writes.
   auto operator<=>(const SortKey&) const = default;
 };
 

@@ -25,7 +25,7 @@ constexpr std::array<std::pair<std::string_view, Vec2>, 9> kNamedPoints{{
 }};
 
 std::optional<Vec2> ParsePoint(std::string_view text) {
-  for (const auto& [name, point] : kNamedPoints) {
+  for (const auto& [name, point] : NamedPoints()) {
     if (name == text) return point;
   }
   return ParseVec2(text);
@@ -59,6 +59,8 @@ Rect Surroundings(const Object& object) {
 }
 
 }  // namespace
+
+std::span<const std::pair<std::string_view, Vec2>> NamedPoints() { return kNamedPoints; }
 
 void ApplyObjectAttributes(Object& object, const TemplateNode& node, const AttributeReader& read) {
   const auto parsed = [&](std::string_view name, auto parse) -> decltype(parse("")) {

@@ -37,7 +37,7 @@ class Slot : public Component {
 
   /// Takes the machine's prizes and tuning and places the strip; a `defaultItemIndex` other than
   /// -1 stands the reel on a prize that was drawn and not yet collected.
-  void Init(int slotOrder, SlotMachine& machine, int defaultItemIndex);
+  void Init(int order, SlotMachine& owner, int defaultItemIndex);
 
   /// Spins a ready reel, hurries a spinning one, collects from a stopped one.
   void OnClickSpin();
@@ -60,7 +60,7 @@ class Slot : public Component {
   static int PickPosition(const Items& items, int roll);
   /// How far the strip travels from `height` to stand on `target` after `turns` whole turns.
   static float TravelLength(float height, float stripLength, float cellHeight, int turns,
-                            int target, bool isUpDirection);
+                            int target, bool up);
   /// A height brought into [0, `stripLength`).
   static float Wrap(float height, float stripLength);
 

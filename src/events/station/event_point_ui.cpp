@@ -2,7 +2,6 @@
 
 #include "core/const_string.h"
 #include "core/game_type.h"
-#include "core/time_util.h"
 #include "core/util.h"
 #include "engine/data/format.h"
 #include "engine/scene/scene.h"
@@ -68,8 +67,7 @@ void EventPointUI::RedrawPoint() {
   const EventPointRow* level = Metadata::EventPoint().GetInfo(record.eventData.pointLevel);
   if (level == nullptr) return;
   lbCreateValue->SetText("+" + Util::ConvertNumberToShort(BigInt(StationRules::Yield(record))));
-  // In the words of the floor's other timers, so that it reads alike in every language.
-  lbCreateTimer->SetText(Format(TimeUtil::timestring_sec(), FormatValue(level->Time, "N1")));
+  lbCreateTimer->SetText(Format("{0:N1}s", level->Time));
 }
 
 void EventPointUI::RedrawUpgrade() {

@@ -80,8 +80,8 @@ void PageWorldmap::CreateStageItem() {
   for (int k = 0; k < count; ++k) {
     auto* item = Instantiate<ItemWorldmapStage>(*stageItem, StageContainer.Get());
     const Vec2 stop = stops[k % kStopsPerScreen]->LocalPosition();
-    item->Owner().SetLocalPosition(stop +
-                                   Vec2{0, maxPosY * static_cast<float>(k / kStopsPerScreen)});
+    const int screen = k / kStopsPerScreen;
+    item->Owner().SetLocalPosition(stop + Vec2{0, maxPosY * static_cast<float>(screen)});
     item->Owner().SetActive(true);
     item->Owner().SetName(Format("{0}", firstIdx + k));
     item->Init([this] { OnClickClose(); });

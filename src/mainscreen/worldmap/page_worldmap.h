@@ -24,6 +24,7 @@ class PageWorldmap : public popup_base_ui {
   /// The height of one map screen.
   static constexpr float maxPosY = 4752;
 
+  using popup_base_ui::Show;
   void Show(int curStageIdx, int nextStageIdx);
   /// Redraws every stage for the stage being played and the one after it.
   void Reset(int curStageIdx, int nextStageIdx);
@@ -41,7 +42,7 @@ class PageWorldmap : public popup_base_ui {
  private:
   void OnCreate() override;
   void OnDestroy() override;
-  void Init();
+  void Init();  // NOLINT(clang-diagnostic-overloaded-virtual): the base's Init stays as it is.
   void CreateStageItem();
   void ScrollToCurrentStage();
   void setEventBG();

@@ -58,7 +58,7 @@ class SimpleWebview : public Component {
  private:
   void OnCreate() override;
   void OnListText(const std::string& text);
-  void FailToLoad(std::string_view why);
+  void FailToLoad(std::string_view address);
   void CreateDialog();
   Routine ShowRoutine();
 

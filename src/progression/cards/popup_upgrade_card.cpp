@@ -192,8 +192,10 @@ Routine PopupUpgradeCard::PlayLevelupUI(int prevCopies, int prevNeeded) {
   const float interval = prevNeeded > 0 ? FXDuration / static_cast<float>(prevNeeded) : 0;
   int shownCopies = prevCopies;
   float sinceStep = 0;
-  for (float elapsed = 0; elapsed < FXDuration; elapsed += Time::Delta()) {
+  float elapsed = 0;
+  while (elapsed < FXDuration) {
     co_await NextFrame();
+    elapsed += Time::Delta();
     sinceStep += Time::Delta();
     if (shownCopies <= copies || sinceStep < interval) continue;
     sinceStep = 0;

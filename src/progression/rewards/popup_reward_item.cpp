@@ -58,6 +58,7 @@ void PopupRewardItem::Init(REWARDTYPE type, int idx, const BigInt& amount,
   startCount = curCount = prevCount;
   targetCount = prevCount + amount;
   maxCount = 0;
+  cardIdx = 0;
 
   hasLook = ShowItem(idx);
   Owner().SetActive(hasLook);
@@ -98,10 +99,17 @@ void PopupRewardItem::ShowCard(int idx) {
     SpriteBackground->SetPicture(CardLook::Of(row->Type).frame);
     SpriteBoundBackground->SetPicture(CardLook::Of(row->Type).disc);
   }
+  cardIdx = idx;
   const auto card = Me::Home().GetCard(idx);
-  if (card) maxCount = card->NeedCardCount();
   LabelLevel->SetText(ConstString::StrLevelFmt + FormatValue(card ? card->Level : 1));
   ShowCount(curCount);
+}
+
+/// Read on every count, not once: a window opened just before its lines are granted meets a
+/// new card before the card has a record.
+void PopupRewardItem::ReadNeededCopies() {
+  const auto card = Me::Home().GetCard(cardIdx);
+  maxCount = card ? card->NeedCardCount() : 0;
 }
 
 void PopupRewardItem::ShowAmount(const BigInt& amount) {
@@ -111,8 +119,10 @@ void PopupRewardItem::ShowAmount(const BigInt& amount) {
 }
 
 void PopupRewardItem::ShowCount(const BigInt& count) {
+  ReadNeededCopies();
   const bool isFull = count >= maxCount;
-  LabelRemainingCount->SetText(Format("{0}/{1}", count, maxCount));
+  LabelRemainingCount->SetText(maxCount > 0 ? Format("{0}/{1}", count, maxCount)
+                                            : Localize(ConstString::StrMaxLevel));
   PBBar->SetValue(isFull ? 1 : count.ToFloat() / static_cast<float>(maxCount));
   PBBar->Foreground().SetPicture(isFull ? ConstString::StrPossibleUpgradeGaugeImage
                                         : ConstString::StrDefaultGaugeImage);

@@ -36,6 +36,7 @@ class PopupRewardItem : public Component {
   void ShowCard(int idx);
   void ShowAmount(const BigInt& amount);
   void ShowCount(const BigInt& count);
+  void ReadNeededCopies();
   Routine CountUp();
 
   Handle<Sprite> SpriteBackground;
@@ -58,7 +59,8 @@ class PopupRewardItem : public Component {
   BigInt startCount;
   BigInt curCount;
   BigInt targetCount;
-  /// The copies that the card's next level takes.
+  int cardIdx = 0;
+  /// The copies that the card's next level takes; 0 at the last level.
   int maxCount = 0;
   RoutineHandle counting;
 };

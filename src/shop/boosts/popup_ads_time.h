@@ -21,7 +21,7 @@ class PopupAdsTime : public popup_base_ui {
 
   void ShowAdsTime();
   /// Draws everything again.
-  void Init();
+  void Init();  // NOLINT(clang-diagnostic-overloaded-virtual): the base's Init stays as it is.
   /// Follows the countdown of the x2 button; the argument is not needed.
   void UpdateSlider(int remainTime = 0);
 

@@ -66,7 +66,7 @@ void EventPeriodInfo::CheckEventPeriod() {
   if (elapsed < 0) return;
   const auto current = static_cast<int>(elapsed / kTicksPerDay / kCycleDays);
   for (int cycle = current - kPastEvents; cycle <= current + 1; ++cycle) {
-    const std::int64_t start = RotationStart() + cycle * kCycleDays * kTicksPerDay;
+    const std::int64_t start = RotationStart() + std::int64_t{cycle} * kCycleDays * kTicksPerDay;
     Add(kRotation[(cycle + kRotationLength) % kRotationLength], start - eventBreak * kTicksPerDay,
         start, start + eventPeriod * kTicksPerDay);
   }

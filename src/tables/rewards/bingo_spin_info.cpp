@@ -13,12 +13,14 @@ std::vector<int> BingoSpinInfo::GetRewardImages(int slotIndex) const {
   std::vector<Info> rows = Reel(slotIndex);
   std::ranges::stable_sort(rows, {}, [](const Info& info) { return info.RewardData.order; });
   std::vector<int> images;
+  images.reserve(rows.size());
   for (const Info& info : rows) images.push_back(info.RewardImageIndex);
   return images;
 }
 
 std::vector<std::vector<int>> BingoSpinInfo::GetRewardImages() const {
   std::vector<std::vector<int>> reels;
+  reels.reserve(infos.size());
   for (int reel = 0; reel < SlotCount(); ++reel) reels.push_back(GetRewardImages(reel));
   return reels;
 }
@@ -39,6 +41,7 @@ std::map<int, BingoSpinInfo::SimpleData> BingoSpinInfo::GetOrdersAndRatios(int s
 
 std::vector<std::map<int, BingoSpinInfo::SimpleData>> BingoSpinInfo::GetOrdersAndRatios() const {
   std::vector<std::map<int, SimpleData>> reels;
+  reels.reserve(infos.size());
   for (int reel = 0; reel < SlotCount(); ++reel) reels.push_back(GetOrdersAndRatios(reel));
   return reels;
 }
