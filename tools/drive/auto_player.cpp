@@ -66,13 +66,14 @@ void AutoPlayer::Play(int lastStage, int events) {
   const Driver::ViewCache cache(driver);
   this->lastStage = lastStage;
   this->events = events;
+  homeType = CurrentGameType();
   Sit(kFirstSitting);
   while (!IsDone()) {
     driver.Restart(kSittingsApart - kSitting);
     Sit(kSitting);
   }
   while (!IsSettled()) {
-    if (IsOnFloor() && IsEventGame()) floor.Visit(kEventButton);
+    if (IsOnFloor() && !IsInHomeGame()) floor.Visit(kEventButton);
     Beat();
     NoteProgress();
   }
@@ -80,8 +81,14 @@ void AutoPlayer::Play(int lastStage, int events) {
 
 bool AutoPlayer::IsDone() const { return stage >= lastStage && exchanged >= events; }
 
+bool AutoPlayer::IsInHomeGame() const {
+  // An event that has ended and been exchanged leaves the player in the main game.
+  return CurrentGameType() == homeType ||
+         (!IsEventGame() && Metadata::EventPeriod().IsClosedEvent(homeType));
+}
+
 bool AutoPlayer::IsSettled() const {
-  return IsOnFloor() && !IsEventGame() && WindowPlayer::FrontWindow(driver).empty() &&
+  return IsOnFloor() && IsInHomeGame() && WindowPlayer::FrontWindow(driver).empty() &&
          driver.IsOnScreen(kStageLabel) &&
          driver.TextOf(kStageLabel) == std::to_string(Me::Home().CurrentStageData->GetStageNum());
 }
@@ -102,13 +109,20 @@ void AutoPlayer::Sit(double seconds) {
     NoteProgress();
     LeaveFinishedEvent();
   }
-  if (!IsEventGame() && ++stageSittings > kMostSittingsOnStage) {
+  if (CurrentGameType() == homeType && ++stageSittings > kMostSittingsOnStage) {
     driver.Fail(
         fmt::format("stuck at stage {}: not cleared in {} sittings", stage, kMostSittingsOnStage));
   }
 }
 
 void AutoPlayer::ChooseGame() {
+  if (homeType != kMainGameType) {
+    // Played from an event's game, the player stays in it while it runs.
+    const bool isRunning = Metadata::EventPeriod().IsEvent(homeType);
+    windows.SetWantsEvent(isRunning);
+    if (isRunning && !IsEventGame()) floor.Visit(kEventButton);
+    return;
+  }
   const int eventIdx = Metadata::EventPeriod().GetIsEventIdx(/*onlyEvent=*/true);
   const bool wantsEvent = eventIdx != 0 && !finishedEvents.contains(eventIdx) &&
                           sittings % kSittingsPerEventSitting == 0;
@@ -117,7 +131,9 @@ void AutoPlayer::ChooseGame() {
 }
 
 void AutoPlayer::LeaveFinishedEvent() {
-  if (!IsOnFloor() || !IsEventGame() || !IsStageDone(*Me::Home().CurrentStageData)) return;
+  if (homeType != kMainGameType || !IsOnFloor() || !IsEventGame() ||
+      !IsStageDone(*Me::Home().CurrentStageData))
+    return;
   finishedEvents.insert(CurrentGameType());
   windows.SetWantsEvent(false);
   floor.Visit(kEventButton);
@@ -134,15 +150,17 @@ void AutoPlayer::Beat() {
   driver.Wait(acted || !IsOnFloor() ? kBeatSeconds : kIdleSeconds);
 }
 
-int AutoPlayer::MainStage() {
-  const StageData* stage = Me::GetBaseHome().CurrentStageData.get();
-  if (stage == nullptr) return 0;
-  return stage->GetStageNum() + (IsStageDone(*stage) ? 1 : 0);
+int AutoPlayer::HomeStage() const {
+  const UserData& home = homeType == kMainGameType ? Me::GetBaseHome() : Me::Home();
+  if (CurrentGameType() != homeType && homeType != kMainGameType) return stage;
+  const StageData* current = home.CurrentStageData.get();
+  if (current == nullptr) return 0;
+  return current->GetStageNum() + (IsStageDone(*current) ? 1 : 0);
 }
 
 void AutoPlayer::NoteStage() {
   if (!IsOnFloor()) return;
-  const int now = MainStage();
+  const int now = HomeStage();
   if (stage == 0) {
     stage = now;
     return;

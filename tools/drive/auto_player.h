@@ -24,9 +24,10 @@ class AutoPlayer {
  public:
   AutoPlayer(Driver& driver, Answer answer);
 
-  /// Plays until that stage number of the main game, and until that many events it played have
-  /// been exchanged; then on until the main game's floor shows with no window over it. The stage
-  /// after the last is reached when the last stage's quests are all claimed. Answers
+  /// Plays until that stage number of the current game, and until that many events it played have
+  /// been exchanged; then on until that game's floor shows with no window over it. Played from the
+  /// main game, it also takes part in events; played from an event's game, it stays there. The
+  /// stage after the last is reached when the last stage's quests are all claimed. Answers
   /// `{"stage", "played_s", "elapsed_s"}` for each stage reached and
   /// `{"event", "event_stage", "played_s", "elapsed_s"}` for each event exchanged, and fails when
   /// the game stands still for too long.
@@ -41,13 +42,14 @@ class AutoPlayer {
   void LeaveFinishedEvent();
   void Beat();
   bool IsOnFloor() const;
-  /// The main game's floor shows, with no window over it.
+  /// The floor of the game in which play began shows, with no window over it.
   bool IsSettled() const;
   void NoteStage();
   void NoteEvents();
   void NoteProgress();
-  /// The main game's stage number, one more once the last stage is done.
-  static int MainStage();
+  /// The stage number of the game in which play began, one more once its last stage is done.
+  int HomeStage() const;
+  bool IsInHomeGame() const;
   /// Whatever a purchase, a claim or a clear changes.
   static std::string Fingerprint();
 
@@ -62,6 +64,7 @@ class AutoPlayer {
   std::int64_t firstFrame;
   std::int64_t startUtc;
   int lastStage = 0;
+  int homeType = 0;
   int events = 0;
   /// 0 until the floor first shows.
   int stage = 0;

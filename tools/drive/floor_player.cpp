@@ -30,7 +30,7 @@ namespace cw {
 namespace {
 
 constexpr int kPressLayer = 0;
-/// While saving for a line or a slot, a level is bought only if it costs at most this share of it.
+/// While saving for a purchase, at most this share of its price goes to cheaper levels.
 constexpr int kThriftDivisor = 5;
 constexpr double kTooltipSeconds = 1;
 /// The HUD's buttons that may hold a gift, or the income boost; each is looked at once a sitting.
@@ -186,7 +186,15 @@ bool FloorPlayer::Spend() {
   if (goal && goal->price <= gold && goal->buy()) return true;
   const std::optional<Purchase> level = cheapest(Levels());
   if (!level || level->price > gold) return false;
-  if (goal && level->price * kThriftDivisor > goal->price) return false;
+  if (!goal) return level->buy();
+  // While saving, at most a share of the goal's price goes to cheaper levels all told: many small
+  // purchases would otherwise keep the savings from ever reaching it.
+  if (goal->price != savingFor) {
+    savingFor = goal->price;
+    spentWhileSaving = 0;
+  }
+  if ((spentWhileSaving + level->price) * kThriftDivisor > goal->price) return false;
+  spentWhileSaving += level->price;
   return level->buy();
 }
 

@@ -67,6 +67,9 @@ class FloorPlayer {
   Finger finger;
   std::vector<std::string_view> visits;
   std::int64_t lastInventoryFrame = 0;
+  /// The price of the purchase being saved for, and what went to cheaper levels meanwhile.
+  BigInt savingFor;
+  BigInt spentWhileSaving;
 };
 
 }  // namespace cw
