@@ -4,11 +4,15 @@
 #include <limits>
 #include <string>
 
+#include "engine/render/picture.h"
 #include "events/entry/closing_exchange.h"
+#include "progression/cards/card_look.h"
 #include "state/tuning.h"
 #include "support/record_fixture.h"
 #include "support/test_host.h"
+#include "tables/cards/card_info.h"
 #include "tables/events/event_period_info.h"
+#include "tables/rewards/item_info.h"
 
 namespace cw {
 namespace {
@@ -22,6 +26,8 @@ constexpr int kNut = DataIndex::UpgradeCardItem;
 constexpr int kGems = DataIndex::FreeCashIdx;
 constexpr int kTimeWarp = 10401;
 constexpr int kChest = 90001;
+constexpr int kEventChest = 94001;
+constexpr int kEventCard = 59011;
 constexpr int kWarpSeconds = 2'000'000'000;
 
 std::string Step(int need, int type, int idx, int value, int preType, int preIdx, int preValue) {
@@ -32,14 +38,15 @@ std::string Step(int need, int type, int idx, int value, int preType, int preIdx
       kEvent, need, type, idx, value, preType, preIdx, preValue);
 }
 
-/// Six steps of 10 points each. The nuts of the premium track come as a pack, and the sixth step
-/// is out of reach.
+/// Seven steps of 10 points each. The nuts of the premium track come as a pack, the sixth step
+/// is out of reach, and the seventh gives an event chest, which holds an event card.
 std::string Pass() {
   return "[" + Step(10, 101, kNut, 5, 211, kGems, 10) + "," +
          Step(20, 211, kGems, 3, 111, kNut, 50) + "," +
          Step(30, 801, kTimeWarp, kWarpSeconds, 211, kGems, 7) + "," +
          Step(40, 101, kNut, 4, 900, kChest, 1) + "," + Step(50, 211, kGems, 1, 211, kGems, 1) +
-         "," + Step(60, 101, kNut, 99, 211, kGems, 99) + "]";
+         "," + Step(60, 101, kNut, 99, 211, kGems, 99) + "," +
+         Step(70, 900, kEventChest, 1, 900, kEventChest, 1) + "]";
 }
 
 class ClosingExchangeTest : public testing::Test {
@@ -128,6 +135,30 @@ TEST_F(ClosingExchangeTest, NothingOwedOnlyMarksTheEventExchanged) {
   EXPECT_TRUE(exchange.Exchange().empty());
   EXPECT_TRUE(event.isCloseExChange);
   EXPECT_EQ(main.GetItemCount(kNut), 100);
+}
+
+TEST_F(ClosingExchangeTest, AnEventCardBroughtHomeIsDrawnWithAnEventsPictures) {
+  Inside(5, 5, true, 0).pointPassValue = 70;
+  exchange.Exchange();
+  SwitchRecord(kMainGameType);
+  ASSERT_TRUE(main.GetCard(kEventCard)) << "the event chest's card is paid to the main record";
+
+  // The main game has no event art of its own: the card wears the event's that ended last.
+  const int look = Metadata::EventPeriod().GetCardLookEvent();
+  ASSERT_NE(look, kMainGameType);
+  ASSERT_TRUE(Metadata::EventPeriod().IsClosedEvent(look));
+  const CardRow& card = *Metadata::Card().GetInfo(kEventCard);
+  EXPECT_EQ(card.GetAni_Idle(), fmt::format("Crew_{}_{}_01_Idle", kEventCard, look));
+  EXPECT_EQ(card.GetAniPath(true), fmt::format("Crew_{}_{}_Card", kEventCard, look));
+  for (const std::string& picture :
+       {Metadata::Item().GetInfo(kEventCard)->Img(), CardMachineBadge(card)}) {
+    EXPECT_TRUE(Picture::Exists(picture)) << picture;
+  }
+
+  // Inside an event game its cards keep that game's look.
+  SwitchRecord(kEvent);
+  EXPECT_EQ(Metadata::Item().GetInfo(kEventCard)->Img(),
+            fmt::format("Card_{}_{}", kEventCard, kEvent));
 }
 
 }  // namespace

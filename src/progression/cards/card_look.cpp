@@ -4,6 +4,7 @@
 #include "core/data_index.h"
 #include "core/game_type.h"
 #include "tables/cards/card_info.h"
+#include "tables/events/event_period_info.h"
 #include "tables/factory/machine_info.h"
 #include "tables/metadata.h"
 #include "tables/rewards/item_info.h"
@@ -42,7 +43,9 @@ std::string CardPortrait(int cardIdx) {
 std::string CardMachineBadge(const CardRow& info) {
   if (info.EquipMachineIdx == DataIndex::MoldManagerIdx) return ConstString::StrIconMold;
   if (info.EquipMachineIdx < 0) {
-    return info.IsEventCard() ? ConstString::GetEventQuestIcon(CurrentGameType()) : "";
+    return info.IsEventCard()
+               ? ConstString::GetEventQuestIcon(Metadata::EventPeriod().GetCardLookEvent())
+               : "";
   }
   const MachineRow* machine = Metadata::Machine().GetInfo(info.EquipMachineIdx);
   return machine != nullptr ? machine->MachineImg : "";

@@ -29,7 +29,7 @@ int MachineOfCard(int cardIdx) {
 }  // namespace
 
 std::string CardRow::AniPath() const {
-  return IsEventCard() ? Format(ani, CurrentGameType()) : ani;
+  return IsEventCard() ? Format(ani, Metadata::EventPeriod().GetCardLookEvent()) : ani;
 }
 
 std::string CardRow::GetAniPath(bool card) const {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/data_index.h"
+#include "core/game_type.h"
 #include "core/time_util.h"
 #include "engine/data/text.h"
 #include "engine/host/host.h"
@@ -129,6 +130,17 @@ int EventPeriodInfo::GetEnableExchangeEvent() const {
 
 bool EventPeriodInfo::isEnableExchangeEvent(int idx) const {
   return IsClosedEvent(idx) && PlayerFacts::Current().HoldsUpgradeItem(idx);
+}
+
+int EventPeriodInfo::GetCardLookEvent() const {
+  if (IsEventGame()) return CurrentGameType();
+  const Info* last = nullptr;
+  for (const Info& info : infos) {
+    if (info.IsCloseEvent() && (last == nullptr || info.eEnd > last->eEnd)) last = &info;
+  }
+  if (last != nullptr) return last->key;
+  const std::vector<int> ids = EventList();
+  return ids.empty() ? kMainGameType : ids.front();
 }
 
 void EventPeriodInfo::ParseRow(RowReader& row) {

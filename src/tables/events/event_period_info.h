@@ -58,6 +58,11 @@ class EventPeriodInfo : public BaseInfo {
   int GetEnableExchangeEvent() const;
   bool isEnableExchangeEvent(int idx) const;
 
+  /// The event whose pictures an event card is drawn with: the event game being played or, in
+  /// the main game, which has no event art, the event that ended last (the oldest one when none
+  /// has ended yet). 0 with an empty calendar.
+  int GetCardLookEvent() const;
+
   void ClearDatas() override { infos.Clear(); }
 
  private:

@@ -15,7 +15,9 @@ bool IsEventItem(int idx) { return idx >= kFirstEventItemIdx && idx <= kLastEven
 
 }  // namespace
 
-std::string ItemRow::Img() const { return IsEventItem(key) ? Format(img, CurrentGameType()) : img; }
+std::string ItemRow::Img() const {
+  return IsEventItem(key) ? Format(img, Metadata::EventPeriod().GetCardLookEvent()) : img;
+}
 
 std::string ItemRow::Name() const {
   const EventPeriodRow* event = Metadata::EventPeriod().GetInfo(CurrentGameType());
