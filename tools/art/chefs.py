@@ -160,7 +160,7 @@ def master_coat(colour):
     return cape + path(TRUNK, colour) + trim + medal
 
 
-# Eyes, hat, clothes, and the fur where it is not the species' own.
+# Eyes, hat, clothes, and the fur where it differs from the animal's usual coat.
 LOOKS = {
     "Bruno": ("Round", toque, apron, None),
     "Miso": ("Round", toque, apron, None),

@@ -67,13 +67,18 @@ def work_of(machine, topping):
     }[machine.key]
 
 
+def seconds(time):
+    """A key's time to a tenth of a millisecond, without trailing zeros."""
+    return f"{time:.4f}".rstrip("0").rstrip(".")
+
+
 def falling(beats):
     """The tracks that let the load fall once in each stroke."""
     step = RUN / beats
 
     def each(*keys):
         return " | ".join(
-            f"{(i + share) * step:.3f}: {value}" for i in range(beats) for share, value in keys
+            f"{seconds((i + share) * step)}: {value}" for i in range(beats) for share, value in keys
         )
 
     return [
