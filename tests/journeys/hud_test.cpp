@@ -121,6 +121,16 @@ class Hud : public RewardJourney {
     game->Type(text);
     game->Tap(operation);
   }
+
+  /// Switches to the running event's game on its fourth stage, and answers the event.
+  int EnterTheRunningEventOnItsFourthStage() {
+    const int eventIdx = Metadata::EventPeriod().GetIsEventIdx(/*onlyEvent=*/true);
+    Me::GetHomeType(eventIdx).ForcedClearStage(DataIndex::StageBaseIdx + 4);
+    Me::GetHomeType(eventIdx).SaveData();
+    TycoonFacade::ChangeGame(eventIdx);
+    WaitForFloor();
+    return eventIdx;
+  }
 };
 
 TEST_F(Hud, TheBarFollowsEveryCurrency) {
@@ -354,11 +364,7 @@ TEST_F(Hud, LockedButtonsNameTheirStage) {
 
 TEST_F(Hud, InAnEventTheEntryButtonLeadsHome) {
   StartOnStage(8);
-  const int eventIdx = Metadata::EventPeriod().GetIsEventIdx(/*onlyEvent=*/true);
-  Me::GetHomeType(eventIdx).ForcedClearStage(DataIndex::StageBaseIdx + 4);
-  Me::GetHomeType(eventIdx).SaveData();
-  TycoonFacade::ChangeGame(eventIdx);
-  WaitForFloor();
+  EnterTheRunningEventOnItsFourthStage();
   game->Wait(1.1);
   EXPECT_TRUE(game->IsOnScreen("eventPointBG"));
   EXPECT_FALSE(game->IsOnScreen("BingoButton"));
@@ -374,11 +380,7 @@ TEST_F(Hud, InAnEventTheEntryButtonLeadsHome) {
 TEST_F(Hud, AfterItsEventEndsTheEntryButtonCountsNoOtherEvent) {
   StartOnStage(8);
   const EventPeriodInfo& calendar = Metadata::EventPeriod();
-  const int eventIdx = calendar.GetIsEventIdx(/*onlyEvent=*/true);
-  Me::GetHomeType(eventIdx).ForcedClearStage(DataIndex::StageBaseIdx + 4);
-  Me::GetHomeType(eventIdx).SaveData();
-  TycoonFacade::ChangeGame(eventIdx);
-  WaitForFloor();
+  const int eventIdx = EnterTheRunningEventOnItsFourthStage();
 
   Host::Current().clock.Advance(calendar.GetEventRemainTime(eventIdx, /*pre=*/false) + 60);
   const int next = calendar.GetIsEventIdx(/*onlyEvent=*/false);
@@ -391,11 +393,7 @@ TEST_F(Hud, AfterItsEventEndsTheEntryButtonCountsNoOtherEvent) {
 
 TEST_F(Hud, AnOtherGameRewardTakenInAnEventStaysTakenAtHome) {
   StartOnStage(8, {}, {"other_game_url_2=https://example.org/two"});
-  const int eventIdx = Metadata::EventPeriod().GetIsEventIdx(/*onlyEvent=*/true);
-  Me::GetHomeType(eventIdx).ForcedClearStage(DataIndex::StageBaseIdx + 4);
-  Me::GetHomeType(eventIdx).SaveData();
-  TycoonFacade::ChangeGame(eventIdx);
-  WaitForFloor();
+  EnterTheRunningEventOnItsFourthStage();
   const int gems = Gems();
   Hub().OpenOtherGamePopup();
   Run("wait 0.5\ntap Title2/Button\nwait 0.5\nback\nwait 0.5");
@@ -624,11 +622,7 @@ TEST_F(Hud, TheStageCheatReloadsBackwardsAndStopsAtTheLastStage) {
 
 TEST_F(Hud, TheCheatsRefuseWhatWouldBreakTheFloor) {
   StartOnStage(8, {}, {"development=true"});
-  const int eventIdx = Metadata::EventPeriod().GetIsEventIdx(/*onlyEvent=*/true);
-  Me::GetHomeType(eventIdx).ForcedClearStage(DataIndex::StageBaseIdx + 4);
-  Me::GetHomeType(eventIdx).SaveData();
-  TycoonFacade::ChangeGame(eventIdx);
-  WaitForFloor();
+  const int eventIdx = EnterTheRunningEventOnItsFourthStage();
 
   Cheat("eventRemove", std::to_string(eventIdx), "setEventRemove");
   game->Wait(0.5);
