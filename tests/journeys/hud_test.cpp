@@ -122,6 +122,16 @@ class Hud : public RewardJourney {
     game->Tap(operation);
   }
 
+  /// Fills the clear bar, taps it and takes the stage clear's chest.
+  void ClearTheStageThroughTheBar() {
+    Stage().QuestClearCount = Stage().MaxQuestClearCount();
+    Hub().UpdateQuestUI();
+    Run("wait 0.5\ntap BtnBar\nuntil PopupStageClear/BtnClaim\nwait 0.4\ntap "
+        "PopupStageClear/BtnClaim");
+    SkipThroughChest();
+    ClaimChest();
+  }
+
   /// Switches to the running event's game on its fourth stage, and answers the event.
   int EnterTheRunningEventOnItsFourthStage() {
     const int eventIdx = Metadata::EventPeriod().GetIsEventIdx(/*onlyEvent=*/true);
@@ -259,12 +269,7 @@ TEST_F(Hud, PlayFillsAQuestWhoseClaimGrowsTheClearBarThatClearsTheStage) {
   EXPECT_GT(Hub().questUI->Owner().FindDescendant("PBBar")->Get<ProgressBar>()->Value(), filled);
 
   ExpectToast("BtnBar", Localize("toast_dont_enough_quest_clear_count"));
-  Stage().QuestClearCount = Stage().MaxQuestClearCount();
-  Hub().UpdateQuestUI();
-  Run("wait 0.5\ntap BtnBar\nuntil PopupStageClear/BtnClaim\nwait 0.4\ntap "
-      "PopupStageClear/BtnClaim");
-  SkipThroughChest();
-  ClaimChest();
+  ClearTheStageThroughTheBar();
   game->RunUntil(
       [] { return Stage().GetStageNum() == 6 && TycoonFacade::factoryMgr() != nullptr; });
   WaitForFloor();
@@ -580,12 +585,7 @@ TEST_F(Hud, TheStageThatAsksForAReviewIsReachedByPlay) {
     }
   });
   ASSERT_EQ(Stage().stageInfo()->NextStageIdx, Tuning().review_appear_stage);
-  Stage().QuestClearCount = Stage().MaxQuestClearCount();
-  Hub().UpdateQuestUI();
-  Run("wait 0.5\ntap BtnBar\nuntil PopupStageClear/BtnClaim\nwait 0.4\ntap "
-      "PopupStageClear/BtnClaim");
-  SkipThroughChest();
-  ClaimChest();
+  ClearTheStageThroughTheBar();
   Run("until PopupReview 30\nwait 1\nback\nwait 0.5");
   EXPECT_TRUE(game->IsOnScreen("PopupReview")) << "it wants an answer";
   Run("tap PopupReview/noBtn\nwait 1");
