@@ -33,6 +33,13 @@ Vec2 AxisLengths(const Affine& transform) {
 
 float RoundTo(float value, float step) { return std::floor(value / step + 0.5f) * step; }
 
+/// The least of the sizes, four to each doubling, that is at least `wanted`: a text that grows or
+/// shrinks meets a new one only every fifth of its size.
+float GlyphStep(float wanted) {
+  constexpr float kStepsInDoubling = 4;
+  return std::exp2(std::ceil(std::log2(wanted) * kStepsInDoubling - 0.001f) / kStepsInDoubling);
+}
+
 Vec2 Rounded(Vec2 point) { return {RoundTo(point.x, 1), RoundTo(point.y, 1)}; }
 
 /// The scale to rasterise at, for a picture that is drawn at `wanted`. There are only a few, so
@@ -194,18 +201,20 @@ void Canvas::DrawTiled(const Picture& picture, const Affine& transform, const Re
 }
 
 void Canvas::DrawGlyph(char32_t character, float size, const Affine& transform, Vec2 pen,
-                       Color color, float outline) {
+                       Color color, float outline, GlyphFit fit) {
   const Affine toPixels = screenToPixels * transform * Affine::Translation(pen);
   const float reach = size * 1.25f + outline;
   if (color.a <= 0 || !IsVisible(toPixels * UnitTo({{-reach, -reach}, {reach, reach}}))) return;
 
   const Vec2 scale = AxisLengths(toPixels);
   const float wanted = size * std::max(scale.x, scale.y);
-  const float pixelSize = std::clamp(RoundTo(wanted, 0.5f), 1.f, kLargestGlyph);
+  const bool isStepped = fit == GlyphFit::kStep && allowance.has_value();
+  const float pixelSize =
+      std::clamp(isStepped ? GlyphStep(wanted) : RoundTo(wanted, 0.5f), 1.f, kLargestGlyph);
   const float zoom = pixelSize / size;
   Affine imageToPixels = toPixels * Affine::Scaling({1 / zoom, -1 / zoom});
   float shift = 0;
-  if (IsUpright(toPixels) && toPixels.xAxis.x > 0 && toPixels.yAxis.y < 0 &&
+  if (!isStepped && IsUpright(toPixels) && toPixels.xAxis.x > 0 && toPixels.yAxis.y < 0 &&
       std::abs(size * std::min(scale.x, scale.y) - pixelSize) <= 0.5f && wanted < kLargestGlyph) {
     const float shifts = RoundTo(toPixels.origin.x * kGlyphShifts, 1);
     const float left = std::floor(shifts / kGlyphShifts);

@@ -16,6 +16,16 @@ class Blitter;
 /// The whole of a box, as a `part`: fractions of its size from the bottom left corner.
 inline constexpr Rect kWholePart{{0, 0}, {1, 1}};
 
+/// The pixel size that a glyph is rasterised at.
+enum class GlyphFit {
+  /// The size it is drawn at, so that it is crisp.
+  kExact,
+  /// One of a few sizes, at or above it, scaled down as it is drawn. For a text whose scale changes
+  /// from one frame to the next, which would otherwise need new glyphs in every frame. Only a
+  /// drawing that limits its rasterising takes it: any other is finished work, and exact.
+  kStep,
+};
+
 /// What a frame is drawn on.
 ///
 /// Each call takes a `box` in the caller's own design pixels, y up, and the `transform` from those
@@ -55,7 +65,7 @@ class Canvas {
   /// Draws a character of `Font::Default()` with the pen on the baseline at `pen`. With `outline`
   /// it is that many design pixels fatter all round: draw a text's outlines first, then its fills.
   void DrawGlyph(char32_t character, float size, const Affine& transform, Vec2 pen, Color color,
-                 float outline = 0);
+                 float outline = 0, GlyphFit fit = GlyphFit::kExact);
 
  private:
   void DrawWhole(const Picture& picture, const Affine& transform, const Rect& box,

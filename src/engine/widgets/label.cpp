@@ -98,11 +98,16 @@ void Label::Draw(Canvas& canvas, const DrawState& state) {
   const auto glyphs = std::span(layout.glyphs).first(shown);
   const Color fade = kWhite.WithAlpha(Tint().a * state.alpha);
 
+  const Vec2 scale{state.toScreen.xAxis.Length(), state.toScreen.yAxis.Length()};
+  // A text that has just appeared is often starting a tween, and is crisp from the next frame.
+  const GlyphFit fit = scale == drawnScale ? GlyphFit::kExact : GlyphFit::kStep;
+  drawnScale = scale;
+
   const float outline = outlineWidth * layout.fontSize / format.fontSize;
   for (const Glyph& glyph : glyphs) {
     if (outline <= 0 || !LeavesInk(glyph)) continue;
     canvas.DrawGlyph(glyph.character, layout.fontSize, transform, glyph.pen, outlineColor * fade,
-                     outline);
+                     outline, fit);
   }
   Paint iconPaint;
   iconPaint.tint = fade;
@@ -111,7 +116,7 @@ void Label::Draw(Canvas& canvas, const DrawState& state) {
       canvas.DrawPicture(*glyph.picture, transform, layout.IconBox(glyph), iconPaint);
     } else if (LeavesInk(glyph)) {
       const Color color = glyph.color.value_or(Tint().WithAlpha(1)) * fade;
-      canvas.DrawGlyph(glyph.character, layout.fontSize, transform, glyph.pen, color);
+      canvas.DrawGlyph(glyph.character, layout.fontSize, transform, glyph.pen, color, 0, fit);
     }
   }
 }

@@ -63,6 +63,9 @@ class Label : public Drawable {
   Color outlineColor = kBlack;
   float outlineWidth = 0;
   int visibleGlyphs = kAllGlyphs;
+  /// The lengths of the screen's axes in the last drawing. While they change, the glyphs come from
+  /// a few sizes rather than new ones in every frame.
+  Vec2 drawnScale;
 
   mutable TextLayout layout;
   mutable TextFormat layoutFormat;

@@ -1,6 +1,10 @@
 #include "engine/widgets/label.h"
 
+#include <algorithm>
+
 #include "engine/data/localization.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/canvas.h"
 #include "engine/widgets/typewriter.h"
 #include "support/ui_fixture.h"
 
@@ -84,6 +88,44 @@ TEST_F(LabelTest, TypewriterCountsCharactersAndFinishesOnce) {
   EXPECT_FALSE(typewriter.IsRunning());
   typewriter.Finish();
   EXPECT_EQ(finishes, 1);
+}
+
+/// The label drawn alone, scaled about the middle of the screen.
+Bitmap Drawn(Label& label, float scale, bool isLimited) {
+  Bitmap frame(750, 1334);
+  Canvas canvas(frame);
+  canvas.Clear(kBlack);
+  if (isLimited) canvas.LimitRasterising(1);
+  label.Draw(canvas, {Affine::Translation(kScreenSize / 2) * Affine::Scaling({scale, scale})});
+  return frame;
+}
+
+int InkedPixels(const Bitmap& frame) {
+  int count = 0;
+  for (int y = 0; y < frame.Height(); ++y) {
+    count += static_cast<int>(std::count_if(frame.Row(y), frame.Row(y) + frame.Width(),
+                                            [](Pixel pixel) { return (pixel & 0xFF) > 0x80; }));
+  }
+  return count;
+}
+
+TEST_F(LabelTest, ATextWhoseScaleMovesIsScaledFromANearbySizeAndIsCrispOnceSettled) {
+  const std::string attributes = R"(raw="Bake 1,234 cakes" font-size="40" outline="3")";
+  Label& settled = MakeLabel(attributes);
+  const Bitmap crisp = Drawn(settled, 1.1f, false);
+
+  // A drawing that sets no limit, such as a shot, is crisp even in the middle of a tween.
+  Label& shot = MakeLabel(attributes);
+  Drawn(shot, 0.8f, false);
+  EXPECT_EQ(Drawn(shot, 1.1f, false), crisp);
+
+  Label& growing = MakeLabel(attributes);
+  for (const float scale : {0.5f, 0.7f, 0.9f, 1.05f}) Drawn(growing, scale, true);
+  const Bitmap moving = Drawn(growing, 1.1f, true);
+  EXPECT_NE(moving, crisp);
+  // Scaled from a size a little larger, it covers about as much.
+  EXPECT_NEAR(InkedPixels(moving), InkedPixels(crisp), InkedPixels(crisp) / 10);
+  EXPECT_EQ(Drawn(growing, 1.1f, true), crisp);
 }
 
 }  // namespace
