@@ -16,14 +16,13 @@
 #include "engine/data/text.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/raster_cache.h"
+#include "engine/render/svg_bands.h"
 
 namespace cw {
 namespace {
 
 constexpr std::string_view kExtension = ".svg";
-constexpr std::string_view kRootTag = "<svg";
 constexpr float kLongestRasterSide = 4096;
-constexpr std::string_view kViewBox = R"( viewBox=")";
 /// About the pixels that the rasteriser fills in a few milliseconds.
 constexpr int kBandPixels = 1 << 16;
 
@@ -111,41 +110,13 @@ PicturePtr LoadFile(const std::string& file) {
 /// Rounds up, so that tiles laid side by side leave no gap.
 int RasterLength(float length) { return std::max(1, static_cast<int>(std::ceil(length - 0.01f))); }
 
-/// The document rasterised at `width` by `height`.
-std::string Sized(std::string_view svg, int width, int height) {
-  return fmt::format(R"({} width="{}" height="{}"{})", kRootTag, width, height,
-                     svg.substr(kRootTag.size()));
-}
-
-/// The rows from `first` of the document rasterised at `width` by `height`: its view box is
-/// narrowed to them.
-std::optional<std::string> SizedRows(std::string_view svg, int width, int height, int first,
-                                     int rows) {
-  const std::size_t start = svg.find(kViewBox);
-  if (start == std::string_view::npos || start > svg.find('>')) return std::nullopt;
-  const std::size_t valueStart = start + kViewBox.size();
-  const std::size_t valueEnd = svg.find('"', valueStart);
-  std::string value(svg.substr(valueStart, valueEnd - valueStart));
-  std::ranges::replace(value, ',', ' ');
-  std::istringstream in(value);
-  double x = 0;
-  double y = 0;
-  double boxWidth = 0;
-  double boxHeight = 0;
-  if (!(in >> x >> y >> boxWidth >> boxHeight)) return std::nullopt;
-  const double unitsPerRow = boxHeight / height;
-  const std::string narrowed =
-      fmt::format("{}{}{} {} {} {}{}", svg.substr(0, start), kViewBox, x, y + first * unitsPerRow,
-                  boxWidth, rows * unitsPerRow, svg.substr(valueEnd));
-  return Sized(narrowed, width, rows);
-}
-
 }  // namespace
 
 struct Picture::Source {
   /// A raster being made a band of rows at a time.
   struct Pending {
     Bitmap bitmap;
+    SvgBands bands;
     int rows = 0;
   };
 
@@ -240,18 +211,23 @@ std::shared_ptr<const Bitmap> Picture::Raster(float scale, RasterAllowance* allo
 }
 
 std::shared_ptr<const Bitmap> Picture::Rasterise(int width, int height) const {
-  return Keep(width, height, Bitmap::FromSvg(Sized(source->svg, width, height)));
+  return Keep(width, height, Bitmap::FromSvg(SvgBands::Sized(source->svg, width, height)));
 }
 
 std::shared_ptr<const Bitmap> Picture::RasteriseBand(int width, int height) const {
   auto& pending = source->pending;
+  const int rowsInBand = std::max(1, kBandPixels / width);
+  if (rowsInBand >= height) {
+    pending.reset();
+    return Rasterise(width, height);
+  }
   if (!pending || pending->bitmap.Width() != width || pending->bitmap.Height() != height) {
-    pending.emplace(Source::Pending{Bitmap(width, height)});
+    pending.emplace(Source::Pending{Bitmap(width, height), SvgBands(source->svg, width, height)});
   }
   const int first = pending->rows;
-  const int rows = std::min(height - first, std::max(1, kBandPixels / width));
-  const auto text = SizedRows(source->svg, width, height, first, rows);
-  if (rows == height || !text) {
+  const int rows = std::min(height - first, rowsInBand);
+  const auto text = pending->bands.Band(first, rows);
+  if (!text) {
     pending.reset();
     return Rasterise(width, height);
   }
