@@ -23,7 +23,7 @@ Pixel ToPixel(Color color);
 /// pixels at a time, and on their neighbours, without minding the edges.
 class Bitmap {
  public:
-  static constexpr int kSparePixels = 4;
+  static constexpr int kSparePixels = 8;
 
   /// All transparent.
   Bitmap(int width, int height);

@@ -5,98 +5,106 @@
 #include <cstdint>
 #include <cstring>
 
+// The helpers are always inlined into the loops, which are built for AVX2 as well, so that no
+// vector crosses a call.
+#define CW_INLINE [[gnu::always_inline]] inline
+
 namespace cw {
 namespace {
 
-// The compiler's own vector types, which become SSE2 or NEON as the machine has it.
-using Pixels = Pixel __attribute__((vector_size(16)));
-using Ints = std::int32_t __attribute__((vector_size(16)));
-using Floats = float __attribute__((vector_size(16)));
-using Words = std::uint16_t __attribute__((vector_size(16)));
-using Bytes = std::uint8_t __attribute__((vector_size(16)));
-using Halves = std::uint64_t __attribute__((vector_size(16)));
+// The compiler's own vector types of eight pixels: one AVX2 register, or two of SSE2 or NEON.
+constexpr int kLanes = 8;
+constexpr int kVectorBytes = kLanes * sizeof(Pixel);
+static_assert(kLanes <= Bitmap::kSparePixels);
 
-constexpr int kLanes = 4;
-constexpr Ints kLaneIndex{0, 1, 2, 3};
+using Pixels = Pixel __attribute__((vector_size(kVectorBytes)));
+using Ints = std::int32_t __attribute__((vector_size(kVectorBytes)));
+using Floats = float __attribute__((vector_size(kVectorBytes)));
+using Words = std::uint16_t __attribute__((vector_size(kVectorBytes)));
+using Bytes = std::uint8_t __attribute__((vector_size(kVectorBytes)));
+using Pairs = std::uint64_t __attribute__((vector_size(kVectorBytes)));
+
+constexpr Ints kLaneIndex{0, 1, 2, 3, 4, 5, 6, 7};
 constexpr Pixel kAllSet = 0xFFFFFFFF;
 constexpr Pixel kAlphaBits = 0xFF000000;
 
-/// Four pixels with each channel in a word of its own, which leaves room to multiply.
+/// The pixels with each channel in a word of its own, which leaves room to multiply.
 struct Channels {
   Words redBlue;
   Words alphaGreen;
 };
 
-Pixels Load(const Pixel* from) {
+CW_INLINE Pixels Load(const Pixel* from) {
   Pixels pixels;
   std::memcpy(&pixels, from, sizeof pixels);
   return pixels;
 }
 
-void Store(Pixels pixels, Pixel* to) { std::memcpy(to, &pixels, sizeof pixels); }
+CW_INLINE void Store(Pixels pixels, Pixel* to) { std::memcpy(to, &pixels, sizeof pixels); }
 
-Channels Split(Pixels pixels) {
+CW_INLINE Channels Split(Pixels pixels) {
   const auto words = std::bit_cast<Words>(pixels);
   return {words & 0xFF, words >> 8};
 }
 
-Pixels Join(Channels channels) {
+CW_INLINE Pixels Join(Channels channels) {
   return std::bit_cast<Pixels>(channels.redBlue | channels.alphaGreen << 8);
 }
 
 /// One factor for each pixel, as one for each channel.
-Words Spread(Pixels factors) { return std::bit_cast<Words>(factors | factors << 16); }
+CW_INLINE Words Spread(Pixels factors) { return std::bit_cast<Words>(factors | factors << 16); }
 
 /// `weight` is in 256ths.
-Channels Mix(Channels from, Channels to, Words weight) {
+CW_INLINE Channels Mix(Channels from, Channels to, Words weight) {
   const Words rest = 256 - weight;
   return {(from.redBlue * rest + to.redBlue * weight) >> 8,
           (from.alphaGreen * rest + to.alphaGreen * weight) >> 8};
 }
 
 /// Multiplies bytes that stand for 0 to 1, rounding to the nearest.
-Words Times(Words a, Words b) {
+CW_INLINE Words Times(Words a, Words b) {
   const Words product = a * b + 128;
   return (product + (product >> 8)) >> 8;
 }
 
-Pixels Times(Pixels pixels, Channels factors) {
+CW_INLINE Pixels Times(Pixels pixels, Channels factors) {
   const Channels channels = Split(pixels);
   return Join(
       {Times(channels.redBlue, factors.redBlue), Times(channels.alphaGreen, factors.alphaGreen)});
 }
 
-/// Four evenly spaced positions on one axis, in 256ths of a pixel.
-Ints Positions(float from, float step, int index, float first, float last) {
+/// Evenly spaced positions on one axis, one for each lane, in 256ths of a pixel.
+CW_INLINE Ints Positions(float from, float step, int index, float first, float last) {
   Floats at = from + __builtin_convertvector(kLaneIndex + index, Floats) * step;
   at = at < first ? first : at;
   at = at > last ? last : at;
   return __builtin_convertvector(at * 256, Ints);
 }
 
-Words Fraction(Ints positions) { return Spread(std::bit_cast<Pixels>(positions & 0xFF)); }
+CW_INLINE Words Fraction(Ints positions) { return Spread(std::bit_cast<Pixels>(positions & 0xFF)); }
 
 /// Mixes the pixel at each offset with its right neighbour.
-inline Channels MixNeighbours(const Pixel* base, Ints offsets, Words weight) {
+CW_INLINE Channels MixNeighbours(const Pixel* base, Ints offsets, Words weight) {
   const auto pair = [base](int offset) {
     std::uint64_t both = 0;
     std::memcpy(&both, base + offset, sizeof both);
     return both;
   };
-  const auto front = std::bit_cast<Pixels>(Halves{pair(offsets[0]), pair(offsets[1])});
-  const auto back = std::bit_cast<Pixels>(Halves{pair(offsets[2]), pair(offsets[3])});
-  return Mix(Split(__builtin_shufflevector(front, back, 0, 2, 4, 6)),
-             Split(__builtin_shufflevector(front, back, 1, 3, 5, 7)), weight);
+  const auto front = std::bit_cast<Pixels>(
+      Pairs{pair(offsets[0]), pair(offsets[1]), pair(offsets[2]), pair(offsets[3])});
+  const auto back = std::bit_cast<Pixels>(
+      Pairs{pair(offsets[4]), pair(offsets[5]), pair(offsets[6]), pair(offsets[7])});
+  return Mix(Split(__builtin_shufflevector(front, back, 0, 2, 4, 6, 8, 10, 12, 14)),
+             Split(__builtin_shufflevector(front, back, 1, 3, 5, 7, 9, 11, 13, 15)), weight);
 }
 
-bool IsClear(Pixels pixels) {
-  const auto halves = std::bit_cast<Halves>(pixels);
-  return (halves[0] | halves[1]) == 0;
+CW_INLINE bool IsClear(Pixels pixels) {
+  const auto pairs = std::bit_cast<Pairs>(pixels);
+  return (pairs[0] | pairs[1] | pairs[2] | pairs[3]) == 0;
 }
 
 template <class Combine>
-[[gnu::always_inline]] inline void Blend(const Pixel* source, Pixel tint, int count, Pixel* target,
-                                         Combine combine) {
+CW_INLINE void Blend(const Pixel* source, Pixel tint, int count, Pixel* target, Combine combine) {
   const Channels factors = Split(Pixels{} + tint);
   const auto put = [&](Pixels pixels, Pixel* to) {
     if (IsClear(pixels)) return;

@@ -5,7 +5,7 @@
 
 namespace cw {
 
-// The blitter's inner loops. They take four pixels at a time, so every row given to them must be
+// The blitter's inner loops. They take eight pixels at a time, so every row given to them must be
 // followed by `Bitmap::kSparePixels` that they may touch.
 
 /// Filters `count` pixels out of `source`, at `from`, `from + step` and so on, where whole
