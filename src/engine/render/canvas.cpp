@@ -163,7 +163,7 @@ void Canvas::DrawSliced(const Picture& picture, const Affine& transform, const R
   if (paint.tint.a <= 0 || !IsVisible(unitToPixels)) return;
   const Vec2 scale = AxisLengths(screenToPixels * transform);
   const float rasterScale = RasterScale(scale, DisplayScale());
-  const auto raster = picture.Raster(rasterScale);
+  const auto raster = picture.ExactRaster(rasterScale, allowance ? &*allowance : nullptr);
 
   const Borders& borders = picture.Slice();
   const Vec2 length = AxisLengths(unitToPixels);

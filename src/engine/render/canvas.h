@@ -40,7 +40,8 @@ class Canvas {
   void Clear(Color color);
   /// Lets this drawing spend about so many real seconds rasterising pictures that are new at their
   /// size. Past that they show at another size they have, or not yet, so that a window full of new
-  /// pictures sharpens over a few frames rather than stalling one. Nine-slices are always exact.
+  /// pictures sharpens over a few frames rather than stalling one. Nine-slices are always exact,
+  /// and what they cost counts all the same.
   void LimitRasterising(double seconds) { allowance = RasterAllowance{seconds}; }
   /// Nothing is drawn outside this rectangle of screen points; `kScreenRect` lifts the limit.
   void SetClip(const Rect& screenRect);

@@ -110,6 +110,19 @@ PicturePtr LoadFile(const std::string& file) {
 /// Rounds up, so that tiles laid side by side leave no gap.
 int RasterLength(float length) { return std::max(1, static_cast<int>(std::ceil(length - 0.01f))); }
 
+RasterCache::Key KeyAt(int pictureId, Vec2 size, float scale) {
+  scale = std::min(scale, kLongestRasterSide / std::max(size.x, size.y));
+  return {pictureId, RasterLength(size.x * scale), RasterLength(size.y * scale)};
+}
+
+// The machine's own time, whatever the game's clocks say: this is about what the work costs.
+using Watch = std::chrono::steady_clock;
+
+void Charge(RasterAllowance& allowance, Watch::time_point start) {
+  allowance.seconds -= std::chrono::duration<double>(Watch::now() - start).count();
+  allowance.isSpent = allowance.seconds <= 0;
+}
+
 }  // namespace
 
 struct Picture::Source {
@@ -188,9 +201,7 @@ Picture::~Picture() = default;
 
 std::shared_ptr<const Bitmap> Picture::Raster(float scale, RasterAllowance* allowance) const {
   if (source->pixels) return source->pixels;
-  scale = std::min(scale, kLongestRasterSide / std::max(size.x, size.y));
-  const RasterCache::Key key{source->id, RasterLength(size.x * scale),
-                             RasterLength(size.y * scale)};
+  const RasterCache::Key key = KeyAt(source->id, size, scale);
   RasterCache& cache = RasterCache::Current();
   if (auto cached = cache.Find(key)) return cached;
   if (allowance == nullptr) {
@@ -198,16 +209,24 @@ std::shared_ptr<const Bitmap> Picture::Raster(float scale, RasterAllowance* allo
     return Rasterise(key.width, key.height);
   }
 
-  // The machine's own time, whatever the game's clocks say: this is about what the work costs.
-  using Watch = std::chrono::steady_clock;
   while (!allowance->isSpent) {
     const auto start = Watch::now();
     auto finished = RasteriseBand(key.width, key.height);
-    allowance->seconds -= std::chrono::duration<double>(Watch::now() - start).count();
-    allowance->isSpent = allowance->seconds <= 0;
+    Charge(*allowance, start);
     if (finished) return finished;
   }
   return cache.FindLargest(source->id);
+}
+
+std::shared_ptr<const Bitmap> Picture::ExactRaster(float scale, RasterAllowance* allowance) const {
+  if (source->pixels) return source->pixels;
+  const RasterCache::Key key = KeyAt(source->id, size, scale);
+  if (auto cached = RasterCache::Current().Find(key)) return cached;
+  const auto start = Watch::now();
+  source->pending.reset();
+  auto raster = Rasterise(key.width, key.height);
+  if (allowance != nullptr) Charge(*allowance, start);
+  return raster;
 }
 
 std::shared_ptr<const Bitmap> Picture::Rasterise(int width, int height) const {

@@ -70,6 +70,9 @@ class Picture {
   /// Pixels at `scale` times the natural size, or as they were downloaded. Once the allowance is
   /// spent, a picture not yet rasterised at that size gives the largest size it has, or null.
   std::shared_ptr<const Bitmap> Raster(float scale, RasterAllowance* allowance = nullptr) const;
+  /// Pixels at exactly that scale, however long they take; the time is taken from the allowance,
+  /// so that other new pictures wait for a later drawing.
+  std::shared_ptr<const Bitmap> ExactRaster(float scale, RasterAllowance* allowance) const;
 
   std::shared_ptr<const Bitmap> Rasterise(int width, int height) const;
   /// Adds the next band of rows to the raster of that size, and gives it once it is whole.

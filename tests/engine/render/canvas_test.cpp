@@ -185,6 +185,21 @@ TEST_F(CanvasTest, ALimitedDrawingMakesALargePictureABandAtATimeAsItWouldWhole) 
   EXPECT_EQ(frame, wholeLarge);
 }
 
+TEST_F(CanvasTest, ANewNineSliceIsExactButSpendsTheDrawingsAllowance) {
+  const PicturePtr sliced = Svg(kWhiteSquare, R"(data-slice="12 9 15 11")");
+  const PicturePtr plain = Svg(kRedOverBlue);
+  canvas.LimitRasterising(0);
+  canvas.DrawSliced(*sliced, Affine::Translation(kMiddle), Rect::Around({}, {200, 100}));
+  EXPECT_EQ(At(kMiddle), kWhitePixel);
+  // The nine-slice was the drawing's first new picture; the next waits for another drawing.
+  const Affine elsewhere = Affine::Translation({100, 100});
+  canvas.DrawPicture(*plain, elsewhere, Rect::Around({}, {40, 40}));
+  EXPECT_EQ(At({100, 110}), kBlackPixel);
+  canvas.LimitRasterising(0);
+  canvas.DrawPicture(*plain, elsewhere, Rect::Around({}, {40, 40}));
+  EXPECT_EQ(At({100, 110}), kRedPixel);
+}
+
 TEST_F(CanvasTest, PaintsColourThePicture) {
   const PicturePtr red = Svg(R"(<rect width="40" height="40" fill="#f00"/>)");
   const auto painted = [&](const Paint& paint) {
