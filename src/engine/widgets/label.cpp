@@ -1,6 +1,7 @@
 #include "engine/widgets/label.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "engine/data/localization.h"
@@ -16,6 +17,13 @@ CW_ELEMENT(label, "Label");
 namespace {
 
 bool LeavesInk(const Glyph& glyph) { return glyph.character > U' '; }
+
+/// Whether the scale has moved, more than the rounding of a turned transform would move it.
+bool HasMoved(Vec2 scale, Vec2 before) {
+  constexpr float kNoise = 1e-4f;
+  return std::abs(scale.x - before.x) > kNoise * before.x ||
+         std::abs(scale.y - before.y) > kNoise * before.y;
+}
 
 }  // namespace
 
@@ -100,7 +108,7 @@ void Label::Draw(Canvas& canvas, const DrawState& state) {
 
   const Vec2 scale{state.toScreen.xAxis.Length(), state.toScreen.yAxis.Length()};
   // A text that has just appeared is often starting a tween, and is crisp from the next frame.
-  const GlyphFit fit = scale == drawnScale ? GlyphFit::kExact : GlyphFit::kStep;
+  const GlyphFit fit = HasMoved(scale, drawnScale) ? GlyphFit::kStep : GlyphFit::kExact;
   drawnScale = scale;
 
   const float outline = outlineWidth * layout.fontSize / format.fontSize;
