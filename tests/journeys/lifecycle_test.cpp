@@ -18,7 +18,6 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/progress_bar.h"
-#include "state/tuning.h"
 #include "support/loopback_server.h"
 #include "support/reward_journey.h"
 #include "tables/events/event_period_info.h"

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/data_index.h"
 #include "core/game_type.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/sprite.h"

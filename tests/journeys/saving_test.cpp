@@ -4,7 +4,6 @@
 #include "state/tuning.h"
 #include "support/floor_fixture.h"
 #include "support/reward_journey.h"
-#include "tables/events/event_period_info.h"
 #include "ui/popup/back_button_listener.h"
 
 namespace cw {
