@@ -8,6 +8,7 @@
 #include "engine/data/format.h"
 #include "engine/data/localization.h"
 #include "engine/scene/frame_time.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/progress_bar.h"
 #include "events/entry/popup_enter_event.h"
 #include "floor/factory_mgr.h"
@@ -161,6 +162,45 @@ TEST_F(Hud, TheBarFollowsEveryCurrency) {
   Me::Home().AddGold(BigInt::Pow(10, 12));
   game->Wait(0.1);
   EXPECT_EQ(game->TextOf("Counters/Gold"), Util::ConvertNumberToShort(Me::Home().GetGold()));
+}
+
+TEST_F(Hud, LateCountsKeepTheirFullSizeAndTheCountersStandApart) {
+  // The most of the digits that late play brings, and gold in a long short form ("888W").
+  StartOnStage(4, {}, {"region_chinese=false"});
+  UserData& record = Me::Home();
+  record.AddItemCount(DataIndex::FreeCashIdx, 9'999'999 - record.GetCash());
+  record.AddItemCount(DataIndex::UpgradeCardItem, 9'999'999 - record.GetUpgradeItem());
+  record.AddItemCount(DataIndex::AdCoinIdx, 99'999 - record.GetAdCoin());
+  record.AddGold(BigInt(888) * BigInt::Pow(10, 69) - record.GetGold());
+  Object& counters = *game->Find("Counters");
+  for (const char* language : {"en", "zh", "tw"}) {
+    SCOPED_TRACE(language);
+    Localization::Current().SetLanguage(language);
+    game->Wait(0.1);
+    ASSERT_EQ(game->TextOf("Counters/Gold"), "888W");
+    for (const Label* label : counters.GetAllInChildren<Label>()) {
+      EXPECT_EQ(label->Layout().fontSize, label->FontSize()) << label->PlainText();
+    }
+    // What each counter draws, its icon and badge with it, keeps off every other's.
+    const Json screen = Run("ui");
+    std::vector<std::pair<std::string, Rect>> drawn;
+    for (const Json& part : screen.Items()) {
+      const std::string path = part["path"].AsString();
+      const auto start = path.find("/Counters/");
+      if (start == std::string::npos || part["tappable"].AsBool()) continue;
+      const std::string rest = path.substr(start + std::string_view("/Counters/").size());
+      const auto at = [&](int index) { return part["rect"].Items().at(index).AsFloat(); };
+      drawn.emplace_back(rest.substr(0, rest.find('/')),
+                         Rect{{at(0), at(1)}, {at(0) + at(2), at(1) + at(3)}});
+    }
+    for (const auto& [owner, rect] : drawn) {
+      for (const auto& [other, otherRect] : drawn) {
+        EXPECT_TRUE(owner == other || rect.Intersection(otherRect).IsEmpty())
+            << owner << " " << other;
+      }
+    }
+    EXPECT_TRUE(HudButtonsStandApart(screen));
+  }
 }
 
 TEST_F(Hud, EveryButtonOfTheRowsStandsClearOfTheOthers) {
