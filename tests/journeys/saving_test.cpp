@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/data/json.h"
 #include "engine/data/text.h"
 #include "engine/host/host.h"
