@@ -25,6 +25,8 @@ ROOT = os.path.realpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 SAVES = os.path.join(ROOT, "tests", "stress", "saves")
 SAVE_NAMES = ("early", "late", "event")
 
+# What a part that cannot run on this machine ends with; the tests count it as skipped.
+SKIPPED = 77
 SECONDS_IN_DAY = 24 * 3600
 SECONDS_IN_YEAR = 365 * SECONDS_IN_DAY
 
@@ -330,6 +332,7 @@ def full_disk_inner(args):
     compare("after the failed save")
 
     game = g.Game(args.drive, data, os.path.join(logs, "full-2.log"), seed=4)
+    loaded = None
     try:
         game.send("until Press 120")
         loaded = game.ask("record 0")
@@ -341,6 +344,8 @@ def full_disk_inner(args):
         say(f"  full disk, starting again: {str(failure).splitlines()[0]}")
     status = game.finish()
     say(f"  full disk, starting again: status {status}")
+    if loaded is None:
+        problems.append("a start on the full disk did not reach the floor")
     compare("after a start on the full disk")
 
     os.remove(filler)
@@ -374,7 +379,7 @@ def full_disk(args):
     if probe.returncode != 0:
         say("full disk: SKIPPED, this machine will not mount a small file system for a test "
             "(the preference tests cover a full disk by a file size limit)")
-        return 0
+        return SKIPPED
     say("full disk: a 2 MB file system of its own, filled while the game plays")
     try:
         return subprocess.run(["unshare", "-rm", "sh", "-c", script, "sh", mount] + inner).returncode
@@ -399,8 +404,9 @@ def next_event_end(moment):
 
 
 def next_midnight(moment):
-    day = moment.astimezone(datetime.timezone.utc).date() + datetime.timedelta(days=1)
-    return datetime.datetime(day.year, day.month, day.day, tzinfo=datetime.timezone.utc)
+    """The next midnight of the local day, which is when the game's day turns."""
+    day = moment.astimezone().date() + datetime.timedelta(days=1)
+    return datetime.datetime(day.year, day.month, day.day).astimezone()
 
 
 # Each moves the clock while a window is open: (name, seconds to jump, seconds to run after).
@@ -414,14 +420,14 @@ def clock_moves(now):
 
 
 def _is_window(path):
-    return "/Popup" in path or path.startswith("Popup")
+    return any(part.startswith(("Popup", "Page")) for part in path.split("/"))
 
 
 def _windows(ui):
     names = set()
     for item in ui:
         for part in item["path"].split("/"):
-            if part.startswith("Popup"):
+            if part.startswith(("Popup", "Page")):
                 names.add(part)
     return names
 
