@@ -172,8 +172,8 @@ std::optional<FloorPlayer::Purchase> FloorPlayer::LevelOf(int layer) {
 }
 
 BigInt FloorPlayer::GainOf(int layer) {
-  // What the button's sign promises: the line's added gold for each cake, or for the press the
-  // cakes that a quicker press brings in, at what a cake fetches now.
+  // A line's level adds gold to each cake; the press's brings more cakes a minute, each worth what
+  // the lines add to a cake now.
   const StageData& stage = Stage();
   if (layer != kPressLayer) {
     FactoryData next = *stage.GetFactory(layer);

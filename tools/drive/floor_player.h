@@ -35,7 +35,7 @@ class FloorPlayer {
   struct Purchase {
     BigInt price;
     std::function<bool()> buy;
-    /// What it adds to the takings, in millionths of a cake's gold a press cycle.
+    /// What it adds to the takings of one press cycle, in millionths of a gold coin.
     BigInt gain;
   };
 
