@@ -20,6 +20,7 @@
 namespace cw {
 
 void BootGame() {
+  UserData::ApplyStoredLanguage();
   Metadata::SpriteFolderWanted().Connect(
       [](std::string_view folder) { TycoonResources::GetInstance().LoadSpriteData(folder); });
   Metadata::LoadingScreenDone().Connect([] {

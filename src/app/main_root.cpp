@@ -22,7 +22,6 @@
 #include "shop/packages/package_item_manager.h"
 #include "shop/store/in_app_purchase_manager.h"
 #include "state/me.h"
-#include "state/stage/stage_data.h"
 #include "state/storage/save_control.h"
 #include "state/tuning.h"
 #include "state/user_data.h"

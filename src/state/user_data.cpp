@@ -27,6 +27,12 @@ bool IsPartOfKnownLanguage(const std::string& code) {
 
 }  // namespace
 
+std::string UserData::LanguageOrDevices(std::string code) {
+  if (code.empty()) code = QojNative::getLocaleCode();
+  if (!IsPartOfKnownLanguage(code)) code = Localization::kFallbackLanguage;
+  return code;
+}
+
 UserData::UserData(int gameType) : SavedRecord(gameType) {}
 
 int UserData::CurrentStageIdx() const { return CurrentStageData ? CurrentStageData->Idx : -1; }
@@ -106,10 +112,7 @@ void UserData::SetCurrentLanguage(std::string value, bool save) {
 }
 
 void UserData::InitLangauge() {
-  std::string code = GetCurrentLanguage();
-  if (code.empty()) code = QojNative::getLocaleCode();
-  if (!IsPartOfKnownLanguage(code)) code = Localization::kFallbackLanguage;
-  SetCurrentLanguage(std::move(code), false);
+  SetCurrentLanguage(LanguageOrDevices(GetCurrentLanguage()), false);
   Localization::Current().SetLanguage(GetCurrentLanguage());
 }
 

@@ -175,6 +175,9 @@ class UserData : public SavedRecord, public Tracked {
   const std::string& GetCurrentLanguage() const;
   void SetCurrentLanguage(std::string value, bool save);
   void InitLangauge();
+  /// Speaks the language that the stored main record chose, or else the device's, before any
+  /// record is loaded: the tables that loading needs take a while, under a screen that has words.
+  static void ApplyStoredLanguage();
 
   /// Paid and free gems together. Like `OnChangeAdCoin`, raised on the record that was called.
   Signal<int> OnChangeCash;
@@ -186,6 +189,8 @@ class UserData : public SavedRecord, public Tracked {
   int OriginMultiplierActivationtime = 0;
 
  private:
+  /// `code` if some known language has it, the device's language when it is empty, else English.
+  static std::string LanguageOrDevices(std::string code);
   void Copy(SavedRecord data);
   void StartFirstStage();
   void Store();

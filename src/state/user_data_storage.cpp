@@ -9,6 +9,8 @@
 #include "core/game_type.h"
 #include "engine/base/log.h"
 #include "engine/data/date_time.h"
+#include "engine/data/json.h"
+#include "engine/data/localization.h"
 #include "engine/data/text.h"
 #include "engine/host/host.h"
 #include "state/game_time.h"
@@ -24,6 +26,8 @@
 
 namespace cw {
 namespace {
+
+constexpr std::string_view kLanguageMember = "CurrentLanguage";
 
 void ReportDamage(int gameType, const std::string& text, const std::vector<std::string>& faults,
                   std::string_view outcome) {
@@ -44,6 +48,14 @@ std::string UserData::GetStrUserDataPath(int type) const {
 }
 
 std::string UserData::ToText() const { return WriteRecordText(*this); }
+
+void UserData::ApplyStoredLanguage() {
+  const std::string text = Host::Current().preferences.GetString(RecordKey(kMainGameType));
+  const std::optional<Json> stored = Json::Parse(text);
+  const Json* chosen = stored ? stored->Find(kLanguageMember) : nullptr;
+  const std::string code = chosen != nullptr && chosen->IsString() ? chosen->AsString() : "";
+  Localization::Current().SetLanguage(LanguageOrDevices(code));
+}
 
 void UserData::InitUserData() {
   storedText.clear();

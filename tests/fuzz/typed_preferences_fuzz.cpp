@@ -58,7 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   XPlayerPrefsSaveModel model;
   model.LoadFromData(folder, kFile);
-  const std::string loaded = Everything(model);
   model.SetInt("APPSTART_TIMES", model.GetInt("APPSTART_TIMES", 0) + 1);
   model.Save(folder, kFile);
 
@@ -66,6 +65,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   reread.LoadFromData(folder, kFile);
   FUZZ_CHECK(!reread.IsLoaded());
   FUZZ_CHECK(Everything(reread) == Everything(model));
-  (void)loaded;
   return 0;
 }

@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "drive/floor_player.h"
 #include "state/me.h"
+#include "state/stage/factory_data.h"
 #include "state/stage/quest_data.h"
 #include "state/stage/stage_data.h"
 #include "state/tutorial_flag.h"
@@ -129,6 +131,28 @@ TEST_F(AutoPlayerJourney, ACardIsLevelledWhenAQuestAsksForNutsToBeSpent) {
   ASSERT_EQ(answers.size(), 1U);
   EXPECT_LT(answers[0]["played_s"].AsInt64(), 600);
   EXPECT_GT(Run("record")["cards"]["50201"]["Level"].AsInt(), level);
+}
+
+// Gold that no quest claims goes to the level that adds most to a cake for its price. The first
+// line's levels stay far cheaper than the last line's, but add ten thousand times less.
+TEST_F(AutoPlayerJourney, SpareGoldGoesToTheLevelsThatEarnMostForTheirPrice) {
+  Start();
+  Run("skip 8");
+  StageData& stage = *Me::Home().CurrentStageData;
+  for (const auto& quest : stage.quests) quest->isCleared = true;
+  stage.QuestClearCount = stage.MaxQuestClearCount() - 1;
+  Run("give 10100 100000000000000000");
+  FloorPlayer floor(*game);
+  for (int idle = 0, step = 0; idle < 20 && step < 5000; ++step) {
+    idle = floor.Act() ? 0 : idle + 1;
+    game->Wait(0.2);
+  }
+  const int last = static_cast<int>(stage.FactoryDatas.size());
+  ASSERT_TRUE(stage.GetFactory(last)->IsOpened);
+  // Levelled cheapest first, the same gold takes the first line to its top level and leaves the
+  // last one about ten levels lower.
+  EXPECT_GT(stage.GetFactory(last)->Level, 65);
+  EXPECT_LT(stage.GetFactory(1)->Level, 200);
 }
 
 TEST_F(AutoPlayerJourney, TheQuitQuestionIsClosedNotConfirmed) {

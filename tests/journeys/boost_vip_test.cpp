@@ -15,7 +15,6 @@
 #include "tables/events/event_period_info.h"
 #include "tables/metadata.h"
 #include "tables/shop/ad_double_info.h"
-#include "ui/popup/back_button_listener.h"
 
 namespace cw {
 namespace {
@@ -39,10 +38,6 @@ class BoostJourney : public Journey {
     DismissOffers();
   }
 
-  void DismissOffers() {
-    while (back_button_listener::Top() != nullptr) Run("back\n wait 1");
-  }
-
   /// Gold earned in that many seconds of play.
   BigInt EarnedIn(double seconds) {
     const BigInt before = Home().GetGold();
@@ -52,12 +47,7 @@ class BoostJourney : public Journey {
 
   /// Taps through a reward and the showing of any new card, back to the boost.
   void TakeReward() {
-    Run("until PopupReward\n wait 1");
-    for (int step = 0; step < 60 && !game->CanTap("PopupAdsTime/btnClose"); ++step) {
-      game->CanTap("BtnExit") ? game->Tap("BtnExit") : game->Tap(Vec2{375, 1300});
-      game->Wait(1);
-    }
-    ASSERT_TRUE(game->CanTap("PopupAdsTime/btnClose"));
+    ASSERT_TRUE(TapThroughReward([this] { return game->CanTap("PopupAdsTime/btnClose"); }));
   }
 
   void WatchBoostVideos(int views) {

@@ -18,7 +18,6 @@
 #include "support/record_fixture.h"
 #include "tables/events/event_period_info.h"
 #include "tables/events/event_point_maker_info.h"
-#include "ui/popup/back_button_listener.h"
 
 namespace cw {
 namespace {
@@ -51,10 +50,6 @@ class CardsJourney : public Journey {
     TycoonFacade::ChangeGame(Metadata::EventPeriod().GetIsEventIdx(/*onlyEvent=*/true));
     Run("wait 6");
     DismissOffers();
-  }
-
-  void DismissOffers() {
-    while (back_button_listener::Top() != nullptr) Run("back\n wait 1");
   }
 
   /// The press's part-time offer in an event, with a fresh batch of that size.

@@ -10,7 +10,6 @@
 #include "floor/seats/factory_manager.h"
 #include "floor/seats/factory_manager_spine.h"
 #include "state/game_time.h"
-#include "state/tuning.h"
 #include "support/floor_fixture.h"
 #include "tables/events/event_period_info.h"
 #include "tables/factory/machine_slot_info.h"

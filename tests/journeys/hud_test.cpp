@@ -8,6 +8,7 @@
 #include "engine/data/format.h"
 #include "engine/data/localization.h"
 #include "engine/scene/frame_time.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/progress_bar.h"
 #include "events/entry/popup_enter_event.h"
 #include "floor/factory_mgr.h"
@@ -28,6 +29,38 @@ namespace {
 
 constexpr int kStarterPack = 200001;
 
+Rect RectOf(const Json& part) {
+  const auto at = [&](int index) { return part["rect"].Items().at(index).AsFloat(); };
+  return Rect{{at(0), at(1)}, {at(0) + at(2), at(1) + at(3)}};
+}
+
+/// Whether nothing drawn of the object at the tail `a` of a path lies over anything of `b`.
+testing::AssertionResult DrawnApart(const Json& screen, std::string_view a, std::string_view b) {
+  const auto parts = [&](std::string_view tail) {
+    std::vector<std::pair<std::string, Rect>> found;
+    for (const Json& part : screen.Items()) {
+      const std::string path = part["path"].AsString();
+      if (path.ends_with(tail) || path.find(std::string(tail) + "/") != std::string::npos) {
+        found.emplace_back(path, RectOf(part));
+      }
+    }
+    return found;
+  };
+  const auto first = parts(a);
+  const auto second = parts(b);
+  if (first.empty() || second.empty()) {
+    return testing::AssertionFailure() << a << " or " << b << " is not on screen";
+  }
+  for (const auto& [path, rect] : first) {
+    for (const auto& [otherPath, otherRect] : second) {
+      if (!rect.Intersection(otherRect).IsEmpty()) {
+        return testing::AssertionFailure() << path << " lies over " << otherPath;
+      }
+    }
+  }
+  return testing::AssertionSuccess();
+}
+
 /// The buttons of the HUD's rows (the floor's bulk-buy switch stands in the row of boosts), as `ui`
 /// reports them: no two may share a pixel, and what a button shows beyond its own edges (a hint
 /// bubble, an arrow, a badge) may lie neither over another button nor over another's overhang.
@@ -35,10 +68,6 @@ testing::AssertionResult HudButtonsStandApart(const Json& screen) {
   struct Part {
     std::string path;
     Rect rect;
-  };
-  const auto rectOf = [](const Json& part) {
-    const auto at = [&](int index) { return part["rect"].Items().at(index).AsFloat(); };
-    return Rect{{at(0), at(1)}, {at(0) + at(2), at(1) + at(3)}};
   };
   const auto within = [](const std::string& path, const std::string& ancestor) {
     return path.starts_with(ancestor + "/");
@@ -51,13 +80,13 @@ testing::AssertionResult HudButtonsStandApart(const Json& screen) {
   for (const Json& part : screen.Items()) {
     const std::string path = part["path"].AsString();
     // The bars that span the screen only keep the floor from the taps that land between buttons.
-    if (isHud(path) && part["tappable"].AsBool() && rectOf(part).Width() < kScreenSize.x) {
-      buttons.push_back({path, rectOf(part)});
+    if (isHud(path) && part["tappable"].AsBool() && RectOf(part).Width() < kScreenSize.x) {
+      buttons.push_back({path, RectOf(part)});
     }
   }
   std::vector<Part> overhangs;
   for (const Json& part : screen.Items()) {
-    const Part drawn{part["path"].AsString(), rectOf(part)};
+    const Part drawn{part["path"].AsString(), RectOf(part)};
     for (const Part& button : buttons) {
       if (within(drawn.path, button.path) && button.rect.Intersection(drawn.rect) != drawn.rect) {
         overhangs.push_back({drawn.path, drawn.rect});
@@ -163,6 +192,43 @@ TEST_F(Hud, TheBarFollowsEveryCurrency) {
   EXPECT_EQ(game->TextOf("Counters/Gold"), Util::ConvertNumberToShort(Me::Home().GetGold()));
 }
 
+TEST_F(Hud, LateCountsKeepTheirFullSizeAndTheCountersStandApart) {
+  // The most of the digits that late play brings, and gold in a long short form ("888W").
+  StartOnStage(4, {}, {"region_chinese=false"});
+  UserData& record = Me::Home();
+  record.AddItemCount(DataIndex::FreeCashIdx, 9'999'999 - record.GetCash());
+  record.AddItemCount(DataIndex::UpgradeCardItem, 9'999'999 - record.GetUpgradeItem());
+  record.AddItemCount(DataIndex::AdCoinIdx, 99'999 - record.GetAdCoin());
+  record.AddGold(BigInt(888) * BigInt::Pow(10, 69) - record.GetGold());
+  Object& counters = *game->Find("Counters");
+  for (const char* language : {"en", "zh", "tw"}) {
+    SCOPED_TRACE(language);
+    Localization::Current().SetLanguage(language);
+    game->Wait(0.1);
+    ASSERT_EQ(game->TextOf("Counters/Gold"), "888W");
+    for (const Label* label : counters.GetAllInChildren<Label>()) {
+      EXPECT_EQ(label->Layout().fontSize, label->FontSize()) << label->PlainText();
+    }
+    // What each counter draws, its icon and badge with it, keeps off every other's.
+    const Json screen = Run("ui");
+    std::vector<std::pair<std::string, Rect>> drawn;
+    for (const Json& part : screen.Items()) {
+      const std::string path = part["path"].AsString();
+      const auto start = path.find("/Counters/");
+      if (start == std::string::npos || part["tappable"].AsBool()) continue;
+      const std::string rest = path.substr(start + std::string_view("/Counters/").size());
+      drawn.emplace_back(rest.substr(0, rest.find('/')), RectOf(part));
+    }
+    for (const auto& [owner, rect] : drawn) {
+      for (const auto& [other, otherRect] : drawn) {
+        EXPECT_TRUE(owner == other || rect.Intersection(otherRect).IsEmpty())
+            << owner << " " << other;
+      }
+    }
+    EXPECT_TRUE(HudButtonsStandApart(screen));
+  }
+}
+
 TEST_F(Hud, EveryButtonOfTheRowsStandsClearOfTheOthers) {
   // Each game with its fullest rows: spare copies to trade, the bingo's first hint, the prizes'
   // hint of an event's first spin, its part-timers, and the offer and VIP indicators.
@@ -187,6 +253,15 @@ TEST_F(Hud, EveryButtonOfTheRowsStandsClearOfTheOthers) {
     EXPECT_TRUE(game->IsOnScreen(shown)) << shown;
   }
   EXPECT_TRUE(HudButtonsStandApart(Run("ui"))) << "the main game";
+  // The floor's bonus board passes behind the rows as the floor is panned up the screen.
+  int boardSeen = 0;
+  for (int step = 0; step < 8; ++step) {
+    const Json screen = Run("drag 375 700 375 500\nwait 0.5\nui");
+    if (screen.Dump().find("RelatedIngameUI/btnBonuses") == std::string::npos) continue;
+    ++boardSeen;
+    EXPECT_TRUE(DrawnApart(screen, "ExchangeButton/hint", "RelatedIngameUI/btnBonuses")) << step;
+  }
+  EXPECT_GE(boardSeen, 3);
 
   const int eventIdx = Metadata::EventPeriod().GetIsEventIdx(/*onlyEvent=*/true);
   UserData& event = Me::GetHomeType(eventIdx);

@@ -18,7 +18,6 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/progress_bar.h"
-#include "state/tuning.h"
 #include "support/loopback_server.h"
 #include "support/reward_journey.h"
 #include "tables/events/event_period_info.h"
@@ -59,6 +58,23 @@ class Lifecycle : public RewardJourney {
 
   static std::string ShownGold() { return Util::ConvertNumberToShort(Me::Home().GetGold()); }
 
+  static std::vector<std::string> LoadingScreenTexts() {
+    std::vector<std::string> shown;
+    for (const Label* label : Hub().loadingScreen()->Owner().GetAllInChildren<Label>()) {
+      shown.push_back(label->Text());
+    }
+    return shown;
+  }
+
+  static std::vector<std::string> Tips(std::string_view language) {
+    std::vector<std::string> tips;
+    for (int n = 1; n <= 8; ++n) {
+      tips.push_back(
+          Localization::Current().TextsOf(language).at(Format("load_message_{0:00}", n)));
+    }
+    return tips;
+  }
+
   TempFolder folder;
   TempFolder copy;
 };
@@ -68,12 +84,7 @@ TEST_F(Lifecycle, TheLaunchCoversTheLoadWithATipAndFadesToTheFactory) {
   game->Step();
   const LoadingScreen& screen = *Hub().loadingScreen();
   const auto& bar = *screen.Owner().GetInChildren<ProgressBar>();
-  std::vector<std::string> shown;
-  for (const Label* label : screen.Owner().GetAllInChildren<Label>())
-    shown.push_back(label->Text());
-  std::vector<std::string> tips;
-  for (int n = 1; n <= 8; ++n) tips.push_back(Localize(Format("load_message_{0:00}", n)));
-  EXPECT_THAT(shown, testing::Contains(testing::AnyOfArray(tips)));
+  EXPECT_THAT(LoadingScreenTexts(), testing::Contains(testing::AnyOfArray(Tips("en"))));
 
   // The bar fills once for the tables and once more for the scene.
   int fills = 0;
@@ -101,6 +112,37 @@ TEST_F(Lifecycle, TheLaunchCoversTheLoadWithATipAndFadesToTheFactory) {
   EXPECT_EQ(game->TextOf("Counters/Gold"), ShownGold());
   EXPECT_EQ(ShownGold().back(), 'B');
   EXPECT_EQ(Host::Current().http.SentCount(), 0) << "no service has an address";
+}
+
+TEST_F(Lifecycle, TheLaunchSpeaksTheChosenLanguageNotTheDevicesFromItsFirstFrame) {
+  struct Case {
+    const char* device;
+    const char* deviceLanguage;
+    const char* chosen;
+  };
+  for (const auto& [device, deviceLanguage, chosen] :
+       {Case{"en_US", "en", "tw"}, Case{"zh_CN", "zh", "en"}}) {
+    SCOPED_TRACE(chosen);
+    TempFolder data;
+    options.dataFolder = data.Path();
+    options.locale = device;
+    StartOnStage(4);
+    EXPECT_EQ(Localization::Current().Language(), deviceLanguage);
+    Run(Format("tap BtnOption\nwait 0.5\ntap btnLang\ntap langBtnGrid/{0}\ntap btnApply\nback",
+               chosen));
+
+    game->Restart();
+    game->Step();
+    ASSERT_TRUE(Hub().IsLoadingScreenUp());
+    const std::vector<std::string> shown = LoadingScreenTexts();
+    const Localization::Texts& texts = Localization::Current().TextsOf(chosen);
+    EXPECT_THAT(shown, testing::Contains(texts.at("loading_main")));
+    EXPECT_THAT(shown, testing::Contains(testing::AnyOfArray(Tips(chosen))));
+    EXPECT_THAT(shown, testing::Not(testing::Contains(testing::AnyOfArray(Tips(deviceLanguage)))));
+    WaitForFloor();
+    EXPECT_EQ(Localization::Current().Language(), chosen);
+    game.reset();
+  }
 }
 
 TEST_F(Lifecycle, TheVersionServiceHearsTheVersionAndARefusalStopsNothing) {

@@ -15,7 +15,6 @@
 #include "support/record_fixture.h"
 #include "tables/events/event_period_info.h"
 #include "tables/shop/package_info.h"
-#include "ui/popup/back_button_listener.h"
 
 namespace cw {
 namespace {
@@ -49,10 +48,6 @@ class PackagesJourney : public Journey, public Tracked {
         });
   }
 
-  void DismissOffers() {
-    while (back_button_listener::Top() != nullptr) Run("back\n wait 1");
-  }
-
   /// Opens the shop's package tab, on the page of that name.
   void OpenPackageTab(std::string_view page) {
     Run("tap BtnShop\n wait 1\n tap Tab1\n wait 1");
@@ -63,11 +58,7 @@ class PackagesJourney : public Journey, public Tracked {
 
   /// Taps through the chest's rewards, back to the main screen.
   void TakeReward() {
-    Run("until PopupReward\n wait 1");
-    for (int step = 0; step < 60 && game->IsOnScreen("PopupReward"); ++step) {
-      game->CanTap("BtnExit") ? game->Tap("BtnExit") : game->Tap(Vec2{375, 1300});
-      game->Wait(1);
-    }
+    TapThroughReward([this] { return !game->IsOnScreen("PopupReward"); });
   }
 
   /// Plays the fifth stage to its clear, the first above the stage where offers begin.

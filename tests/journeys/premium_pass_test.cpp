@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/data_index.h"
 #include "core/game_type.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/sprite.h"
@@ -14,7 +13,6 @@
 #include "support/record_fixture.h"
 #include "tables/events/event_period_info.h"
 #include "ui/effects/tween_object_currency.h"
-#include "ui/popup/back_button_listener.h"
 
 namespace cw {
 namespace {
@@ -122,7 +120,7 @@ TEST_F(PremiumPassJourney, InsideTheEventItsBonusesFlyToTheirButtons) {
   Run("back\n wait 1");
   TycoonFacade::ChangeGame(eventType);
   game->Wait(6);
-  while (back_button_listener::Top() != nullptr) Run("back\n wait 1");
+  DismissOffers();
   ASSERT_EQ(CurrentGameType(), eventType);
   Event().EmployCnt = 2;
 

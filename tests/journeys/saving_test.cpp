@@ -1,11 +1,11 @@
+#include <gmock/gmock.h>
+
 #include "engine/data/json.h"
 #include "engine/data/text.h"
 #include "engine/host/host.h"
 #include "state/tuning.h"
 #include "support/floor_fixture.h"
 #include "support/reward_journey.h"
-#include "tables/events/event_period_info.h"
-#include "ui/popup/back_button_listener.h"
 
 namespace cw {
 namespace {
@@ -76,7 +76,7 @@ TEST_F(EventVisit, KeepsItsOwnFactoryAndLeavesTheMainGameIntact) {
   Run("tap EventEnterButton\n until PopupEnterEvent\n wait 1\n tap PopupEnterEvent/button");
   WaitForFloor();
   ASSERT_TRUE(IsEventGame());
-  while (back_button_listener::Top() != nullptr) Run("back\n wait 1");
+  DismissOffers();
   EXPECT_EQ(Stage().Idx, DataIndex::FirstStageIdx) << "an event starts on its own first stage";
   EXPECT_EQ(Gems(), 100);
   Me::Home().AddItemCount(DataIndex::FreeCashIdx, -30);

@@ -20,7 +20,6 @@
 #include "tables/events/event_period_info.h"
 #include "tables/rewards/item_info.h"
 #include "tables/shop/package_info.h"
-#include "ui/popup/back_button_listener.h"
 #include "ui/popup/popup_base_ui.h"
 
 namespace cw {
@@ -56,10 +55,6 @@ class ShopJourney : public Journey, public Tracked {
         this, [this](const std::string& name, const auto&) { events.push_back(name); });
   }
 
-  void DismissOffers() {
-    while (back_button_listener::Top() != nullptr) Run("back\n wait 1");
-  }
-
   void OpenTab(std::string_view tab) {
     Run("tap BtnShop\n wait 1");
     game->Tap(tab);
@@ -72,12 +67,7 @@ class ShopJourney : public Journey, public Tracked {
 
   /// Taps through the chest and the showing of any new card, back to the shop.
   void TakeReward() {
-    Run("until PopupReward\n wait 1");
-    for (int step = 0; step < 60 && !game->CanTap("PopupShop/btnClose"); ++step) {
-      game->CanTap("BtnExit") ? game->Tap("BtnExit") : game->Tap(Vec2{375, 1300});
-      game->Wait(1);
-    }
-    ASSERT_TRUE(game->CanTap("PopupShop/btnClose"));
+    ASSERT_TRUE(TapThroughReward([this] { return game->CanTap("PopupShop/btnClose"); }));
   }
 
   /// Opens the shortage shop of the card that the first offer shows.

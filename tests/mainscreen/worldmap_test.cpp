@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "engine/widgets/sprite.h"
 #include "mainscreen/worldmap/item_worldmap_stage.h"
 #include "mainscreen/worldmap/page_worldmap.h"
 #include "progression/cards/showcases/popup_new_factory.h"

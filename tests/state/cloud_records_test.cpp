@@ -4,8 +4,6 @@
 #include "state/storage/record_keys.h"
 #include "state/storage/save_control.h"
 #include "support/full_disk.h"
-#include "tables/events/event_period_info.h"
-#include "tables/metadata.h"
 
 namespace cw {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "drive/driver.h"
 #include "engine/data/text.h"
 #include "support/test_host.h"
+#include "ui/popup/back_button_listener.h"
 
 namespace cw {
 
@@ -40,6 +42,21 @@ class Journey : public testing::Test {
       if (Json answer = game->Run(line); !answer.IsNull()) last = std::move(answer);
     }
     return last;
+  }
+
+  /// Goes back out of every window.
+  void DismissOffers() {
+    while (back_button_listener::Top() != nullptr) Run("back\n wait 1");
+  }
+
+  /// Taps through a reward and the showing of any new card until `done`, for a minute at most.
+  bool TapThroughReward(const std::function<bool()>& done) {
+    Run("until PopupReward\n wait 1");
+    for (int step = 0; step < 60 && !done(); ++step) {
+      game->CanTap("BtnExit") ? game->Tap("BtnExit") : game->Tap(Vec2{375, 1300});
+      game->Wait(1);
+    }
+    return done();
   }
 
   void TearDown() override {

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Measures the pacing: the driver's auto-player plays the main game to its last stage, and an
 event from its first day to its last stage, on three seeds at once. Writes docs/pacing.csv, which
-tools/design/pacing.py draws. Takes the better part of an hour."""
+tools/design/pacing.py draws. Takes under ten minutes."""
 
 import argparse
 import csv

@@ -109,7 +109,10 @@ void AutoPlayer::Sit(double seconds) {
     NoteProgress();
     LeaveFinishedEvent();
   }
-  if (CurrentGameType() == homeType && ++stageSittings > kMostSittingsOnStage) {
+  // Once the last stage wanted is cleared there is nothing left to be stuck on: the player only
+  // sits on for the events.
+  if (CurrentGameType() == homeType && stage < lastStage &&
+      ++stageSittings > kMostSittingsOnStage) {
     driver.Fail(
         fmt::format("stuck at stage {}: not cleared in {} sittings", stage, kMostSittingsOnStage));
   }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "drive/driver.h"
@@ -21,9 +22,13 @@
 #include "mainscreen/quests/quest_ui_item.h"
 #include "mainscreen/tycoon_facade.h"
 #include "state/me.h"
+#include "state/stage/factory_data.h"
 #include "state/stage/quest_data.h"
 #include "state/stage/stage_data.h"
 #include "state/user_data.h"
+#include "tables/factory/mold_speed_info.h"
+#include "tables/metadata.h"
+#include "tables/stages/quest_info.h"
 #include "tables/stages/stage_info.h"
 
 namespace cw {
@@ -40,6 +45,8 @@ constexpr std::string_view kBulkToggle = "FactoryUI/btnMax";
 constexpr std::string_view kInventoryButton = "BtnInventory";
 constexpr std::string_view kPressTap = "PressTap";
 constexpr double kSecondsBetweenInventories = 120;
+/// Gains are counted in millionths, so that a few per cent of speed still count.
+constexpr int kGainScale = 1'000'000;
 
 const QuestUIItem* RowOf(const Object& button) {
   for (const Object* step = &button; step != nullptr; step = step->Parent()) {
@@ -161,7 +168,28 @@ std::optional<FloorPlayer::Purchase> FloorPlayer::LevelOf(int layer) {
                                  ? UpgradeOffer::ForPress(Stage(), /*inBulk=*/false)
                                  : UpgradeOffer::ForLine(*Stage().GetFactory(layer), false);
   if (offer.IsCapped()) return std::nullopt;
-  return Purchase{offer.needGold, [this, layer] { return BuyLevel(layer); }};
+  return Purchase{offer.needGold, [this, layer] { return BuyLevel(layer); }, GainOf(layer)};
+}
+
+BigInt FloorPlayer::GainOf(int layer) {
+  // A line's level adds gold to each cake; the press's brings more cakes a minute, each worth what
+  // the lines add to a cake now.
+  const StageData& stage = Stage();
+  if (layer != kPressLayer) {
+    FactoryData next = *stage.GetFactory(layer);
+    const BigInt now = next.AddValue();
+    next.Level += 1;
+    return (next.AddValue() - now) * kGainScale;
+  }
+  const MoldSpeedInfo::Info* now = Metadata::MoldSpeed().GetInfo(stage.CreateFactoryLevel);
+  const MoldSpeedInfo::Info* next = Metadata::MoldSpeed().GetInfo(stage.CreateFactoryLevel + 1);
+  if (now == nullptr || next == nullptr || next->speed <= 0) return 0;
+  BigInt cake = 0;
+  for (const auto& [line, data] : stage.FactoryDatas) {
+    if (data->IsOpened) cake += data->AddValue();
+  }
+  const double quicker = static_cast<double>(now->speed) / next->speed - 1;
+  return cake * static_cast<int>(std::lround(std::max(0.0, quicker) * kGainScale));
 }
 
 std::vector<FloorPlayer::Purchase> FloorPlayer::Levels() {
@@ -184,7 +212,7 @@ bool FloorPlayer::Spend() {
   };
   const std::optional<Purchase> goal = cheapest(Goals());
   if (goal && goal->price <= gold && goal->buy()) return true;
-  const std::optional<Purchase> level = cheapest(Levels());
+  const std::optional<Purchase> level = NextLevel();
   if (!level || level->price > gold) return false;
   if (!goal) return level->buy();
   // While saving, at most a share of the goal's price goes to cheaper levels all told: many small
@@ -196,6 +224,22 @@ bool FloorPlayer::Spend() {
   if ((spentWhileSaving + level->price) * kThriftDivisor > goal->price) return false;
   spentWhileSaving += level->price;
   return level->buy();
+}
+
+std::optional<FloorPlayer::Purchase> FloorPlayer::NextLevel() {
+  std::vector<Purchase> levels = Levels();
+  if (levels.empty()) return std::nullopt;
+  const bool countsAnyLevel = std::ranges::any_of(Stage().quests, [](const auto& quest) {
+    const QUESTTYPE type = quest->questType();
+    const bool anyLine = quest->questIdx() == QuestInfo::AllStageQuestIdx;
+    return !quest->isCleared && quest->IsAcitveQuest && !quest->PossibleClear() && anyLine &&
+           (type == QUESTTYPE::UPGRADE_MACHINE || type == QUESTTYPE::JUMP_MACHINE);
+  });
+  if (countsAnyLevel) return *std::ranges::min_element(levels, {}, &Purchase::price);
+  // a.gain / a.price < b.gain / b.price, without dividing.
+  return *std::ranges::max_element(levels, [](const Purchase& a, const Purchase& b) {
+    return a.gain * b.price < b.gain * a.price;
+  });
 }
 
 std::optional<int> FloorPlayer::WantedLayer() {

@@ -35,6 +35,8 @@ class FloorPlayer {
   struct Purchase {
     BigInt price;
     std::function<bool()> buy;
+    /// What it adds to the takings of one press cycle, in millionths of a gold coin.
+    BigInt gain;
   };
 
   bool ClaimQuest();
@@ -51,8 +53,12 @@ class FloorPlayer {
   /// Lines, slots and the levels that a quest asks for, which a thrifty player saves for.
   std::vector<Purchase> Goals();
   std::vector<Purchase> Levels();
+  /// The level that raises the takings most for its price, or for a quest that counts levels or
+  /// milestones on any line, the cheapest.
+  std::optional<Purchase> NextLevel();
   /// Nothing for a line at its last level.
   std::optional<Purchase> LevelOf(int layer);
+  static BigInt GainOf(int layer);
   /// The press (0) or the line whose levels a quest on show asks for.
   static std::optional<int> WantedLayer();
   bool BuySlot(const Object& slot);

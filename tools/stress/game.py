@@ -17,8 +17,10 @@ _TICKS_AT_1970 = 621_355_968_000_000_000
 GOLD = 10100
 # What the checks give the player before buying, so that an empty purse proves nothing.
 CHECK_GOLD = 2_000_000_000
-GIFTS_AT_ONCE = 50
-MOST_GIFTS = 1 + 4 * GIFTS_AT_ONCE
+# When that buys nothing, each further gift makes the purse a thousand times fuller: late prices
+# are far beyond any fixed sum, and a player who cannot pay yet only has to wait for the gold.
+GIFT_FACTOR = 1000
+MOST_GIFTS = 6
 
 SANITIZER_OPTIONS = {
     "ASAN_OPTIONS": "detect_leaks=1:abort_on_error=0:exitcode=66",
@@ -266,6 +268,11 @@ def _buy_buttons(ui):
     return sorted(found, key=lambda item: (not item["path"].endswith("btnUpgrade"), item["path"]))
 
 
+def _purse(game):
+    stage = game.ask("record").get("CurrentStageData") or {}
+    return int(stage.get("strGold") or 0)
+
+
 def _centre(item):
     x, y, width, height = item["rect"]
     return x + width / 2, y + height / 2
@@ -310,11 +317,10 @@ def back_to_floor_and_buy(game, most_steps=50):
             game.send("tap {} {}".format(*_centre(lesson)))
             game.send("wait 2")
         elif not any(_WINDOW in item["path"] for item in ui) and gifts < MOST_GIFTS:
-            # Prices grow fast; a purse of a few billion buys nothing in a well played stage.
-            for _ in range(GIFTS_AT_ONCE):
-                game.send(f"give {GOLD} {CHECK_GOLD}")
+            game.send(f"give {GOLD} {max(CHECK_GOLD, _purse(game) * GIFT_FACTOR)}")
             game.send("wait 1")
-            gifts += GIFTS_AT_ONCE
+            gifts += 1
+            tried.clear()
         elif not any(_WINDOW in item["path"] for item in ui) and pans < len(_PANS):
             # The floor shows, but has been moved away from its buttons.
             game.send(_PANS[pans])

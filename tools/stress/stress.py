@@ -25,6 +25,8 @@ ROOT = os.path.realpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 SAVES = os.path.join(ROOT, "tests", "stress", "saves")
 SAVE_NAMES = ("early", "late", "event")
 
+# What a part that cannot run on this machine ends with; the tests count it as skipped.
+SKIPPED = 77
 SECONDS_IN_DAY = 24 * 3600
 SECONDS_IN_YEAR = 365 * SECONDS_IN_DAY
 
@@ -194,42 +196,55 @@ def kill_chain(drive, chain, kills, work, rng_seed, most_seconds):
         figures["kills"] += 1
         figures["in a save"] += int(hit_save)
 
-        try:
-            store, _ = g.read_store(data)
-            records = g.records_of(store)
-        except g.GameFailed as failure:
+        failure = store_fault_after_kill(data, last_stamp[0], figures)
+        if failure:
             failures.append(f"kill {kill}: {failure}")
-            break
-        damaged = [key for key in store if "_damaged_" in key]
-        aside = [name for name in os.listdir(data) if ".damaged" in name]
-        if damaged or aside:
-            failures.append(f"kill {kill}: the store set aside {damaged + aside}")
-            break
-        main = records.get("UserData_Wobbet")
-        stamp = int(main.get("LastConnectTime") or 0) if main else 0
-        if last_stamp[0]:
-            figures["reported saves"] += 1
-        if stamp < last_stamp[0]:
-            lost = (last_stamp[0] - stamp) / g.TICKS_PER_SECOND
-            failures.append(f"kill {kill}: a save the game had made is gone ({lost:.1f} s of play)")
             break
         clock = max(clock, latest_stamp(data)) + datetime.timedelta(seconds=5)
 
-    # The last kill's folder must load as well.
     if not failures:
-        stored = g.records_of(g.read_store(data)[0]).get("UserData_Wobbet")
-        game = g.Game(drive, data, os.path.join(folder, "log-last"), clock=clock)
-        try:
-            game.send("until Press 120")
-            loaded = game.ask("record 0")
-            if stored and g.stable_view(loaded) != g.stable_view(stored):
-                failures.append("the last start did not load the stored record")
-            figures["starts"] += 1
-        except g.GameFailed as failure:
-            failures.append(f"the last start failed: {failure}")
-        if game.finish() != 0:
-            failures.append(f"the last start ended with status {game.process.returncode}")
+        failures += last_start_faults(drive, data, os.path.join(folder, "log-last"), clock, figures)
     return figures, failures
+
+
+def store_fault_after_kill(data, last_stamp, figures):
+    """What is wrong with the store that a kill left, or None: nothing may be set aside, and no
+    save that the game reported (its stamp `last_stamp`, 0 for none) may be gone."""
+    try:
+        store, _ = g.read_store(data)
+        records = g.records_of(store)
+    except g.GameFailed as failure:
+        return str(failure)
+    damaged = [key for key in store if "_damaged_" in key]
+    aside = [name for name in os.listdir(data) if ".damaged" in name]
+    if damaged or aside:
+        return f"the store set aside {damaged + aside}"
+    main = records.get("UserData_Wobbet")
+    stamp = int(main.get("LastConnectTime") or 0) if main else 0
+    if last_stamp:
+        figures["reported saves"] += 1
+    if stamp < last_stamp:
+        lost = (last_stamp - stamp) / g.TICKS_PER_SECOND
+        return f"a save the game had made is gone ({lost:.1f} s of play)"
+    return None
+
+
+def last_start_faults(drive, data, log, clock, figures):
+    """The folder of the last kill must load as well."""
+    faults = []
+    stored = g.records_of(g.read_store(data)[0]).get("UserData_Wobbet")
+    game = g.Game(drive, data, log, clock=clock)
+    try:
+        game.send("until Press 120")
+        loaded = game.ask("record 0")
+        if stored and g.stable_view(loaded) != g.stable_view(stored):
+            faults.append("the last start did not load the stored record")
+        figures["starts"] += 1
+    except g.GameFailed as failure:
+        faults.append(f"the last start failed: {failure}")
+    if game.finish() != 0:
+        faults.append(f"the last start ended with status {game.process.returncode}")
+    return faults
 
 
 def kills(args):
@@ -330,6 +345,7 @@ def full_disk_inner(args):
     compare("after the failed save")
 
     game = g.Game(args.drive, data, os.path.join(logs, "full-2.log"), seed=4)
+    loaded = None
     try:
         game.send("until Press 120")
         loaded = game.ask("record 0")
@@ -341,6 +357,8 @@ def full_disk_inner(args):
         say(f"  full disk, starting again: {str(failure).splitlines()[0]}")
     status = game.finish()
     say(f"  full disk, starting again: status {status}")
+    if loaded is None:
+        problems.append("a start on the full disk did not reach the floor")
     compare("after a start on the full disk")
 
     os.remove(filler)
@@ -374,7 +392,7 @@ def full_disk(args):
     if probe.returncode != 0:
         say("full disk: SKIPPED, this machine will not mount a small file system for a test "
             "(the preference tests cover a full disk by a file size limit)")
-        return 0
+        return SKIPPED
     say("full disk: a 2 MB file system of its own, filled while the game plays")
     try:
         return subprocess.run(["unshare", "-rm", "sh", "-c", script, "sh", mount] + inner).returncode
@@ -399,8 +417,9 @@ def next_event_end(moment):
 
 
 def next_midnight(moment):
-    day = moment.astimezone(datetime.timezone.utc).date() + datetime.timedelta(days=1)
-    return datetime.datetime(day.year, day.month, day.day, tzinfo=datetime.timezone.utc)
+    """The next midnight of the local day, which is when the game's day turns."""
+    day = moment.astimezone().date() + datetime.timedelta(days=1)
+    return datetime.datetime(day.year, day.month, day.day).astimezone()
 
 
 # Each moves the clock while a window is open: (name, seconds to jump, seconds to run after).
@@ -414,14 +433,14 @@ def clock_moves(now):
 
 
 def _is_window(path):
-    return "/Popup" in path or path.startswith("Popup")
+    return any(part.startswith(("Popup", "Page")) for part in path.split("/"))
 
 
 def _windows(ui):
     names = set()
     for item in ui:
         for part in item["path"].split("/"):
-            if part.startswith("Popup"):
+            if part.startswith(("Popup", "Page")):
                 names.add(part)
     return names
 

@@ -53,10 +53,6 @@ void Rig::SetData(RigDataPtr value) {
 
 bool Rig::HasClip(std::string_view name) const { return data && data->FindClip(name); }
 
-float Rig::ClipLength(std::string_view name) const {
-  return HasClip(name) ? data->FindClip(name)->length : 0;
-}
-
 void Rig::Play(std::string_view name, bool loop) {
   if (auto entry = EntryFor(name, loop, 0)) player.Play(std::move(*entry));
 }
@@ -75,12 +71,6 @@ std::optional<Vec2> Rig::BonePosition(std::string_view name) const {
   const int node = data ? data->FindNode(name) : RigData::kNone;
   if (node == RigData::kNone) return std::nullopt;
   return Pose()[node].toRig.origin;
-}
-
-std::optional<Vec2> Rig::BoneWorldPosition(std::string_view name) const {
-  const auto position = BonePosition(name);
-  if (!position) return std::nullopt;
-  return Owner().PixelsToWorld().Apply(*position);
 }
 
 void Rig::Bind(Binder& bind) {

@@ -26,8 +26,6 @@ class Rig : public Drawable {
   void SetData(RigDataPtr value);
 
   bool HasClip(std::string_view name) const;
-  /// In seconds; 0 for an unknown clip.
-  float ClipLength(std::string_view name) const;
   /// From its beginning, also when it is playing already. An unknown clip is reported, and changes
   /// nothing.
   void Play(std::string_view name, bool loop = false);
@@ -56,7 +54,6 @@ class Rig : public Drawable {
 
   /// In design pixels from the rig's origin, as posed now. Nothing for an unknown bone.
   std::optional<Vec2> BonePosition(std::string_view name) const;
-  std::optional<Vec2> BoneWorldPosition(std::string_view name) const;
 
   /// Also reads `data`, `skin`, `clip`, `loop` and `speed`.
   void Bind(Binder& bind) override;

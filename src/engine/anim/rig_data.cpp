@@ -37,12 +37,6 @@ void RigData::Unload(std::string_view path) {
   if (const auto file = FileOf(path)) PerRun<RigCache>().byFile.erase(*file);
 }
 
-std::vector<std::string> RigData::ClipNames() const {
-  std::vector<std::string> names;
-  for (const auto& [name, clip] : clips) names.push_back(name);
-  return names;
-}
-
 int RigData::FindNode(std::string_view name) const {
   const auto found = std::ranges::find(nodes, name, &Node::name);
   return name.empty() || found == nodes.end() ? kNone : static_cast<int>(found - nodes.begin());

@@ -63,7 +63,6 @@ class RigData {
   /// Indices into `Nodes`, back to front.
   const std::vector<int>& DrawOrder() const { return drawOrder; }
   const std::string& DefaultSkin() const { return defaultSkin; }
-  std::vector<std::string> ClipNames() const;
 
   /// `kNone` or null for an unknown name.
   int FindNode(std::string_view name) const;

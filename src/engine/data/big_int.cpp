@@ -41,12 +41,6 @@ std::optional<BigInt> BigInt::Parse(std::string_view text) {
   return negative ? -number : number;
 }
 
-BigInt BigInt::FromDouble(double number) {
-  BigInt result;
-  if (std::isfinite(number)) mpz_set_d(result.value, number);
-  return result;
-}
-
 BigInt BigInt::Pow(const BigInt& base, unsigned exponent) {
   BigInt result;
   mpz_pow_ui(result.value, base.value, exponent);

@@ -34,8 +34,6 @@ class BigInt {
 
   /// Reads decimal digits with an optional sign and surrounding blanks.
   static std::optional<BigInt> Parse(std::string_view text);
-  /// Drops the fraction. Infinities and NaN give 0.
-  static BigInt FromDouble(double number);
   static BigInt Pow(const BigInt& base, unsigned exponent);
 
   std::string ToString() const;

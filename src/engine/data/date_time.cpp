@@ -89,7 +89,6 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
 int DateTime::Year() const { return static_cast<int>(Civil(*this).year()); }
 int DateTime::Month() const { return static_cast<int>(unsigned{Civil(*this).month()}); }
 int DateTime::Day() const { return static_cast<int>(unsigned{Civil(*this).day()}); }
-int DateTime::DayOfYear() const { return (*this - DateTime(Year(), 1, 1)).Days() + 1; }
 
 std::string DateTime::ToString(std::string_view picture) const {
   std::string text;

@@ -63,7 +63,6 @@ class DateTime {
   int Year() const;
   int Month() const;
   int Day() const;
-  int DayOfYear() const;
   /// 0 is Sunday.
   constexpr int DayOfWeek() const { return static_cast<int>((ticks / kTicksPerDay + 1) % 7); }
   constexpr int Hour() const { return TimeOfDay().Hours(); }

@@ -18,9 +18,8 @@ class UIRoot : public Component {
 
   static Vec2 WorldToScreen(Vec2 point) { return kToScreen.Apply(point); }
   static Vec2 ScreenToWorld(Vec2 point) { return kToScreen.Inverse().Apply(point); }
-  /// The UI world position that lies over a floor position, and the other way round.
+  /// The UI world position that lies over a floor position.
   static Vec2 FromFloor(Vec2 floorPosition);
-  static Vec2 ToFloor(Vec2 uiPosition);
 
  private:
   friend class TemplateBuilder;

@@ -47,10 +47,6 @@ void Anchor::Attach(Object& object, float left, float bottom, float right, float
   Apply();
 }
 
-void Anchor::SetTarget(Object* object) { target = object; }
-
-void Anchor::SetTie(Side side, std::optional<Tie> tie) { ties[static_cast<int>(side)] = tie; }
-
 void Anchor::Apply() {
   Object& self = Owner();
   Object* followed = target ? target.Get() : self.Parent();

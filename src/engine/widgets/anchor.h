@@ -11,8 +11,6 @@ namespace cw {
 /// object moves; tied on opposite sides, it stretches.
 class Anchor : public Component {
  public:
-  enum class Side { Left, Bottom, Right, Top };
-
   /// A line across the target: a share of its width or height from the bottom left, plus pixels.
   struct Tie {
     float share = 0;
@@ -21,9 +19,6 @@ class Anchor : public Component {
 
   /// Ties each edge to the same edge of `object`; the offsets count rightwards and upwards.
   void Attach(Object& object, float left, float bottom, float right, float top);
-  /// Without a target the parent serves.
-  void SetTarget(Object* object);
-  void SetTie(Side side, std::optional<Tie> tie);
   /// Unties every edge; the object stays as it is.
   void Clear() { ties = {}; }
   /// Follows the target now rather than at the end of the frame.
@@ -34,6 +29,7 @@ class Anchor : public Component {
  private:
   void OnLateUpdate() override { Apply(); }
 
+  /// Without one, the parent serves.
   Handle<Object> target;
   std::array<std::optional<Tie>, 4> ties;
 };

@@ -124,7 +124,6 @@ void ScrollView::BeginDrag() {
   spring.reset();
   speed = 0;
   pageAtDragStart = Page();
-  onDragStarted.Emit();
 }
 
 void ScrollView::Drag(float pixels) {
@@ -146,7 +145,6 @@ void ScrollView::EndDrag() {
   } else if (speed == 0) {
     SpringTo(position, kReturnStrength);
   }
-  onDragFinished.Emit();
 }
 
 void ScrollView::TurnWheel(float notches) {
@@ -157,11 +155,9 @@ void ScrollView::TurnWheel(float notches) {
 
 void ScrollView::MoveTo(float offset) {
   if (!content) return;
-  const int page = Page();
   const Vec2 before = std::exchange(position, OnAxis(offset));
   content->SetLocalPosition(Owner().LocalRect().Center() + position);
   if (position != before) onMoved.Emit();
-  if (Page() != page) onPageChanged.Emit();
 }
 
 void ScrollView::OnDisable() {
@@ -193,7 +189,6 @@ void ScrollView::AdvanceSpring() {
 
   const Action onSettled = std::exchange(spring, std::nullopt)->onSettled;
   MoveTo(target);
-  onStopped.Emit();
   if (onSettled) onSettled();
 }
 

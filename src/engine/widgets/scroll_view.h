@@ -52,13 +52,8 @@ class ScrollView : public Component, public DragTarget {
   bool TakesWheel() const override;
   bool Catch() override;
 
-  Signal<> onDragStarted;
-  Signal<> onDragFinished;
   /// Whenever the position changes.
   Signal<> onMoved;
-  /// A glide or a spring has come to rest.
-  Signal<> onStopped;
-  Signal<> onPageChanged;
 
  private:
   struct Spring {

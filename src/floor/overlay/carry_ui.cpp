@@ -32,10 +32,6 @@ void CarryUI::ShowIdle() {
 }
 
 void CarryUI::OnUpdate() {
-  if (isPress) {
-    pressUpdateTimer -= Time::Delta();
-    if (pressUpdateTimer < 0) pressUpdateTimer = kRepeatSeconds;
-  }
   if (!isCarrying) return;
   if (lbCarryDeltaTime < kCarrySeconds) {
     lbCarryDeltaTime += Time::Delta();
@@ -62,10 +58,7 @@ void CarryUI::StartCarry(const BigInt& maxCapacity, Action onEnd) {
   lbCarryGold->SetText("0");
 }
 
-void CarryUI::OnClickPress() {
-  pressUpdateTimer = kFirstRepeatSeconds;
-  isPress = true;
-}
+void CarryUI::OnClickPress() { isPress = true; }
 
 void CarryUI::OnClickRelease() { isPress = false; }
 

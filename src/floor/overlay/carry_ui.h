@@ -23,7 +23,7 @@ class CarryUI : public Component {
   const BigInt& carryMaxCapacity() const { return capacity; }
   void ChangedSaveGold(const BigInt& gold);
   /// The upgrade button held down and let go. The carrier has no levels to buy on any floor yet,
-  /// so holding it only keeps its repeat clock running.
+  /// so a hold repeats nothing.
   void OnClickPress();
   void OnClickRelease();
   bool IsPressed() const { return isPress; }
@@ -47,12 +47,8 @@ class CarryUI : public Component {
   Handle<Label> lbSaveGold;
   Handle<Label> lbCarryGold;
   Handle<ProgressBar> PBCarryBar;
-  static constexpr float kFirstRepeatSeconds = 0.3f;
-  static constexpr float kRepeatSeconds = 0.1f;
-
   float lbCarryDeltaTime = kCarrySeconds;
   bool isPress = false;
-  float pressUpdateTimer = 0;
   bool isCarrying = false;
   BigInt capacity;
   Action OnCarryEnd;

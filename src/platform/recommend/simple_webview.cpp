@@ -18,6 +18,7 @@
 #include "platform/native/qz_core_utils.h"
 #include "platform/recommend/g_view_button.h"
 #include "platform/recommend/tessik_ad_adc.h"
+#include "platform/recommend/web_ad_info.h"
 
 namespace cw {
 namespace {

@@ -8,7 +8,6 @@
 #include "engine/base/signal.h"
 #include "engine/scene/component.h"
 #include "platform/native/native_bridge.h"
-#include "platform/recommend/web_ad_info.h"
 
 namespace cw {
 

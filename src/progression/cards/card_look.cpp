@@ -2,7 +2,6 @@
 
 #include "core/const_string.h"
 #include "core/data_index.h"
-#include "core/game_type.h"
 #include "tables/cards/card_info.h"
 #include "tables/events/event_period_info.h"
 #include "tables/factory/machine_info.h"

@@ -1,7 +1,6 @@
 #include "shop/boosts/fly_reward.h"
 
 #include "engine/host/host.h"
-#include "state/me.h"
 #include "state/stage/stage_data.h"
 #include "state/tuning.h"
 #include "state/user_data.h"

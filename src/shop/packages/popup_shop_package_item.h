@@ -17,7 +17,6 @@ struct PackageRow;
 class PopupShopPackageItem : public Component {
  public:
   static constexpr std::string_view kTemplate = "Prefabs/UI/Popup/Shop/PackagePage";
-  static constexpr int kShownRewards = 3;
 
   /// Draws the package of the current game with that id; the page hides without one.
   void showShopPackageItem(int packIdx);

@@ -1,7 +1,6 @@
 #include "shop/vip/vip_offer.h"
 
 #include "core/data_index.h"
-#include "core/game_type.h"
 #include "engine/data/localization.h"
 #include "mainscreen/main_ui.h"
 #include "mainscreen/tycoon_facade.h"

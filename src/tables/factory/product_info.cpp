@@ -44,6 +44,7 @@ void ProductInfo::ParseRow(RowReader& row) {
   info.key = *key;
   info.Type = row.Int("event_type");
   RowMap<Info>& products = infos[info.Type];
+  // Unlike the other keyed tables, this one passes over a repeated key without a word.
   if (products.Contains(*key)) return;
   info.TotalLevel = row.Int({"process_value", "level dont exist, key: {0}"});
   info.Machines = row.IntList("machine_idx");

@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/host/host.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sorting.h"
 #include "engine/widgets/button.h"
