@@ -344,13 +344,18 @@ def full_disk_inner(args):
 
     compare("after the failed save")
 
-    game = g.Game(args.drive, data, os.path.join(logs, "full-2.log"), seed=4)
-    loaded = None
-    try:
+    def load_last_save(game, complaint):
+        """Waits for the floor of a new start, and checks that it loaded the last save."""
         game.send("until Press 120")
         loaded = game.ask("record 0")
         if g.stable_view(loaded) != g.stable_view(kept):
-            problems.append("a start on the full disk did not load the last save")
+            problems.append(complaint)
+        return loaded
+
+    game = g.Game(args.drive, data, os.path.join(logs, "full-2.log"), seed=4)
+    loaded = None
+    try:
+        loaded = load_last_save(game, "a start on the full disk did not load the last save")
         game.send("monkey 200")
         game.send("wait 40")
     except g.GameFailed as failure:
@@ -363,10 +368,7 @@ def full_disk_inner(args):
 
     os.remove(filler)
     game = g.Game(args.drive, data, os.path.join(logs, "full-3.log"), seed=5)
-    game.send("until Press 120")
-    loaded = game.ask("record 0")
-    if g.stable_view(loaded) != g.stable_view(kept):
-        problems.append("with room again, the start did not load the last save")
+    load_last_save(game, "with room again, the start did not load the last save")
     game.send("monkey 200")
     game.send("away 60")
     saved = game.ask("record 0")
