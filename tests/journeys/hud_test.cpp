@@ -22,7 +22,6 @@
 #include "tables/events/event_period_info.h"
 #include "tables/stages/stage_info.h"
 #include "ui/loading_screen.h"
-#include "ui/popup/back_button_listener.h"
 
 namespace cw {
 namespace {
@@ -245,7 +244,7 @@ TEST_F(Hud, EveryButtonOfTheRowsStandsClearOfTheOthers) {
                {"region_chinese=false"});
   const auto settle = [this] {
     game->Wait(1.5);
-    while (back_button_listener::Top() != nullptr) Run("back\nwait 1");
+    DismissOffers();
   };
   settle();
   for (const char* shown : {"ExchangeButton/hint", "BingoButton/objTutoArrow", "btnEventReward",
@@ -356,7 +355,7 @@ TEST_F(Hud, TheBarFollowsWhatIsBoughtWithGems) {
     StaffStage(record);
     record.AddItemCount(DataIndex::FreeCashIdx, 500);
   });
-  while (back_button_listener::Top() != nullptr) Run("back\nwait 1");
+  DismissOffers();
   Run("tap BtnShop\nwait 1\ntap Tab3\nwait 1");
   for (int swipe = 0; swipe < 3 && !game->CanTap("Row103001/btnBuy"); ++swipe) {
     Run("drag 375 1000 375 300\nwait 1");
@@ -594,7 +593,7 @@ TEST_F(Hud, ThePartTimeButtonCountsTheRechargeDownToTheNextBatch) {
   WaitForFloor();
   const auto dismiss = [this] {
     game->Wait(1.5);
-    while (back_button_listener::Top() != nullptr) Run("back\nwait 1");
+    DismissOffers();
   };
   dismiss();
   EXPECT_FALSE(game->IsOnScreen("PartTimeButton/objRemainTime"));
