@@ -19,6 +19,7 @@
 #include "state/game_time.h"
 #include "state/tuning.h"
 #include "support/reward_journey.h"
+#include "support/screen_parts.h"
 #include "tables/events/event_period_info.h"
 #include "tables/stages/stage_info.h"
 #include "ui/loading_screen.h"
@@ -27,11 +28,6 @@ namespace cw {
 namespace {
 
 constexpr int kStarterPack = 200001;
-
-Rect RectOf(const Json& part) {
-  const auto at = [&](int index) { return part["rect"].Items().at(index).AsFloat(); };
-  return Rect{{at(0), at(1)}, {at(0) + at(2), at(1) + at(3)}};
-}
 
 /// Whether nothing drawn of the object at the tail `a` of a path lies over anything of `b`.
 testing::AssertionResult DrawnApart(const Json& screen, std::string_view a, std::string_view b) {
