@@ -21,6 +21,7 @@
 #include "state/user_data.h"
 #include "support/journey.h"
 #include "support/record_fixture.h"
+#include "support/screen_parts.h"
 #include "tables/cards/card_info.h"
 #include "tables/events/event_period_info.h"
 #include "tables/events/event_point_info.h"
@@ -32,12 +33,6 @@
 
 namespace cw {
 namespace {
-
-/// A part of the `ui` answer's rectangle, in pixels from the top left.
-Rect RectOf(const Json& part) {
-  const auto at = [&](int index) { return part["rect"].Items().at(index).AsFloat(); };
-  return Rect{{at(0), at(1)}, {at(0) + at(2), at(1) + at(3)}};
-}
 
 std::optional<Rect> ScreenRectOf(const Json& screen, std::string_view name) {
   for (const Json& part : screen.Items()) {

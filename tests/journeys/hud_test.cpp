@@ -19,20 +19,15 @@
 #include "state/game_time.h"
 #include "state/tuning.h"
 #include "support/reward_journey.h"
+#include "support/screen_parts.h"
 #include "tables/events/event_period_info.h"
 #include "tables/stages/stage_info.h"
 #include "ui/loading_screen.h"
-#include "ui/popup/back_button_listener.h"
 
 namespace cw {
 namespace {
 
 constexpr int kStarterPack = 200001;
-
-Rect RectOf(const Json& part) {
-  const auto at = [&](int index) { return part["rect"].Items().at(index).AsFloat(); };
-  return Rect{{at(0), at(1)}, {at(0) + at(2), at(1) + at(3)}};
-}
 
 /// Whether nothing drawn of the object at the tail `a` of a path lies over anything of `b`.
 testing::AssertionResult DrawnApart(const Json& screen, std::string_view a, std::string_view b) {
@@ -245,7 +240,7 @@ TEST_F(Hud, EveryButtonOfTheRowsStandsClearOfTheOthers) {
                {"region_chinese=false"});
   const auto settle = [this] {
     game->Wait(1.5);
-    while (back_button_listener::Top() != nullptr) Run("back\nwait 1");
+    DismissOffers();
   };
   settle();
   for (const char* shown : {"ExchangeButton/hint", "BingoButton/objTutoArrow", "btnEventReward",
@@ -356,7 +351,7 @@ TEST_F(Hud, TheBarFollowsWhatIsBoughtWithGems) {
     StaffStage(record);
     record.AddItemCount(DataIndex::FreeCashIdx, 500);
   });
-  while (back_button_listener::Top() != nullptr) Run("back\nwait 1");
+  DismissOffers();
   Run("tap BtnShop\nwait 1\ntap Tab3\nwait 1");
   for (int swipe = 0; swipe < 3 && !game->CanTap("Row103001/btnBuy"); ++swipe) {
     Run("drag 375 1000 375 300\nwait 1");
@@ -594,7 +589,7 @@ TEST_F(Hud, ThePartTimeButtonCountsTheRechargeDownToTheNextBatch) {
   WaitForFloor();
   const auto dismiss = [this] {
     game->Wait(1.5);
-    while (back_button_listener::Top() != nullptr) Run("back\nwait 1");
+    DismissOffers();
   };
   dismiss();
   EXPECT_FALSE(game->IsOnScreen("PartTimeButton/objRemainTime"));

@@ -11,10 +11,12 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
+from params import EVENT_PACE, MAIN_PACE
+
 ROOT = Path(__file__).resolve().parents[2]
 SEEDS = (1, 2, 3)
-MAIN_STAGES = 30
-EVENT_STAGES = 5
+MAIN_STAGES = len(MAIN_PACE)
+EVENT_STAGES = len(EVENT_PACE)
 # The first day of event 2: the main game must have reached the stage at which events appear.
 EVENT = 2
 EVENT_START = "2025-03-11T00:00:00Z"

@@ -12,8 +12,9 @@ import zlib
 from collections import defaultdict
 from pathlib import Path
 
+from params import DAY, HOUR, MAIN_PACE, MINUTE
+
 ROOT = Path(__file__).resolve().parents[2]
-MINUTE, HOUR, DAY = 60, 3600, 86400
 
 # Stage number: the earliest and latest clock time at which it should be reached.
 # "Day n" is the n-th 24 hours since the first start, or for an event since its record began.
@@ -23,7 +24,7 @@ EVENT_AIMS = {5: (3 * DAY, 8 * DAY, "day 4 to 8")}
 TICKS = ((MINUTE, "1 min"), (10 * MINUTE, "10 min"), (HOUR, "1 h"), (6 * HOUR, "6 h"),
          (DAY, "1 d"), (3 * DAY, "3 d"), (10 * DAY, "10 d"), (30 * DAY, "30 d"))
 LOWEST, HIGHEST = 20, 60 * DAY
-CAMPAIGN_STAGES = 30
+CAMPAIGN_STAGES = len(MAIN_PACE)
 
 WIDTH, HEIGHT = 960, 600
 LEFT, RIGHT, TOP, BOTTOM = 90, 150, 50, 60

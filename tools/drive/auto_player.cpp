@@ -17,7 +17,6 @@
 #include "state/user_data.h"
 #include "tables/events/event_period_info.h"
 #include "tables/metadata.h"
-#include "tables/stages/stage_info.h"
 
 namespace cw {
 namespace {
@@ -40,10 +39,10 @@ constexpr std::string_view kStageLabel = "Counters/Stage/LabelStage";
 /// Takes the player to the event's window, or back from the event's game.
 constexpr std::string_view kEventButton = "EventEnterButton";
 
-bool IsStageDone(const StageData& stage) {
-  const StageInfo::Info* row = stage.stageInfo();
-  return row != nullptr && row->NextStageIdx <= 0 &&
-         stage.QuestClearCount >= stage.MaxQuestClearCount();
+/// The record's game is on its last stage, with all its quests claimed.
+bool IsStageDone(const UserData& record) {
+  return record.CurrentStageData != nullptr && FloorPlayer::IsLastStage(*record.CurrentStageData) &&
+         record.PossibleClearQuets();
 }
 
 }  // namespace
@@ -134,8 +133,7 @@ void AutoPlayer::ChooseGame() {
 }
 
 void AutoPlayer::LeaveFinishedEvent() {
-  if (homeType != kMainGameType || !IsOnFloor() || !IsEventGame() ||
-      !IsStageDone(*Me::Home().CurrentStageData))
+  if (homeType != kMainGameType || !IsOnFloor() || !IsEventGame() || !IsStageDone(Me::Home()))
     return;
   finishedEvents.insert(CurrentGameType());
   windows.SetWantsEvent(false);
@@ -158,7 +156,7 @@ int AutoPlayer::HomeStage() const {
   if (CurrentGameType() != homeType && homeType != kMainGameType) return stage;
   const StageData* current = home.CurrentStageData.get();
   if (current == nullptr) return 0;
-  return current->GetStageNum() + (IsStageDone(*current) ? 1 : 0);
+  return current->GetStageNum() + (IsStageDone(home) ? 1 : 0);
 }
 
 void AutoPlayer::NoteStage() {

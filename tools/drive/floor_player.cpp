@@ -48,6 +48,11 @@ constexpr double kSecondsBetweenInventories = 120;
 /// Gains are counted in millionths, so that a few per cent of speed still count.
 constexpr int kGainScale = 1'000'000;
 
+/// A quest on show that still wants more before it can be claimed.
+bool IsAsking(const QuestData& quest) {
+  return !quest.isCleared && quest.IsAcitveQuest && !quest.PossibleClear();
+}
+
 const QuestUIItem* RowOf(const Object& button) {
   for (const Object* step = &button; step != nullptr; step = step->Parent()) {
     if (const auto* row = step->Get<QuestUIItem>()) return row;
@@ -83,7 +88,7 @@ bool FloorPlayer::LevelACard() {
   const bool asked = std::ranges::any_of(Stage().quests, [](const auto& quest) {
     const QUESTTYPE type = quest->questType();
     return (type == QUESTTYPE::UPGRADE_CARD || type == QUESTTYPE::USE_ITEM_10200) &&
-           !quest->isCleared && quest->IsAcitveQuest && !quest->PossibleClear();
+           IsAsking(*quest);
   });
   if (WindowPlayer::CardsToLevel(/*seatedOnly=*/!asked).empty()) return false;
   const double since = static_cast<double>(driver.Frames() - lastInventoryFrame) * Time::kFixedStep;
@@ -117,13 +122,14 @@ bool FloorPlayer::ClaimTimeAttack() {
   return driver.IsOnScreen("QuestBar/objTimeAttack_Reward") && finger.Tap("QuestBar/objTimeAttack");
 }
 
-bool FloorPlayer::ClearStage() {
-  const StageData& stage = Stage();
-  // The last stage has no clear: its bar only answers with a toast.
+bool FloorPlayer::IsLastStage(const StageData& stage) {
   const StageInfo::Info* row = stage.stageInfo();
-  const bool hasNext = row != nullptr && row->NextStageIdx > 0;
-  return hasNext && stage.QuestClearCount >= stage.MaxQuestClearCount() &&
-         finger.Tap("QuestBar/BtnBar");
+  return row != nullptr && row->NextStageIdx <= 0;
+}
+
+bool FloorPlayer::ClearStage() {
+  // The last stage has no clear: its bar only answers with a toast.
+  return !IsLastStage(Stage()) && Me::Home().PossibleClearQuets() && finger.Tap("QuestBar/BtnBar");
 }
 
 bool FloorPlayer::Hire() {
@@ -232,7 +238,7 @@ std::optional<FloorPlayer::Purchase> FloorPlayer::NextLevel() {
   const bool countsAnyLevel = std::ranges::any_of(Stage().quests, [](const auto& quest) {
     const QUESTTYPE type = quest->questType();
     const bool anyLine = quest->questIdx() == QuestInfo::AllStageQuestIdx;
-    return !quest->isCleared && quest->IsAcitveQuest && !quest->PossibleClear() && anyLine &&
+    return IsAsking(*quest) && anyLine &&
            (type == QUESTTYPE::UPGRADE_MACHINE || type == QUESTTYPE::JUMP_MACHINE);
   });
   if (countsAnyLevel) return *std::ranges::min_element(levels, {}, &Purchase::price);
@@ -244,7 +250,7 @@ std::optional<FloorPlayer::Purchase> FloorPlayer::NextLevel() {
 
 std::optional<int> FloorPlayer::WantedLayer() {
   for (const auto& quest : Stage().quests) {
-    if (quest->isCleared || !quest->IsAcitveQuest || quest->PossibleClear()) continue;
+    if (!IsAsking(*quest)) continue;
     if (quest->questType() == QUESTTYPE::UPGRADE_MOLD) return kPressLayer;
     const bool isLine = quest->questIdx() != QuestInfo::AllStageQuestIdx;
     if (quest->questType() == QUESTTYPE::UPGRADE_MACHINE && isLine) {

@@ -29,6 +29,8 @@ class FloorPlayer {
   void LookForOffers();
   /// Taps that HUD button at the next step.
   void Visit(std::string_view button);
+  /// No stage follows this one in its game.
+  static bool IsLastStage(const StageData& stage);
 
  private:
   /// Something to buy, and the taps that buy it.
