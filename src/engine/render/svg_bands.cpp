@@ -321,38 +321,46 @@ bool ReadPoints(std::string_view text, const Matrix& matrix, Extent& extent) {
   return true;
 }
 
+/// The four lengths that a rectangle, an ellipse or a line is given by, in the order named; none if
+/// any of them cannot be read.
+std::optional<std::array<double, 4>> ReadLengths(pugi::xml_node shape,
+                                                 const std::array<const char*, 4>& attributes) {
+  std::array<double, 4> lengths{};
+  for (std::size_t i = 0; i < attributes.size(); ++i) {
+    const auto length = ReadLength(shape.attribute(attributes[i]));
+    if (!length) return std::nullopt;
+    lengths[i] = *length;
+  }
+  return lengths;
+}
+
 /// The extent of a shape's outline, without its stroke; none if it cannot be told.
 std::optional<Extent> OutlineExtent(pugi::xml_node shape, const Matrix& matrix) {
   Extent extent;
   const std::string_view name = shape.name();
-  const auto length = [&](const char* attribute) { return ReadLength(shape.attribute(attribute)); };
   if (name == "path") {
     if (!PathReach(matrix, extent).Read(shape.attribute("d").value())) return std::nullopt;
   } else if (name == "polygon" || name == "polyline") {
     if (!ReadPoints(shape.attribute("points").value(), matrix, extent)) return std::nullopt;
   } else if (name == "rect") {
-    const auto x = length("x");
-    const auto y = length("y");
-    const auto width = length("width");
-    const auto height = length("height");
-    if (!x || !y || !width || !height) return std::nullopt;
-    extent.AddAround(matrix, *x + *width / 2, *y + *height / 2, std::abs(*width) / 2,
-                     std::abs(*height) / 2);
+    const auto lengths = ReadLengths(shape, {"x", "y", "width", "height"});
+    if (!lengths) return std::nullopt;
+    const auto [x, y, width, height] = *lengths;
+    extent.AddAround(matrix, x + width / 2, y + height / 2, std::abs(width) / 2,
+                     std::abs(height) / 2);
   } else if (name == "circle" || name == "ellipse") {
-    const auto x = length("cx");
-    const auto y = length("cy");
-    const auto radiusX = length(name == "circle" ? "r" : "rx");
-    const auto radiusY = length(name == "circle" ? "r" : "ry");
-    if (!x || !y || !radiusX || !radiusY) return std::nullopt;
-    extent.AddAround(matrix, *x, *y, std::abs(*radiusX), std::abs(*radiusY));
+    const bool isCircle = name == "circle";
+    const auto lengths =
+        ReadLengths(shape, {"cx", "cy", isCircle ? "r" : "rx", isCircle ? "r" : "ry"});
+    if (!lengths) return std::nullopt;
+    const auto [x, y, radiusX, radiusY] = *lengths;
+    extent.AddAround(matrix, x, y, std::abs(radiusX), std::abs(radiusY));
   } else if (name == "line") {
-    const auto x1 = length("x1");
-    const auto y1 = length("y1");
-    const auto x2 = length("x2");
-    const auto y2 = length("y2");
-    if (!x1 || !y1 || !x2 || !y2) return std::nullopt;
-    extent.Add(matrix, *x1, *y1);
-    extent.Add(matrix, *x2, *y2);
+    const auto lengths = ReadLengths(shape, {"x1", "y1", "x2", "y2"});
+    if (!lengths) return std::nullopt;
+    const auto [x1, y1, x2, y2] = *lengths;
+    extent.Add(matrix, x1, y1);
+    extent.Add(matrix, x2, y2);
   } else {
     return std::nullopt;
   }
