@@ -84,6 +84,8 @@ struct Affine {
   }
 
   constexpr float Determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
+  /// How much the transform stretches each of its own axes.
+  Vec2 AxisLengths() const { return {xAxis.Length(), yAxis.Length()}; }
   /// A transform of scale 0 has no inverse; it gives one that maps everything to the origin.
   Affine Inverse() const;
 };

@@ -27,10 +27,6 @@ constexpr Affine Fit(const Rect& pixels, const Rect& box) {
   return {{scale.x, 0}, {0, scale.y}, Vec2{box.min.x, box.max.y} - pixels.min * scale};
 }
 
-Vec2 AxisLengths(const Affine& transform) {
-  return {transform.xAxis.Length(), transform.yAxis.Length()};
-}
-
 float RoundTo(float value, float step) { return std::floor(value / step + 0.5f) * step; }
 
 /// The least of the sizes, four to each doubling, that is at least `wanted`: a text that grows or
@@ -56,7 +52,7 @@ float RasterScale(Vec2 wanted, float display) {
 
 /// Puts an upright bitmap that is drawn within a pixel of its own size exactly on the pixels.
 void SnapIfUnscaled(Affine& toPixels, Vec2 size) {
-  const Vec2 error = AxisLengths(toPixels) * size - size;
+  const Vec2 error = toPixels.AxisLengths() * size - size;
   if (!IsUpright(toPixels) || std::abs(error.x) >= 1 || std::abs(error.y) >= 1) return;
   toPixels = {{std::copysign(1.f, toPixels.xAxis.x), 0},
               {0, std::copysign(1.f, toPixels.yAxis.y)},
@@ -141,7 +137,7 @@ void Canvas::DrawWhole(const Picture& picture, const Affine& transform, const Re
                        const Paint& paint, const Rect& part, std::optional<float> sectorTurns) {
   const Affine unitToPixels = screenToPixels * transform * UnitTo(box);
   if (paint.tint.a <= 0 || !IsVisible(unitToPixels)) return;
-  const Vec2 length = AxisLengths(unitToPixels);
+  const Vec2 length = unitToPixels.AxisLengths();
   const Vec2 scale{length.x / picture.Size().x, length.y / picture.Size().y};
   const auto raster =
       picture.Raster(RasterScale(scale, DisplayScale()), allowance ? &*allowance : nullptr);
@@ -161,12 +157,12 @@ void Canvas::DrawSliced(const Picture& picture, const Affine& transform, const R
   Affine unitToPixels = screenToPixels * transform * UnitTo(box);
   SnapCorners(unitToPixels);
   if (paint.tint.a <= 0 || !IsVisible(unitToPixels)) return;
-  const Vec2 scale = AxisLengths(screenToPixels * transform);
+  const Vec2 scale = (screenToPixels * transform).AxisLengths();
   const float rasterScale = RasterScale(scale, DisplayScale());
   const auto raster = picture.ExactRaster(rasterScale, allowance ? &*allowance : nullptr);
 
   const Borders& borders = picture.Slice();
-  const Vec2 length = AxisLengths(unitToPixels);
+  const Vec2 length = unitToPixels.AxisLengths();
   const Vec2 size = raster->Size();
   const Cuts x = Cut(borders.left, borders.right, size.x, rasterScale, length.x, scale.x);
   const Cuts y = Cut(borders.top, borders.bottom, size.y, rasterScale, length.y, scale.y);
@@ -206,7 +202,7 @@ void Canvas::DrawGlyph(char32_t character, float size, const Affine& transform, 
   const float reach = size * 1.25f + outline;
   if (color.a <= 0 || !IsVisible(toPixels * UnitTo({{-reach, -reach}, {reach, reach}}))) return;
 
-  const Vec2 scale = AxisLengths(toPixels);
+  const Vec2 scale = toPixels.AxisLengths();
   const float wanted = size * std::max(scale.x, scale.y);
   const bool isStepped = fit == GlyphFit::kStep && allowance.has_value();
   const float pixelSize =

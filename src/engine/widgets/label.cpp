@@ -106,7 +106,7 @@ void Label::Draw(Canvas& canvas, const DrawState& state) {
   const auto glyphs = std::span(layout.glyphs).first(shown);
   const Color fade = kWhite.WithAlpha(Tint().a * state.alpha);
 
-  const Vec2 scale{state.toScreen.xAxis.Length(), state.toScreen.yAxis.Length()};
+  const Vec2 scale = state.toScreen.AxisLengths();
   // A text that has just appeared is often starting a tween, and is crisp from the next frame.
   const GlyphFit fit = HasMoved(scale, drawnScale) ? GlyphFit::kStep : GlyphFit::kExact;
   drawnScale = scale;
