@@ -104,7 +104,7 @@ void Driver::StepOnce() {
   frameProcessorTimes.MeasureProcessor([this] {
     frameTimes.Measure([this] {
       updateTimes.Measure([this] { game->Step(); });
-      if (rendering) Draw(Window::kRasterSecondsInFrame);
+      if (rendering) DrawChanges(Window::kRasterSecondsInFrame);
     });
   });
   ++frames;
@@ -253,18 +253,39 @@ std::string Driver::TextOf(std::string_view name) const {
   return fmt::format("{}", fmt::join(View()->TextsOf(*object), "\n"));
 }
 
-const Bitmap& Driver::Draw(std::optional<double> rasterSeconds) {
+Bitmap& Driver::Screen() {
   RequireRunning();
   if (!screen) {
     screen =
         std::make_unique<Bitmap>(static_cast<int>(kScreenSize.x), static_cast<int>(kScreenSize.y));
   }
-  drawTimes.Measure([this, rasterSeconds] {
-    Canvas canvas(*screen);
-    if (rasterSeconds) canvas.LimitRasterising(*rasterSeconds);
+  return *screen;
+}
+
+const Bitmap& Driver::Draw() {
+  Bitmap& target = Screen();
+  drawTimes.Measure([&target] {
+    Canvas canvas(target);
     DrawScene(canvas);
   });
-  return *screen;
+  return target;
+}
+
+const Bitmap& Driver::DrawChanges(std::optional<double> rasterSeconds) {
+  Bitmap& target = Screen();
+  drawTimes.Measure([this, &target, rasterSeconds] {
+    Canvas canvas(target, history);
+    if (rasterSeconds) canvas.LimitRasterising(*rasterSeconds);
+    DrawScene(canvas);
+    canvas.Finish();
+  });
+  return target;
+}
+
+Bitmap Driver::DrawLastWhole() const {
+  Bitmap whole(screen->Width(), screen->Height());
+  history.DrawWhole(whole);
+  return whole;
 }
 
 void Driver::Shot(const std::string& file) {

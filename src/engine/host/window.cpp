@@ -39,6 +39,11 @@ SDL_Rect FirstSize() {
   return Letterbox(ToVec2(display.w, display.h) * kShareOfDisplay);
 }
 
+SDL_Rect ToSdlRect(const Rect& pixels) {
+  return {static_cast<int>(pixels.min.x), static_cast<int>(pixels.min.y),
+          static_cast<int>(pixels.Width()), static_cast<int>(pixels.Height())};
+}
+
 Pixel Straight(Pixel pixel) {
   const Pixel alpha = pixel >> 24;
   if (alpha == 0) return 0;
@@ -255,12 +260,15 @@ void Window::Present() {
     texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                 box.w, box.h);
   }
-  Canvas canvas(frame);
+  Canvas canvas(frame, history);
   canvas.LimitRasterising(kRasterSecondsInFrame);
   DrawScene(canvas);
-
-  SDL_UpdateTexture(texture, nullptr, frame.Row(0),
-                    static_cast<int>(frame.Stride() * sizeof(Pixel)));
+  const Bitmap& drawn = frame;
+  for (const Rect& region : canvas.Finish()) {
+    const SDL_Rect rect = ToSdlRect(region);
+    SDL_UpdateTexture(texture, &rect, drawn.Row(rect.y) + rect.x,
+                      static_cast<int>(drawn.Stride() * sizeof(Pixel)));
+  }
   SDL_SetRenderDrawColor(renderer, kLetterboxColor.r, kLetterboxColor.g, kLetterboxColor.b,
                          kLetterboxColor.a);
   SDL_RenderClear(renderer);

@@ -5,6 +5,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/frame_history.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -49,6 +50,7 @@ class Window {
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
   Bitmap frame{0, 0};
+  FrameHistory history;
 };
 
 }  // namespace cw

@@ -1,0 +1,283 @@
+#include "engine/render/frame_history.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <unordered_map>
+
+#include "engine/render/pixel_rows.h"
+
+namespace cw {
+
+using Fingerprint = FrameHistory::Fingerprint;
+
+Fingerprint FrameHistory::FingerprintOf(const FrameBlit& drawn) {
+  const Blit& blit = drawn.blit;
+  Fingerprint print{};
+  std::size_t at = 0;
+  const auto put = [&](float value) { print[at++] = std::bit_cast<std::uint32_t>(value); };
+  const auto putRect = [&](const Rect& rect) {
+    for (const float value : {rect.min.x, rect.min.y, rect.max.x, rect.max.y}) put(value);
+  };
+  const auto putAffine = [&](const Affine& affine) {
+    for (const float value : {affine.xAxis.x, affine.xAxis.y, affine.yAxis.x, affine.yAxis.y,
+                              affine.origin.x, affine.origin.y}) {
+      put(value);
+    }
+  };
+  const std::uint64_t version = blit.source->Version();
+  print[at++] = static_cast<std::uint32_t>(version);
+  print[at++] = static_cast<std::uint32_t>(version >> 32);
+  putRect(blit.area);
+  putRect(blit.shown);
+  putAffine(blit.sourceToTarget);
+  for (const float value :
+       {blit.paint.tint.r, blit.paint.tint.g, blit.paint.tint.b, blit.paint.tint.a}) {
+    put(value);
+  }
+  const auto [left, top, right, bottom] = blit.seams;
+  print[at++] = static_cast<std::uint32_t>(blit.paint.grey) |
+                static_cast<std::uint32_t>(blit.paint.additive) << 1 |
+                static_cast<std::uint32_t>(blit.paint.shine.has_value()) << 2 |
+                static_cast<std::uint32_t>(blit.sectorTurns.has_value()) << 3 |
+                static_cast<std::uint32_t>(left) << 4 | static_cast<std::uint32_t>(top) << 5 |
+                static_cast<std::uint32_t>(right) << 6 | static_cast<std::uint32_t>(bottom) << 7;
+  put(blit.paint.shine.value_or(0));
+  putAffine(blit.targetToUnit);
+  put(blit.sectorTurns.value_or(0));
+  putRect(drawn.clip);
+  return print;
+}
+
+namespace {
+
+std::uint64_t Hash(const Fingerprint& print) {
+  std::uint64_t hash = 0xcbf29ce484222325;
+  for (const std::uint32_t word : print) hash = (hash ^ word) * 0x100000001b3;
+  return hash;
+}
+
+/// Which of `sequence` make up one of its longest rising runs, not necessarily adjacent.
+std::vector<bool> LongestRise(const std::vector<int>& sequence) {
+  // For each length, the index that ends the run of that length with the least last value.
+  std::vector<int> ends;
+  std::vector<int> before(sequence.size(), -1);
+  for (int i = 0; i < static_cast<int>(sequence.size()); ++i) {
+    const auto place =
+        std::ranges::lower_bound(ends, sequence[i], {}, [&](int index) { return sequence[index]; });
+    if (place != ends.begin()) before[i] = *(place - 1);
+    if (place == ends.end()) {
+      ends.push_back(i);
+    } else {
+      *place = i;
+    }
+  }
+  std::vector<bool> inRise(sequence.size());
+  for (int i = ends.empty() ? -1 : ends.back(); i >= 0; i = before[i]) inRise[i] = true;
+  return inRise;
+}
+
+void FillRect(Bitmap& target, const Rect& pixels, Pixel pixel) {
+  const auto left = static_cast<int>(pixels.min.x);
+  const auto width = static_cast<int>(pixels.Width());
+  for (auto y = static_cast<int>(pixels.min.y); y < static_cast<int>(pixels.max.y); ++y) {
+    FillRow(pixel, width, target.Row(y) + left);
+  }
+}
+
+}  // namespace
+
+const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next) {
+  const bool isWhole = &target != lastTarget || target.Size() != size ||
+                       target.Version() != lastTargetVersion || next.background != last.background;
+  size = target.Size();
+  tileColumns = (target.Width() + kTile - 1) / kTile;
+  tileRows = (target.Height() + kTile - 1) / kTile;
+  tiles.assign(static_cast<std::size_t>(tileColumns) * tileRows, false);
+  regions.clear();
+  std::vector<Fingerprint> prints;
+  prints.reserve(next.blits.size());
+  for (const FrameBlit& drawn : next.blits) prints.push_back(FingerprintOf(drawn));
+  if (isWhole) {
+    regions.push_back({{}, size});
+  } else {
+    for (const FrameBlit* change : Changes(next, prints)) MarkCovered(*change);
+    CollectRegions();
+  }
+
+  for (const Rect& region : regions) FillRect(target, region, next.background);
+  // Each region takes the blits in their order; a pixel lies in one region only, so each blit can
+  // be drawn into all its regions at once. They are found through the rows of tiles they cross.
+  std::vector<std::vector<int>> regionsByRow(tileRows);
+  for (int i = 0; i < static_cast<int>(regions.size()); ++i) {
+    for (int row = TileRow(regions[i].min.y); row < TileRow(regions[i].max.y - 1) + 1; ++row) {
+      regionsByRow[row].push_back(i);
+    }
+  }
+  Blitter blitter(target);
+  for (const FrameBlit& drawn : next.blits) {
+    const int top = TileRow(std::max(drawn.reach.min.y, 0.f));
+    const int bottom = std::min(TileRow(drawn.reach.max.y - 1) + 1, tileRows);
+    for (int row = top; row < bottom; ++row) {
+      for (const int i : regionsByRow[row]) {
+        const Rect& region = regions[i];
+        if (row == std::max(top, TileRow(region.min.y)) && drawn.reach.Overlaps(region)) {
+          blitter.Draw(drawn.blit, drawn.clip, region);
+        }
+      }
+    }
+  }
+  last = std::move(next);
+  lastPrints = std::move(prints);
+  lastTarget = &target;
+  lastTargetVersion = target.Version();
+  return regions;
+}
+
+int FrameHistory::TileRow(float y) { return static_cast<int>(y) / kTile; }
+
+void FrameHistory::DrawWhole(Bitmap& target) const {
+  target.Fill(last.background);
+  Blitter blitter(target);
+  for (const FrameBlit& drawn : last.blits) blitter.Draw(drawn.blit, drawn.clip);
+}
+
+void FrameHistory::Forget() { lastTarget = nullptr; }
+
+std::vector<const FrameBlit*> FrameHistory::Changes(const FrameDrawing& next,
+                                                    const std::vector<Fingerprint>& prints) const {
+  std::unordered_map<std::uint64_t, std::vector<int>> byHash;
+  for (int i = 0; i < static_cast<int>(lastPrints.size()); ++i) {
+    byHash[Hash(lastPrints[i])].push_back(i);
+  }
+
+  // Each blit of the next frame is paired with the first unpaired equal one of the last.
+  std::vector<bool> paired(last.blits.size());
+  std::vector<int> partners;
+  std::vector<int> pairedNext;
+  std::vector<const FrameBlit*> changes;
+  for (int j = 0; j < static_cast<int>(next.blits.size()); ++j) {
+    const Fingerprint& print = prints[j];
+    int partner = -1;
+    if (const auto found = byHash.find(Hash(print)); found != byHash.end()) {
+      for (const int i : found->second) {
+        if (!paired[i] && lastPrints[i] == print) {
+          partner = i;
+          break;
+        }
+      }
+    }
+    if (partner < 0) {
+      changes.push_back(&next.blits[j]);
+      continue;
+    }
+    paired[partner] = true;
+    partners.push_back(partner);
+    pairedNext.push_back(j);
+  }
+
+  // Pairs that keep their order among themselves draw the same; the others have moved past a
+  // neighbour, which may change what shows where they overlap.
+  const std::vector<bool> kept = LongestRise(partners);
+  for (std::size_t k = 0; k < partners.size(); ++k) {
+    if (kept[k]) continue;
+    paired[partners[k]] = false;
+    changes.push_back(&next.blits[pairedNext[k]]);
+  }
+  for (std::size_t i = 0; i < last.blits.size(); ++i) {
+    if (!paired[i]) changes.push_back(&last.blits[i]);
+  }
+  return changes;
+}
+
+void FrameHistory::Mark(const Rect& pixels) {
+  const Rect within = pixels.Intersection({{}, size});
+  if (within.IsEmpty()) return;
+  const auto tile = static_cast<float>(kTile);
+  const int left = static_cast<int>(within.min.x / tile);
+  const int top = static_cast<int>(within.min.y / tile);
+  const int right = static_cast<int>(std::ceil(within.max.x / tile));
+  const int bottom = static_cast<int>(std::ceil(within.max.y / tile));
+  for (int row = top; row < bottom; ++row) {
+    std::fill_n(tiles.begin() + row * tileColumns + left, right - left, true);
+  }
+}
+
+void FrameHistory::MarkCovered(const FrameBlit& drawn) {
+  const Blit& blit = drawn.blit;
+  const Affine& forward = blit.sourceToTarget;
+  if (!IsUpright(forward)) return Mark(drawn.reach);
+  // A clear pixel of the source changes nothing, so only the rows of tiles that its ink reaches are
+  // marked, each as far across as the ink of the rows of the source that it shows; with a margin
+  // for the filter.
+  constexpr float kFilterMargin = 2;
+  const Affine back = forward.Inverse();
+  const std::vector<Bitmap::RowInk>& ink = blit.source->InkByRow();
+  const float lowest = std::max(blit.shown.min.y, 0.f);
+  const float highest = std::min(blit.shown.max.y, blit.source->Size().y);
+  const auto tile = static_cast<float>(kTile);
+  for (float top = std::floor(drawn.reach.min.y / tile) * tile; top < drawn.reach.max.y;
+       top += tile) {
+    const Rect band{{drawn.reach.min.x, std::max(top, drawn.reach.min.y)},
+                    {drawn.reach.max.x, std::min(top + tile, drawn.reach.max.y)}};
+    const float a = back.Apply(Vec2{0, band.min.y}).y;
+    const float b = back.Apply(Vec2{0, band.max.y}).y;
+    const int first =
+        static_cast<int>(std::max(std::floor(std::min(a, b)) - kFilterMargin, lowest));
+    const int end = static_cast<int>(std::min(std::ceil(std::max(a, b)) + kFilterMargin, highest));
+    int left = std::numeric_limits<int>::max();
+    int right = std::numeric_limits<int>::min();
+    for (int row = first; row < end; ++row) {
+      if (ink[row].begin == ink[row].end) continue;
+      left = std::min(left, ink[row].begin);
+      right = std::max(right, ink[row].end);
+    }
+    if (left >= right) continue;
+    const float x0 = forward.Apply(Vec2{left - kFilterMargin, 0}).x;
+    const float x1 = forward.Apply(Vec2{right + kFilterMargin, 0}).x;
+    Mark(band.Intersection({{std::floor(std::min(x0, x1)) - 1, band.min.y},
+                            {std::ceil(std::max(x0, x1)) + 1, band.max.y}}));
+  }
+}
+
+void FrameHistory::CollectRegions() {
+  // Runs of changed tiles along each row; a run that the row below repeats grows down into it.
+  struct Run {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+  };
+  const auto close = [&](const Run& run, int bottom) {
+    regions.push_back(
+        Rect{{static_cast<float>(run.left * kTile), static_cast<float>(run.top * kTile)},
+             {static_cast<float>(run.right * kTile), static_cast<float>(bottom * kTile)}}
+            .Intersection({{}, size}));
+  };
+  std::vector<Run> open;
+  std::vector<Run> growing;
+  for (int row = 0; row <= tileRows; ++row) {
+    growing.clear();
+    auto above = open.begin();
+    for (int column = 0; row < tileRows && column < tileColumns;) {
+      const auto at = tiles.begin() + row * tileColumns;
+      if (!at[column]) {
+        ++column;
+        continue;
+      }
+      Run run{column, column, row};
+      while (run.right < tileColumns && at[run.right]) ++run.right;
+      column = run.right;
+      while (above != open.end() && above->left < run.left) close(*above++, row);
+      if (above != open.end() && above->left == run.left && above->right == run.right) {
+        run.top = above++->top;
+      }
+      growing.push_back(run);
+    }
+    while (above != open.end()) close(*above++, row);
+    std::swap(open, growing);
+  }
+}
+
+}  // namespace cw

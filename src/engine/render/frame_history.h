@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/base/geometry.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/blitter.h"
+
+namespace cw {
+
+/// One blit of a frame, as a canvas asked for it.
+struct FrameBlit {
+  Blit blit;
+  /// In target pixels.
+  Rect clip;
+  /// The whole target pixels that it may change.
+  Rect reach;
+  /// Keeps `blit.source` until the frame after next has been compared with it.
+  std::shared_ptr<const Bitmap> source;
+};
+
+/// What a frame is drawn from: a background and blits over it, back to front.
+struct FrameDrawing {
+  Pixel background = 0;
+  std::vector<FrameBlit> blits;
+};
+
+/// The last frame drawn on a target, so that the next one is drawn only where it may differ.
+///
+/// A pixel can differ only where a blit of either frame reaches it that the other frame lacks, or
+/// has in another order among those it keeps: a blit is known by everything that decides its
+/// pixels, its source's version among them. Those regions are drawn again whole, with every blit
+/// that reaches them, and the rest of the target is left as it is; the blitter gives each pixel the
+/// same value however little of a blit it draws, so the frame is the one a full drawing would give.
+/// A new target, one that was drawn on since, or another background changes the whole frame.
+class FrameHistory {
+ public:
+  /// Everything that decides the pixels of a blit, bit for bit: equal fingerprints draw the same.
+  using Fingerprint = std::array<std::uint32_t, 33>;
+  /// The regions are made of squares of this many pixels.
+  static constexpr int kTile = 8;
+
+  /// Draws `next` onto `target` where it may differ from the last frame, and gives those regions:
+  /// whole target pixels, none overlapping another.
+  const std::vector<Rect>& Compose(Bitmap& target, FrameDrawing next);
+  /// Draws the last frame again, whole, onto a target of the same size.
+  void DrawWhole(Bitmap& target) const;
+  /// The next frame is drawn whole.
+  void Forget();
+
+ private:
+  static Fingerprint FingerprintOf(const FrameBlit& drawn);
+  /// Where the blits of `next` differ from those of the last frame, or were left out of it.
+  std::vector<const FrameBlit*> Changes(const FrameDrawing& next,
+                                        const std::vector<Fingerprint>& prints) const;
+  /// Marks the tiles whose pixels the blit may change.
+  void MarkCovered(const FrameBlit& drawn);
+  void Mark(const Rect& pixels);
+  void CollectRegions();
+  /// Of a pixel's row, which must lie on the target.
+  static int TileRow(float y);
+
+  FrameDrawing last;
+  /// Of the last frame's blits, as they were drawn: a source may have changed since.
+  std::vector<Fingerprint> lastPrints;
+  const Bitmap* lastTarget = nullptr;
+  std::uint64_t lastTargetVersion = 0;
+  /// Which tiles change, a row of tiles at a time.
+  std::vector<bool> tiles;
+  int tileColumns = 0;
+  int tileRows = 0;
+  Vec2 size;
+  std::vector<Rect> regions;
+};
+
+}  // namespace cw

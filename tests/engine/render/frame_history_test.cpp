@@ -1,0 +1,100 @@
+#include "engine/render/frame_history.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/blitter.h"
+
+namespace cw {
+namespace {
+
+constexpr Pixel kBackground = 0xFF203040;
+constexpr Rect kTarget{{}, {96, 96}};
+
+std::shared_ptr<Bitmap> Square(Pixel pixel) {
+  auto square = std::make_shared<Bitmap>(12, 12);
+  square->Fill(pixel);
+  return square;
+}
+
+/// Draws each source with its top left corner at the point, in that order.
+class FrameHistoryTest : public testing::Test {
+ protected:
+  struct Placed {
+    std::shared_ptr<Bitmap> source;
+    Vec2 at;
+  };
+
+  FrameDrawing Frame(const std::vector<Placed>& placed, Pixel background = kBackground) {
+    FrameDrawing drawing{.background = background};
+    for (const auto& [source, at] : placed) {
+      const Rect area{{}, source->Size()};
+      const Blit blit{source.get(), area, area, Affine::Translation(at)};
+      drawing.blits.push_back({blit, kTarget, Blitter(target).Extent(blit, kTarget), source});
+    }
+    return drawing;
+  }
+
+  /// Composes the frame, checks it against the frame drawn whole, and gives the regions' area.
+  float Compose(FrameDrawing drawing) {
+    float area = 0;
+    for (const Rect& region : history.Compose(target, std::move(drawing))) {
+      area += region.Width() * region.Height();
+    }
+    Bitmap whole(target.Width(), target.Height());
+    history.DrawWhole(whole);
+    EXPECT_TRUE(target == whole);
+    return area;
+  }
+
+  Bitmap target{96, 96};
+  FrameHistory history;
+  std::shared_ptr<Bitmap> red = Square(0xFFFF0000);
+  std::shared_ptr<Bitmap> glass = Square(0x80008000);
+};
+
+TEST_F(FrameHistoryTest, OnlyWhatChangesIsDrawnAgainAndTheFrameIsTheWholeOne) {
+  constexpr float kWhole = 96 * 96;
+  constexpr float kTile = FrameHistory::kTile * FrameHistory::kTile;
+  EXPECT_EQ(Compose(Frame({{red, {10, 10}}, {glass, {16, 16}}})), kWhole);
+  EXPECT_EQ(Compose(Frame({{red, {10, 10}}, {glass, {16, 16}}})), 0);
+
+  // Where it was and where it is; each within four tiles.
+  const float moved = Compose(Frame({{red, {50, 60}}, {glass, {16, 16}}}));
+  EXPECT_GT(moved, 0);
+  EXPECT_LE(moved, 8 * kTile);
+
+  // The same two, the other way round, show differently where they overlap.
+  Compose(Frame({{red, {10, 10}}, {glass, {16, 16}}}));
+  EXPECT_GT(Compose(Frame({{glass, {16, 16}}, {red, {10, 10}}})), 0);
+  // A blit that comes or goes elsewhere leaves the order of the rest alone.
+  EXPECT_LE(Compose(Frame({{glass, {16, 16}}, {red, {60, 60}}, {red, {10, 10}}})), 4 * kTile);
+
+  // New pixels in the same bitmap.
+  Compose(Frame({{glass, {16, 16}}, {red, {10, 10}}}));
+  red->Row(3)[3] = 0xFF00FF00;
+  EXPECT_GT(Compose(Frame({{glass, {16, 16}}, {red, {10, 10}}})), 0);
+
+  // Gone.
+  EXPECT_GT(Compose(Frame({{red, {10, 10}}})), 0);
+  EXPECT_EQ(Compose(Frame({{red, {10, 10}}})), 0);
+
+  // What it cannot tell: another background, or a target drawn on since.
+  EXPECT_EQ(Compose(Frame({{red, {10, 10}}}, 0xFF000000)), kWhole);
+  target.Row(90)[90] = 0;
+  EXPECT_EQ(Compose(Frame({{red, {10, 10}}}, 0xFF000000)), kWhole);
+  history.Forget();
+  EXPECT_EQ(Compose(Frame({{red, {10, 10}}}, 0xFF000000)), kWhole);
+}
+
+TEST_F(FrameHistoryTest, ANewTargetIsDrawnWhole) {
+  Compose(Frame({{red, {10, 10}}}));
+  target = Bitmap(96, 96);
+  EXPECT_EQ(Compose(Frame({{red, {10, 10}}})), 96 * 96);
+}
+
+}  // namespace
+}  // namespace cw
