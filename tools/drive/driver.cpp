@@ -13,6 +13,7 @@
 #include "drive/commands.h"
 #include "drive/screen_view.h"
 #include "engine/base/log.h"
+#include "engine/base/screen.h"
 #include "engine/host/application.h"
 #include "engine/host/window.h"
 #include "engine/input/input.h"
@@ -253,17 +254,19 @@ std::string Driver::TextOf(std::string_view name) const {
   return fmt::format("{}", fmt::join(View()->TextsOf(*object), "\n"));
 }
 
-Bitmap& Driver::Screen() {
+Bitmap& Driver::ScreenBitmap() {
   RequireRunning();
-  if (!screen) {
-    screen =
-        std::make_unique<Bitmap>(static_cast<int>(kScreenSize.x), static_cast<int>(kScreenSize.y));
+  const Vec2 size = Screen::Current().Size();
+  const int width = static_cast<int>(std::lround(size.x));
+  const int height = static_cast<int>(std::lround(size.y));
+  if (!screen || screen->Width() != width || screen->Height() != height) {
+    screen = std::make_unique<Bitmap>(width, height);
   }
   return *screen;
 }
 
 const Bitmap& Driver::Draw() {
-  Bitmap& target = Screen();
+  Bitmap& target = ScreenBitmap();
   drawTimes.Measure([&target] {
     Canvas canvas(target);
     DrawScene(canvas);
@@ -272,7 +275,7 @@ const Bitmap& Driver::Draw() {
 }
 
 const Bitmap& Driver::DrawChanges(std::optional<double> rasterSeconds) {
-  Bitmap& target = Screen();
+  Bitmap& target = ScreenBitmap();
   drawTimes.Measure([this, &target, rasterSeconds] {
     Canvas canvas(target, history);
     if (rasterSeconds) canvas.LimitRasterising(*rasterSeconds);

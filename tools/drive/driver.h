@@ -113,7 +113,7 @@ class Driver {
  private:
   void Start();
   void StepOnce();
-  Bitmap& Screen();
+  Bitmap& ScreenBitmap();
   void RequireRunning() const;
   void EndIfGameQuit();
   std::optional<Vec2> FindTapPoint(std::string_view name) const;

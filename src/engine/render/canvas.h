@@ -5,6 +5,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
+#include "engine/base/screen.h"
 #include "engine/render/frame_history.h"
 #include "engine/render/paint.h"
 #include "engine/render/picture.h"
@@ -30,7 +31,7 @@ enum class GlyphFit {
 /// to screen points. The canvas alone knows how many display pixels that makes.
 class Canvas {
  public:
-  /// The design screen is stretched over all of `target`. Each call draws at once.
+  /// The screen, in design pixels, is stretched over all of `target`. Each call draws at once.
   explicit Canvas(Bitmap& target);
   /// Likewise, but nothing is drawn until `Finish`, and then only where the frame may differ from
   /// the last one that `history` drew. It begins from a clear frame.
@@ -47,7 +48,7 @@ class Canvas {
   /// pictures sharpens over a few frames rather than stalling one. Nine-slices are always exact,
   /// and what they cost counts all the same.
   void LimitRasterising(double seconds) { allowance = RasterAllowance{seconds}; }
-  /// Nothing is drawn outside this rectangle of screen points; `kScreenRect` lifts the limit.
+  /// Nothing is drawn outside this rectangle of screen points; the screen's bounds lift the limit.
   void SetClip(const Rect& screenRect);
   const Rect& Clip() const { return clip; }
 
@@ -89,7 +90,7 @@ class Canvas {
   FrameHistory* history = nullptr;
   FrameDrawing drawing;
   Affine screenToPixels;
-  Rect clip = kScreenRect;
+  Rect clip = Screen::Current().Bounds();
   std::optional<RasterAllowance> allowance;
 };
 
