@@ -2,6 +2,7 @@
 #include <string>
 
 #include "drive/monkey.h"
+#include "engine/base/screen.h"
 #include "engine/host/window.h"
 #include "engine/render/bitmap.h"
 #include "support/journey.h"
@@ -60,6 +61,12 @@ TEST_F(DrawingJourney, EachFrameDrawnWhereItChangedIsTheWholeFrame) {
   Run("back");
   ExpectFramesWhole(10);
   ExpectShotLikeFrame();
+
+  // Another shape of screen, which re-fits everything, and back.
+  Screen::Current().Fit({1080, 2340});
+  ExpectFramesWhole(10);
+  Screen::Current().Fit(Screen::kDesignSize);
+  ExpectFramesWhole(10);
 
   // Random taps, drags, back keys and absences.
   Monkey monkey(*game);
