@@ -130,7 +130,17 @@ const std::vector<Bitmap::RowInk>& Bitmap::InkByRow() const {
     }
     const auto last =
         std::find_if(row.rbegin(), row.rend(), [](Pixel pixel) { return pixel != 0; });
-    inkByRow[y] = {static_cast<int>(first - row.begin()), static_cast<int>(row.rend() - last)};
+    RowInk& ink = inkByRow[y];
+    ink = {static_cast<int>(first - row.begin()), static_cast<int>(row.rend() - last)};
+    for (int x = ink.begin; x < ink.end;) {
+      if (row[x] >> 24 != 0xFF) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < ink.end && row[x] >> 24 == 0xFF) ++x;
+      if (x - start > ink.opaqueEnd - ink.opaqueBegin) ink = {ink.begin, ink.end, start, x};
+    }
   }
   return inkByRow;
 }

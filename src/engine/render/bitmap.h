@@ -53,11 +53,13 @@ class Bitmap {
   /// The whole pixels that hold anything not wholly transparent; empty if there are none. A
   /// picture's margins then cost nothing to draw.
   const Rect& Ink() const;
-  /// Of each row, the first pixel that is not wholly transparent and the one after the last; both
-  /// 0 in a clear row.
+  /// Of each row, the first pixel that is not wholly transparent and the one after the last, both
+  /// 0 in a clear row; and the longest run of wholly opaque pixels.
   struct RowInk {
     int begin = 0;
     int end = 0;
+    int opaqueBegin = 0;
+    int opaqueEnd = 0;
   };
   const std::vector<RowInk>& InkByRow() const;
   /// The same for the same pixels, and never again once they change: bitmaps of equal versions

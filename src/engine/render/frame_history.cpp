@@ -95,7 +95,9 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
   size = target.Size();
   tileColumns = (target.Width() + kTile - 1) / kTile;
   tileRows = (target.Height() + kTile - 1) / kTile;
-  tiles.assign(static_cast<std::size_t>(tileColumns) * tileRows, false);
+  for (std::vector<int>& frame : tiles) {
+    frame.assign(static_cast<std::size_t>(tileColumns) * tileRows, -1);
+  }
   regions.clear();
   std::vector<Fingerprint> prints;
   prints.reserve(next.blits.size());
@@ -103,11 +105,10 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
   if (isWhole) {
     regions.push_back({{}, size});
   } else {
-    for (const FrameBlit* change : Changes(next, prints)) MarkCovered(*change);
+    MarkChanges(next, prints);
     CollectRegions();
   }
 
-  for (const Rect& region : regions) FillRect(target, region, next.background);
   // Each region takes the blits in their order; a pixel lies in one region only, so each blit can
   // be drawn into all its regions at once. They are found through the rows of tiles they cross.
   std::vector<std::vector<int>> regionsByRow(tileRows);
@@ -116,19 +117,38 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
       regionsByRow[row].push_back(i);
     }
   }
-  Blitter blitter(target);
-  for (const FrameBlit& drawn : next.blits) {
-    const int top = TileRow(std::max(drawn.reach.min.y, 0.f));
-    const int bottom = std::min(TileRow(drawn.reach.max.y - 1) + 1, tileRows);
-    for (int row = top; row < bottom; ++row) {
-      for (const int i : regionsByRow[row]) {
-        const Rect& region = regions[i];
-        if (row == std::max(top, TileRow(region.min.y)) && drawn.reach.Overlaps(region)) {
-          blitter.Draw(drawn.blit, drawn.clip, region);
+  const auto eachInRegion = [&](const auto& visit) {
+    for (int index = 0; index < static_cast<int>(next.blits.size()); ++index) {
+      const FrameBlit& drawn = next.blits[index];
+      const int top = TileRow(std::max(drawn.reach.min.y, 0.f));
+      const int bottom = std::min(TileRow(drawn.reach.max.y - 1) + 1, tileRows);
+      for (int row = top; row < bottom; ++row) {
+        for (const int i : regionsByRow[row]) {
+          if (row == std::max(top, TileRow(regions[i].min.y)) && drawn.reach.Overlaps(regions[i])) {
+            visit(index, i);
+          }
         }
       }
     }
+  };
+  // What the last blit to hide a whole region covers is not drawn there.
+  std::vector<int> hiddenBelow(regions.size(), -1);
+  eachInRegion([&](int index, int region) {
+    const FrameBlit& drawn = next.blits[index];
+    if (MayHide(drawn.blit) && drawn.reach.Intersection(regions[region]) == regions[region] &&
+        Hides(drawn, regions[region])) {
+      hiddenBelow[region] = index;
+    }
+  });
+  for (std::size_t i = 0; i < regions.size(); ++i) {
+    if (hiddenBelow[i] < 0) FillRect(target, regions[i], next.background);
   }
+  Blitter blitter(target);
+  eachInRegion([&](int index, int region) {
+    if (index < hiddenBelow[region]) return;
+    const FrameBlit& drawn = next.blits[index];
+    blitter.Draw(drawn.blit, drawn.clip, regions[region]);
+  });
   last = std::move(next);
   lastPrints = std::move(prints);
   lastTarget = &target;
@@ -146,8 +166,7 @@ void FrameHistory::DrawWhole(Bitmap& target) const {
 
 void FrameHistory::Forget() { lastTarget = nullptr; }
 
-std::vector<const FrameBlit*> FrameHistory::Changes(const FrameDrawing& next,
-                                                    const std::vector<Fingerprint>& prints) const {
+void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Fingerprint>& prints) {
   std::unordered_map<std::uint64_t, std::vector<int>> byHash;
   for (int i = 0; i < static_cast<int>(lastPrints.size()); ++i) {
     byHash[Hash(lastPrints[i])].push_back(i);
@@ -157,7 +176,6 @@ std::vector<const FrameBlit*> FrameHistory::Changes(const FrameDrawing& next,
   std::vector<bool> paired(last.blits.size());
   std::vector<int> partners;
   std::vector<int> pairedNext;
-  std::vector<const FrameBlit*> changes;
   for (int j = 0; j < static_cast<int>(next.blits.size()); ++j) {
     const Fingerprint& print = prints[j];
     int partner = -1;
@@ -170,7 +188,7 @@ std::vector<const FrameBlit*> FrameHistory::Changes(const FrameDrawing& next,
       }
     }
     if (partner < 0) {
-      changes.push_back(&next.blits[j]);
+      MarkCovered(next.blits[j], kNext, j);
       continue;
     }
     paired[partner] = true;
@@ -184,15 +202,75 @@ std::vector<const FrameBlit*> FrameHistory::Changes(const FrameDrawing& next,
   for (std::size_t k = 0; k < partners.size(); ++k) {
     if (kept[k]) continue;
     paired[partners[k]] = false;
-    changes.push_back(&next.blits[pairedNext[k]]);
+    MarkCovered(next.blits[pairedNext[k]], kNext, pairedNext[k]);
   }
-  for (std::size_t i = 0; i < last.blits.size(); ++i) {
-    if (!paired[i]) changes.push_back(&last.blits[i]);
+  for (int i = 0; i < static_cast<int>(last.blits.size()); ++i) {
+    if (!paired[i]) MarkCovered(last.blits[i], kLast, i);
   }
-  return changes;
+
+  // A tile stays the same under a blit that is the same in both frames, hides all beneath it,
+  // and lies above every change there.
+  for (std::size_t k = 0; k < partners.size(); ++k) {
+    const FrameBlit& drawn = next.blits[pairedNext[k]];
+    if (!kept[k] || !MayHide(drawn.blit)) continue;
+    const auto tile = static_cast<float>(kTile);
+    const int left = static_cast<int>(std::ceil(drawn.reach.min.x / tile));
+    const int top = static_cast<int>(std::ceil(drawn.reach.min.y / tile));
+    const int right = std::min(static_cast<int>(drawn.reach.max.x / tile),
+                               static_cast<int>(std::ceil(size.x / tile)));
+    const int bottom = std::min(static_cast<int>(drawn.reach.max.y / tile),
+                                static_cast<int>(std::ceil(size.y / tile)));
+    for (int row = top; row < bottom; ++row) {
+      for (int column = left; column < right; ++column) {
+        const auto at = static_cast<std::size_t>(row * tileColumns + column);
+        if (!IsMarked(at) || tiles[kNext][at] > pairedNext[k] || tiles[kLast][at] > partners[k]) {
+          continue;
+        }
+        const Rect pixels =
+            Rect{{column * tile, row * tile}, {(column + 1) * tile, (row + 1) * tile}}.Intersection(
+                {{}, size});
+        if (pixels.min.x >= drawn.reach.min.x && pixels.max.x <= drawn.reach.max.x &&
+            pixels.min.y >= drawn.reach.min.y && pixels.max.y <= drawn.reach.max.y &&
+            Hides(drawn, pixels)) {
+          tiles[kLast][at] = tiles[kNext][at] = -1;
+        }
+      }
+    }
+  }
 }
 
-void FrameHistory::Mark(const Rect& pixels) {
+bool FrameHistory::MayHide(const Blit& blit) {
+  constexpr float kLeastSide = 2 * kTile;
+  return blit.paint.tint.a >= 1 && !blit.paint.additive && !blit.sectorTurns &&
+         IsUpright(blit.sourceToTarget) && blit.source->Ink().Width() >= kLeastSide &&
+         blit.source->Ink().Height() >= kLeastSide;
+}
+
+bool FrameHistory::Hides(const FrameBlit& drawn, const Rect& pixels) {
+  const Blit& blit = drawn.blit;
+  if (ToPixel(blit.paint.tint) >> 24 != 0xFF || !MayHide(blit)) return false;
+  // Every pixel of the source that the filter may read for these, opaque: the blend then keeps
+  // nothing of what lies beneath.
+  constexpr float kFilterMargin = 2;
+  const Affine back = blit.sourceToTarget.Inverse();
+  const Rect reached = back.Apply(pixels);
+  const int first =
+      static_cast<int>(std::max(std::floor(reached.min.y) - kFilterMargin, blit.area.min.y));
+  const int end =
+      static_cast<int>(std::min(std::ceil(reached.max.y) + kFilterMargin, blit.area.max.y));
+  const int left =
+      static_cast<int>(std::max(std::floor(reached.min.x) - kFilterMargin, blit.area.min.x));
+  const int right =
+      static_cast<int>(std::min(std::ceil(reached.max.x) + kFilterMargin, blit.area.max.x));
+  if (first >= end || left >= right) return false;
+  const std::vector<Bitmap::RowInk>& ink = blit.source->InkByRow();
+  for (int row = first; row < end; ++row) {
+    if (ink[row].opaqueBegin > left || ink[row].opaqueEnd < right) return false;
+  }
+  return true;
+}
+
+void FrameHistory::Mark(const Rect& pixels, Frame frame, int index) {
   const Rect within = pixels.Intersection({{}, size});
   if (within.IsEmpty()) return;
   const auto tile = static_cast<float>(kTile);
@@ -201,14 +279,17 @@ void FrameHistory::Mark(const Rect& pixels) {
   const int right = static_cast<int>(std::ceil(within.max.x / tile));
   const int bottom = static_cast<int>(std::ceil(within.max.y / tile));
   for (int row = top; row < bottom; ++row) {
-    std::fill_n(tiles.begin() + row * tileColumns + left, right - left, true);
+    for (int column = left; column < right; ++column) {
+      int& highest = tiles[frame][row * tileColumns + column];
+      highest = std::max(highest, index);
+    }
   }
 }
 
-void FrameHistory::MarkCovered(const FrameBlit& drawn) {
+void FrameHistory::MarkCovered(const FrameBlit& drawn, Frame frame, int index) {
   const Blit& blit = drawn.blit;
   const Affine& forward = blit.sourceToTarget;
-  if (!IsUpright(forward)) return Mark(drawn.reach);
+  if (!IsUpright(forward)) return Mark(drawn.reach, frame, index);
   // A clear pixel of the source changes nothing, so only the rows of tiles that its ink reaches are
   // marked, each as far across as the ink of the rows of the source that it shows; with a margin
   // for the filter.
@@ -238,7 +319,8 @@ void FrameHistory::MarkCovered(const FrameBlit& drawn) {
     const float x0 = forward.Apply(Vec2{left - kFilterMargin, 0}).x;
     const float x1 = forward.Apply(Vec2{right + kFilterMargin, 0}).x;
     Mark(band.Intersection({{std::floor(std::min(x0, x1)) - 1, band.min.y},
-                            {std::ceil(std::max(x0, x1)) + 1, band.max.y}}));
+                            {std::ceil(std::max(x0, x1)) + 1, band.max.y}}),
+         frame, index);
   }
 }
 
@@ -261,13 +343,13 @@ void FrameHistory::CollectRegions() {
     growing.clear();
     auto above = open.begin();
     for (int column = 0; row < tileRows && column < tileColumns;) {
-      const auto at = tiles.begin() + row * tileColumns;
-      if (!at[column]) {
+      const auto at = static_cast<std::size_t>(row * tileColumns);
+      if (!IsMarked(at + column)) {
         ++column;
         continue;
       }
       Run run{column, column, row};
-      while (run.right < tileColumns && at[run.right]) ++run.right;
+      while (run.right < tileColumns && IsMarked(at + run.right)) ++run.right;
       column = run.right;
       while (above != open.end() && above->left < run.left) close(*above++, row);
       if (above != open.end() && above->left == run.left && above->right == run.right) {

@@ -53,13 +53,25 @@ class FrameHistory {
 
  private:
   static Fingerprint FingerprintOf(const FrameBlit& drawn);
-  /// Where the blits of `next` differ from those of the last frame, or were left out of it.
-  std::vector<const FrameBlit*> Changes(const FrameDrawing& next,
-                                        const std::vector<Fingerprint>& prints) const;
-  /// Marks the tiles whose pixels the blit may change.
-  void MarkCovered(const FrameBlit& drawn);
-  void Mark(const Rect& pixels);
+  /// Which of the two frames, for a blit's place.
+  enum Frame { kLast, kNext };
+
+  /// Marks the tiles where the blits of `next` differ from those of the last frame, or were left
+  /// out of it; then unmarks those where a blit that both frames share, above every such change,
+  /// hides them.
+  void MarkChanges(const FrameDrawing& next, const std::vector<Fingerprint>& prints);
+  /// Marks the tiles whose pixels the blit, at `index` in that frame, may change.
+  void MarkCovered(const FrameBlit& drawn, Frame frame, int index);
+  void Mark(const Rect& pixels, Frame frame, int index);
+  /// Whether a blit is of a kind that can hide what is beneath it, and large enough to be worth
+  /// asking.
+  static bool MayHide(const Blit& blit);
+  /// Whether a blit leaves nothing of what is beneath it in `pixels`.
+  static bool Hides(const FrameBlit& drawn, const Rect& pixels);
   void CollectRegions();
+  bool IsMarked(std::size_t tile) const {
+    return tiles[kLast][tile] >= 0 || tiles[kNext][tile] >= 0;
+  }
   /// Of a pixel's row, which must lie on the target.
   static int TileRow(float y);
 
@@ -68,8 +80,9 @@ class FrameHistory {
   std::vector<Fingerprint> lastPrints;
   const Bitmap* lastTarget = nullptr;
   std::uint64_t lastTargetVersion = 0;
-  /// Which tiles change, a row of tiles at a time.
-  std::vector<bool> tiles;
+  /// Of each tile, a row of tiles at a time: the last of the blits of each frame that may change
+  /// it, or -1.
+  std::array<std::vector<int>, 2> tiles;
   int tileColumns = 0;
   int tileRows = 0;
   Vec2 size;

@@ -90,6 +90,23 @@ TEST_F(FrameHistoryTest, OnlyWhatChangesIsDrawnAgainAndTheFrameIsTheWholeOne) {
   EXPECT_EQ(Compose(Frame({{red, {10, 10}}}, 0xFF000000)), kWhole);
 }
 
+TEST_F(FrameHistoryTest, WhatMovesUnderAnOpaqueBlitChangesNothing) {
+  const auto wall = std::make_shared<Bitmap>(64, 64);
+  wall->Fill(0xFF808080);
+  const auto pane = std::make_shared<Bitmap>(64, 64);
+  pane->Fill(0xC0404040);
+  for (const auto& [cover, hides] : {std::pair(wall, true), std::pair(pane, false)}) {
+    SCOPED_TRACE(hides ? "opaque" : "translucent");
+    history.Forget();
+    Compose(Frame({{red, {20, 20}}, {cover, {16, 16}}}));
+    const float moved = Compose(Frame({{red, {40, 30}}, {cover, {16, 16}}}));
+    EXPECT_EQ(moved == 0, hides) << moved;
+    // Above the cover, or beyond it, a change shows.
+    EXPECT_GT(Compose(Frame({{red, {40, 30}}, {cover, {16, 16}}, {glass, {40, 40}}})), 0);
+    EXPECT_GT(Compose(Frame({{red, {70, 70}}, {cover, {16, 16}}, {glass, {40, 40}}})), 0);
+  }
+}
+
 TEST_F(FrameHistoryTest, ANewTargetIsDrawnWhole) {
   Compose(Frame({{red, {10, 10}}}));
   target = Bitmap(96, 96);
