@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/base/screen.h"
 #include "engine/data/format.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/progress_bar.h"
@@ -30,7 +31,8 @@ class EventWindowTest : public HubFixture {
   }
 
   void TapOn(std::string_view name) {
-    Tap(hub.eventPopup->Owner().FindDescendant(name)->ScreenRect().Center() - kScreenSize / 2);
+    Tap(hub.eventPopup->Owner().FindDescendant(name)->ScreenRect().Center() -
+        Screen::Current().Size() / 2);
   }
 
   const EventPeriodRow& Period() const { return *Metadata::EventPeriod().GetInfo(kEvent); }
@@ -90,7 +92,7 @@ TEST_F(EventWindowTest, ThePassRestsBelowItsTopAndAPointerBringsTheNextRewardInt
     return popup.FindDescendant(name)->IsActiveInHierarchy();
   };
   const auto tap = [&popup](const Object& part) {
-    Tap(part.ScreenRect().Center() - kScreenSize / 2);
+    Tap(part.ScreenRect().Center() - Screen::Current().Size() / 2);
   };
   tap(*popup.FindDescendant("TabPass"));
   Wait(2);
