@@ -52,6 +52,11 @@ TEST_F(DrawingJourney, EachFrameDrawnWhereItChangedIsTheWholeFrame) {
   ExpectFramesWhole(15);
   Run("back");
   ExpectFramesWhole(15);
+  // One whose buttons shine.
+  Run("tap AdsX2Button");
+  ExpectFramesWhole(40);
+  Run("back");
+  ExpectFramesWhole(15);
 
   // Another language changes every text at once.
   Run("tap BtnOption\n wait 0.6\n tap btnLang\n wait 0.3\n tap langBtnGrid/zh");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <span>
 
@@ -121,6 +122,40 @@ void SoftenEnds(std::span<Pixel> pixels, int skipped, int count, const Rect& sho
 
 }  // namespace
 
+Rect ShineReach(const Blit& blit, float location, const Rect& rows) {
+  // How far along the band a target point lies; the band lights what is within its half width of
+  // the centre, and this is linear in the point.
+  const auto along = [&](Vec2 point) {
+    const Vec2 unit = blit.targetToUnit.Apply(point);
+    return Lerp(unit.x, 1 - unit.y, kShineSlant);
+  };
+  const float base = along({0, 0});
+  const float perColumn = along({1, 0}) - base;
+  const float perRow = along({0, 1}) - base;
+  const float centre = Lerp(-kShineHalfWidth, 1 + kShineHalfWidth, location);
+  constexpr float kSlack = 2;
+  float left = std::numeric_limits<float>::max();
+  float right = std::numeric_limits<float>::lowest();
+  if (std::abs(perColumn) < 1e-6f) {
+    // Lit all across, or not at all: between the rows' edges it runs from one value to the other.
+    const float top = base + perRow * rows.min.y;
+    const float bottom = base + perRow * rows.max.y;
+    const bool lit = std::max(top, bottom) > centre - kShineHalfWidth &&
+                     std::min(top, bottom) < centre + kShineHalfWidth;
+    return lit ? rows : Rect{};
+  }
+  for (const float y : {rows.min.y, rows.max.y}) {
+    const float offset = base + perRow * y;
+    const float a = (centre - kShineHalfWidth - offset) / perColumn;
+    const float b = (centre + kShineHalfWidth - offset) / perColumn;
+    left = std::min({left, a, b});
+    right = std::max({right, a, b});
+  }
+  if (left > right) return {};
+  return rows.Intersection(
+      {{std::floor(left) - kSlack, rows.min.y}, {std::ceil(right) + kSlack, rows.max.y}});
+}
+
 bool IsUpright(const Affine& transform) {
   constexpr float kSlack = 1e-5f;
   return std::abs(transform.xAxis.y) <= kSlack * std::abs(transform.xAxis.x) &&
@@ -141,7 +176,10 @@ Blitter::Span Blitter::Within(Span span, float from, float to) {
 }
 
 std::optional<Blitter::Coverage> Blitter::Cover(const Blit& blit, const Rect& clip) const {
-  if (ToPixel(blit.paint.tint) == 0 || blit.shown.IsEmpty()) return std::nullopt;
+  // Whether its tint is wholly transparent once in a pixel, without making the pixel.
+  if (std::clamp(blit.paint.tint.a, 0.f, 1.f) * 255 < 0.5f || blit.shown.IsEmpty()) {
+    return std::nullopt;
+  }
   if (!std::isnormal(blit.sourceToTarget.Determinant())) return std::nullopt;
   if (!std::isfinite(blit.sourceToTarget.origin.Length())) return std::nullopt;
 

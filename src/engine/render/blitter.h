@@ -34,6 +34,10 @@ struct Blit {
   Seams seams;
 };
 
+/// The target pixels of `rows` (whole pixels) that the blit's band of shine lights when it is at
+/// `location`; the rest of the blit is as it would be without it.
+Rect ShineReach(const Blit& blit, float location, const Rect& rows);
+
 /// Neither turned nor skewed, though perhaps mirrored.
 bool IsUpright(const Affine& transform);
 

@@ -5,7 +5,8 @@
 #include <bit>
 #include <cmath>
 #include <limits>
-#include <unordered_map>
+#include <numeric>
+#include <utility>
 
 #include "engine/render/pixel_rows.h"
 
@@ -45,6 +46,7 @@ Fingerprint FrameHistory::FingerprintOf(const FrameBlit& drawn) {
                 static_cast<std::uint32_t>(left) << 4 | static_cast<std::uint32_t>(top) << 5 |
                 static_cast<std::uint32_t>(right) << 6 | static_cast<std::uint32_t>(bottom) << 7;
   put(blit.paint.shine.value_or(0));
+  static_assert(kShineWord == 21);
   putAffine(blit.targetToUnit);
   put(blit.sectorTurns.value_or(0));
   putRect(drawn.clip);
@@ -54,9 +56,12 @@ Fingerprint FrameHistory::FingerprintOf(const FrameBlit& drawn) {
 namespace {
 
 std::uint64_t Hash(const Fingerprint& print) {
-  std::uint64_t hash = 0xcbf29ce484222325;
-  for (const std::uint32_t word : print) hash = (hash ^ word) * 0x100000001b3;
-  return hash;
+  // Four lanes at once, so that the multiplications do not wait on each other.
+  constexpr std::uint64_t kPrime = 0x100000001b3;
+  std::array<std::uint64_t, 4> lanes{0xcbf29ce484222325, 0x84222325cbf29ce4, 0x9e3779b97f4a7c15,
+                                     0xbf58476d1ce4e5b9};
+  for (std::size_t i = 0; i < print.size(); ++i) lanes[i % 4] = (lanes[i % 4] ^ print[i]) * kPrime;
+  return ((lanes[0] * kPrime ^ lanes[1]) * kPrime ^ lanes[2]) * kPrime ^ lanes[3];
 }
 
 /// Which of `sequence` make up one of its longest rising runs, not necessarily adjacent.
@@ -100,12 +105,17 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
   }
   regions.clear();
   std::vector<Fingerprint> prints;
+  std::vector<std::uint64_t> hashes;
   prints.reserve(next.blits.size());
-  for (const FrameBlit& drawn : next.blits) prints.push_back(FingerprintOf(drawn));
+  hashes.reserve(next.blits.size());
+  for (const FrameBlit& drawn : next.blits) {
+    prints.push_back(FingerprintOf(drawn));
+    hashes.push_back(Hash(prints.back()));
+  }
   if (isWhole) {
     regions.push_back({{}, size});
   } else {
-    MarkChanges(next, prints);
+    MarkChanges(next, prints, hashes);
     CollectRegions();
   }
 
@@ -151,6 +161,7 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
   });
   last = std::move(next);
   lastPrints = std::move(prints);
+  lastHashes = std::move(hashes);
   lastTarget = &target;
   lastTargetVersion = target.Version();
   return regions;
@@ -166,29 +177,34 @@ void FrameHistory::DrawWhole(Bitmap& target) const {
 
 void FrameHistory::Forget() { lastTarget = nullptr; }
 
-void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Fingerprint>& prints) {
-  std::unordered_map<std::uint64_t, std::vector<int>> byHash;
-  for (int i = 0; i < static_cast<int>(lastPrints.size()); ++i) {
-    byHash[Hash(lastPrints[i])].push_back(i);
+void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Fingerprint>& prints,
+                               const std::vector<std::uint64_t>& hashes) {
+  // The last frame's blits by their fingerprints' hashes, and within one hash in their order.
+  std::vector<std::pair<std::uint64_t, int>> byHash;
+  byHash.reserve(lastPrints.size());
+  for (int i = 0; i < static_cast<int>(lastHashes.size()); ++i) {
+    byHash.emplace_back(lastHashes[i], i);
   }
+  std::ranges::sort(byHash);
 
   // Each blit of the next frame is paired with the first unpaired equal one of the last.
   std::vector<bool> paired(last.blits.size());
   std::vector<int> partners;
   std::vector<int> pairedNext;
+  std::vector<int> unpaired;
   for (int j = 0; j < static_cast<int>(next.blits.size()); ++j) {
     const Fingerprint& print = prints[j];
     int partner = -1;
-    if (const auto found = byHash.find(Hash(print)); found != byHash.end()) {
-      for (const int i : found->second) {
-        if (!paired[i] && lastPrints[i] == print) {
-          partner = i;
-          break;
-        }
+    const std::uint64_t hash = hashes[j];
+    for (auto found = std::ranges::lower_bound(byHash, std::pair(hash, 0));
+         found != byHash.end() && found->first == hash; ++found) {
+      if (!paired[found->second] && lastPrints[found->second] == print) {
+        partner = found->second;
+        break;
       }
     }
     if (partner < 0) {
-      MarkCovered(next.blits[j], kNext, j);
+      unpaired.push_back(j);
       continue;
     }
     paired[partner] = true;
@@ -196,20 +212,73 @@ void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Finge
     pairedNext.push_back(j);
   }
 
+  // A blit whose shine alone has moved is paired too, but changes where the band was and is.
+  std::vector<std::pair<Fingerprint, int>> shining;
+  for (int i = 0; i < static_cast<int>(last.blits.size()); ++i) {
+    if (!paired[i] && last.blits[i].blit.paint.shine) {
+      shining.emplace_back(WithoutShine(lastPrints[i]), i);
+    }
+  }
+  std::vector<bool> shineMoved(next.blits.size());
+  for (const int j : unpaired) {
+    const auto found =
+        next.blits[j].blit.paint.shine
+            ? std::ranges::find_if(shining,
+                                   [&, print = WithoutShine(prints[j])](const auto& candidate) {
+                                     return !paired[candidate.second] && candidate.first == print;
+                                   })
+            : shining.end();
+    if (found == shining.end()) {
+      MarkCovered(next.blits[j], kNext, j);
+      continue;
+    }
+    paired[found->second] = true;
+    shineMoved[j] = true;
+    partners.push_back(found->second);
+    pairedNext.push_back(j);
+  }
+  std::vector<int> order(partners.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::sort(order, {}, [&](int k) { return pairedNext[k]; });
+  std::vector<int> sortedPartners;
+  std::vector<int> sortedNext;
+  for (const int k : order) {
+    sortedPartners.push_back(partners[k]);
+    sortedNext.push_back(pairedNext[k]);
+  }
+  partners = std::move(sortedPartners);
+  pairedNext = std::move(sortedNext);
+
   // Pairs that keep their order among themselves draw the same; the others have moved past a
   // neighbour, which may change what shows where they overlap.
-  const std::vector<bool> kept = LongestRise(partners);
+  std::vector<bool> kept = LongestRise(partners);
   for (std::size_t k = 0; k < partners.size(); ++k) {
-    if (kept[k]) continue;
-    paired[partners[k]] = false;
-    MarkCovered(next.blits[pairedNext[k]], kNext, pairedNext[k]);
+    const int j = pairedNext[k];
+    if (!kept[k]) {
+      paired[partners[k]] = false;
+      MarkCovered(next.blits[j], kNext, j);
+    } else if (shineMoved[j]) {
+      MarkShine(next.blits[j], *last.blits[partners[k]].blit.paint.shine, kLast, partners[k]);
+      MarkShine(next.blits[j], *next.blits[j].blit.paint.shine, kNext, j);
+      // What changed cannot hide the changes beneath it.
+      kept[k] = false;
+    }
   }
   for (int i = 0; i < static_cast<int>(last.blits.size()); ++i) {
     if (!paired[i]) MarkCovered(last.blits[i], kLast, i);
   }
 
   // A tile stays the same under a blit that is the same in both frames, hides all beneath it,
-  // and lies above every change there.
+  // and lies above every change there. Each row of tiles is searched only from its first marked
+  // tile to its last.
+  std::vector<std::pair<int, int>> marked(tileRows, {tileColumns, 0});
+  for (int row = 0; row < tileRows; ++row) {
+    for (int column = 0; column < tileColumns; ++column) {
+      if (!IsMarked(static_cast<std::size_t>(row * tileColumns + column))) continue;
+      marked[row].first = std::min(marked[row].first, column);
+      marked[row].second = column + 1;
+    }
+  }
   for (std::size_t k = 0; k < partners.size(); ++k) {
     const FrameBlit& drawn = next.blits[pairedNext[k]];
     if (!kept[k] || !MayHide(drawn.blit)) continue;
@@ -221,7 +290,8 @@ void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Finge
     const int bottom = std::min(static_cast<int>(drawn.reach.max.y / tile),
                                 static_cast<int>(std::ceil(size.y / tile)));
     for (int row = top; row < bottom; ++row) {
-      for (int column = left; column < right; ++column) {
+      const int end = std::min(right, marked[row].second);
+      for (int column = std::max(left, marked[row].first); column < end; ++column) {
         const auto at = static_cast<std::size_t>(row * tileColumns + column);
         if (!IsMarked(at) || tiles[kNext][at] > pairedNext[k] || tiles[kLast][at] > partners[k]) {
           continue;
@@ -248,7 +318,7 @@ bool FrameHistory::MayHide(const Blit& blit) {
 
 bool FrameHistory::Hides(const FrameBlit& drawn, const Rect& pixels) {
   const Blit& blit = drawn.blit;
-  if (ToPixel(blit.paint.tint) >> 24 != 0xFF || !MayHide(blit)) return false;
+  if (!MayHide(blit)) return false;
   // Every pixel of the source that the filter may read for these, opaque: the blend then keeps
   // nothing of what lies beneath.
   constexpr float kFilterMargin = 2;
@@ -268,6 +338,21 @@ bool FrameHistory::Hides(const FrameBlit& drawn, const Rect& pixels) {
     if (ink[row].opaqueBegin > left || ink[row].opaqueEnd < right) return false;
   }
   return true;
+}
+
+Fingerprint FrameHistory::WithoutShine(Fingerprint print) {
+  print[kShineWord] = 0;
+  return print;
+}
+
+void FrameHistory::MarkShine(const FrameBlit& drawn, float location, Frame frame, int index) {
+  const auto tile = static_cast<float>(kTile);
+  for (float top = std::floor(drawn.reach.min.y / tile) * tile; top < drawn.reach.max.y;
+       top += tile) {
+    const Rect band{{drawn.reach.min.x, std::max(top, drawn.reach.min.y)},
+                    {drawn.reach.max.x, std::min(top + tile, drawn.reach.max.y)}};
+    Mark(ShineReach(drawn.blit, location, band), frame, index);
+  }
 }
 
 void FrameHistory::Mark(const Rect& pixels, Frame frame, int index) {

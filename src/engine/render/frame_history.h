@@ -18,7 +18,7 @@ struct FrameBlit {
   Rect clip;
   /// The whole target pixels that it may change.
   Rect reach;
-  /// Keeps `blit.source` until the frame after next has been compared with it.
+  /// Keeps `blit.source` until the next frame has been compared with this one.
   std::shared_ptr<const Bitmap> source;
 };
 
@@ -31,11 +31,12 @@ struct FrameDrawing {
 /// The last frame drawn on a target, so that the next one is drawn only where it may differ.
 ///
 /// A pixel can differ only where a blit of either frame reaches it that the other frame lacks, or
-/// has in another order among those it keeps: a blit is known by everything that decides its
-/// pixels, its source's version among them. Those regions are drawn again whole, with every blit
-/// that reaches them, and the rest of the target is left as it is; the blitter gives each pixel the
-/// same value however little of a blit it draws, so the frame is the one a full drawing would give.
-/// A new target, one that was drawn on since, or another background changes the whole frame.
+/// has in another order among those it keeps, unless a blit that both share hides it above them
+/// all: a blit is known by everything that decides its pixels, its source's version among them.
+/// Those regions are drawn again whole, with every blit that reaches them, and the rest of the
+/// target is left as it is; the blitter gives each pixel the same value however little of a blit
+/// it draws, so the frame is the one a full drawing would give. A new target, one that was drawn
+/// on since, or another background changes the whole frame.
 class FrameHistory {
  public:
   /// Everything that decides the pixels of a blit, bit for bit: equal fingerprints draw the same.
@@ -52,17 +53,24 @@ class FrameHistory {
   void Forget();
 
  private:
+  /// Where a fingerprint holds the shine's place.
+  static constexpr std::size_t kShineWord = 21;
+
   static Fingerprint FingerprintOf(const FrameBlit& drawn);
+  static Fingerprint WithoutShine(Fingerprint print);
   /// Which of the two frames, for a blit's place.
   enum Frame { kLast, kNext };
 
   /// Marks the tiles where the blits of `next` differ from those of the last frame, or were left
   /// out of it; then unmarks those where a blit that both frames share, above every such change,
   /// hides them.
-  void MarkChanges(const FrameDrawing& next, const std::vector<Fingerprint>& prints);
+  void MarkChanges(const FrameDrawing& next, const std::vector<Fingerprint>& prints,
+                   const std::vector<std::uint64_t>& hashes);
   /// Marks the tiles whose pixels the blit, at `index` in that frame, may change.
   void MarkCovered(const FrameBlit& drawn, Frame frame, int index);
   void Mark(const Rect& pixels, Frame frame, int index);
+  /// Marks the tiles that the blit's band of shine lights at that place.
+  void MarkShine(const FrameBlit& drawn, float location, Frame frame, int index);
   /// Whether a blit is of a kind that can hide what is beneath it, and large enough to be worth
   /// asking.
   static bool MayHide(const Blit& blit);
@@ -78,6 +86,7 @@ class FrameHistory {
   FrameDrawing last;
   /// Of the last frame's blits, as they were drawn: a source may have changed since.
   std::vector<Fingerprint> lastPrints;
+  std::vector<std::uint64_t> lastHashes;
   const Bitmap* lastTarget = nullptr;
   std::uint64_t lastTargetVersion = 0;
   /// Of each tile, a row of tiles at a time: the last of the blits of each frame that may change

@@ -107,6 +107,32 @@ TEST_F(FrameHistoryTest, WhatMovesUnderAnOpaqueBlitChangesNothing) {
   }
 }
 
+TEST_F(FrameHistoryTest, AMovingShineChangesOnlyWhereItsBandWasAndIs) {
+  const auto bar = std::make_shared<Bitmap>(80, 30);
+  bar->Fill(0xFF3060A0);
+  const auto shining = [&](float location, Vec2 at = {8, 30}) {
+    FrameDrawing drawing = Frame({{red, {40, 20}}});
+    const Rect area{{}, bar->Size()};
+    const Affine toTarget = Affine::Translation(at);
+    // The unit square, y up, over the bar's pixels.
+    const Affine toUnit = Affine{{1.f / 80, 0}, {0, -1.f / 30}, {0, 1}} * toTarget.Inverse();
+    const Blit blit{bar.get(), area, area, toTarget, {kWhite, false, false, location}, toUnit};
+    drawing.blits.push_back({blit, kTarget, Blitter(target).Extent(blit, kTarget), bar});
+    return drawing;
+  };
+  constexpr float kBar = 80 * 30;
+  Compose(shining(0.1f));
+  const float moved = Compose(shining(0.2f));
+  EXPECT_GT(moved, 0);
+  EXPECT_LT(moved, kBar);
+  EXPECT_EQ(Compose(shining(0.2f)), 0);
+  // Off the bar at both places.
+  Compose(shining(-0.9f));
+  EXPECT_EQ(Compose(shining(-0.8f)), 0);
+  // Moved as well, it changes all over.
+  EXPECT_GE(Compose(shining(0.3f, {9, 31})), kBar);
+}
+
 TEST_F(FrameHistoryTest, ANewTargetIsDrawnWhole) {
   Compose(Frame({{red, {10, 10}}}));
   target = Bitmap(96, 96);
