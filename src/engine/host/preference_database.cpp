@@ -1,6 +1,8 @@
 #include "engine/host/preference_database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <condition_variable>
 #include <filesystem>
@@ -8,6 +10,7 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "engine/base/log.h"
 
@@ -21,9 +24,12 @@ constexpr char kCreateTable[] =
 /// The files that belong with the store's own: its log, the log's index, and the rollback journal
 /// that a store has until it is changed to the log.
 constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
-/// How long a commit waits for a lock that the checkpointer may hold for a moment, as when it first
+/// How long a commit waits for a lock that the log keeper may hold for a moment, as when it first
 /// reads the log. A commit never waits for a checkpoint itself.
 constexpr int kLockPatienceMs = 2000;
+/// Pages of the log, 4 MB, past which it is copied into the file. Each copy makes the next commit
+/// wait for the disk once, to hold the log's new start; a save adds a few pages.
+constexpr int kLongLog = 1000;
 
 class Statement {
  public:
@@ -81,6 +87,12 @@ bool IsBlank(const std::string& file) {
   return error ? error == std::errc::no_such_file_or_directory : size == 0;
 }
 
+/// SQLite's hook after each commit to the log.
+int NoteLogLength(void* pages, sqlite3* /*connection*/, const char* /*schema*/, int inLog) {
+  *static_cast<int*>(pages) = inLog;
+  return SQLITE_OK;
+}
+
 int Execute(sqlite3* connection, const char* sql) {
   return sqlite3_exec(connection, sql, nullptr, nullptr, nullptr);
 }
@@ -110,16 +122,18 @@ int ReadRows(sqlite3* connection, const std::string& file, Preferences::Values& 
 
 }  // namespace
 
-/// Waits for a commit, then checkpoints: waits for the disk to hold the log, copies it into the
-/// file, and waits for the disk again. It never holds the lock that a commit needs, so a commit
-/// made meanwhile goes to the log at once, and the next checkpoint takes it. Its failures are
-/// left alone: what it would copy stays in the log, which the next start reads.
-class PreferenceDatabase::Checkpointer {
+/// Waits for the disk in the frame's stead. After each commit it waits for the disk to hold the
+/// log; once the log is long, it checkpoints instead: waits for the disk to hold the log, copies
+/// the log into the file, and waits for the disk again, after which the next commit writes the log
+/// from its start. It never holds the lock that a commit needs, so a commit made meanwhile goes to
+/// the log at once, and the next request takes it. Its failures are left alone: what it would have
+/// copied stays in the log, which the next start reads.
+class PreferenceDatabase::LogKeeper {
  public:
-  explicit Checkpointer(const std::string& file) : worker([this, file] { Run(file); }) {}
-  Checkpointer(const Checkpointer&) = delete;
-  Checkpointer& operator=(const Checkpointer&) = delete;
-  ~Checkpointer() {
+  explicit LogKeeper(const std::string& file) : worker([this, file] { Run(file); }) {}
+  LogKeeper(const LogKeeper&) = delete;
+  LogKeeper& operator=(const LogKeeper&) = delete;
+  ~LogKeeper() {
     {
       const std::lock_guard lock(mutex);
       stopping = true;
@@ -128,10 +142,11 @@ class PreferenceDatabase::Checkpointer {
     worker.join();
   }
 
-  void Request() {
+  void Request(bool copy) {
     {
       const std::lock_guard lock(mutex);
       requested = true;
+      copyDue = copyDue || copy;
     }
     wake.notify_one();
   }
@@ -139,29 +154,40 @@ class PreferenceDatabase::Checkpointer {
  private:
   void Run(const std::string& file) {
     Connection own;
-    int result = SQLITE_ERROR;
+    int connected = SQLITE_ERROR;
+    int log = -1;
     std::unique_lock lock(mutex);
     while (true) {
       wake.wait(lock, [this] { return requested || stopping; });
       // What is left, the connection that closes last copies.
-      if (stopping) return;
+      if (stopping) break;
       requested = false;
+      const bool copy = std::exchange(copyDue, false);
       lock.unlock();
-      if (result != SQLITE_OK) {
-        own = PreferenceDatabase::Connect(file, result);
-        // A connection finds the log on its first read, and until then has nothing to copy.
-        if (result == SQLITE_OK) result = Execute(own.get(), "PRAGMA journal_mode=WAL");
-      }
-      if (result == SQLITE_OK) {
-        sqlite3_wal_checkpoint_v2(own.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      if (copy) {
+        if (connected != SQLITE_OK) {
+          own = PreferenceDatabase::Connect(file, connected);
+          // A connection finds the log on its first read, and until then has nothing to copy.
+          if (connected == SQLITE_OK) connected = Execute(own.get(), "PRAGMA journal_mode=WAL");
+        }
+        if (connected == SQLITE_OK) {
+          sqlite3_wal_checkpoint_v2(own.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                                    nullptr);
+        }
+      } else {
+        // The log stays where it is until the store closes, so one descriptor serves.
+        if (log < 0) log = open((file + "-wal").c_str(), O_RDONLY | O_CLOEXEC);
+        if (log >= 0) fdatasync(log);
       }
       lock.lock();
     }
+    if (log >= 0) close(log);
   }
 
   std::mutex mutex;
   std::condition_variable wake;
   bool requested = false;
+  bool copyDue = false;
   bool stopping = false;
   /// Last, so that it starts once the rest stands.
   std::thread worker;
@@ -207,8 +233,8 @@ bool PreferenceDatabase::Write(const std::set<std::string>& keys,
   if (result == SQLITE_OK) result = Execute(connection.get(), "COMMIT");
   if (result == SQLITE_OK) {
     if (logged) {
-      if (!checkpointer) checkpointer = std::make_unique<Checkpointer>(file);
-      checkpointer->Request();
+      if (!keeper) keeper = std::make_unique<LogKeeper>(file);
+      keeper->Request(pagesInLog >= kLongLog);
     }
     return true;
   }
@@ -245,9 +271,10 @@ int PreferenceDatabase::UseLog() {
   if (!mode.Step()) return mode.Result();
   // A file system that cannot keep a log keeps the rollback journal, which waits for the disk.
   if (mode.Text(0) != "wal") return SQLITE_OK;
-  // Each commit is atomic, and survives the process; the checkpointer waits for the disk.
-  int result = Execute(connection.get(), "PRAGMA synchronous=NORMAL");
-  if (result == SQLITE_OK) result = Execute(connection.get(), "PRAGMA wal_autocheckpoint=0");
+  // Each commit is atomic, and survives the process; the log keeper waits for the disk. The hook
+  // takes the place of the checkpoints that SQLite would make in the frame.
+  const int result = Execute(connection.get(), "PRAGMA synchronous=NORMAL");
+  if (result == SQLITE_OK) sqlite3_wal_hook(connection.get(), NoteLogLength, &pagesInLog);
   logged = result == SQLITE_OK;
   return result;
 }
@@ -281,7 +308,7 @@ int PreferenceDatabase::WriteRow(const std::string& key, const Preferences::Valu
 }
 
 void PreferenceDatabase::Disconnect() {
-  checkpointer.reset();
+  keeper.reset();
   connection.reset();
   logged = false;
 }

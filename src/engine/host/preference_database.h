@@ -14,8 +14,8 @@ namespace cw {
 ///
 /// The file keeps a write-ahead log. A commit appends to the log and returns without waiting for
 /// the disk: once it returns, a process that is killed has lost nothing of it. A thread of its own
-/// then copies the log into the file and waits for the disk, so that a power cut takes back only
-/// what was committed since, and the log stays short.
+/// then waits for the disk to hold it, so that a power cut takes back only what was committed
+/// since, and now and then copies the log into the file, so that the log stays short.
 class PreferenceDatabase {
  public:
   /// Reads the file into `values`. Gives nothing for a file that must not be written to.
@@ -29,7 +29,7 @@ class PreferenceDatabase {
   bool Write(const std::set<std::string>& keys, const Preferences::Values& values);
 
  private:
-  class Checkpointer;
+  class LogKeeper;
   struct Closer {
     void operator()(sqlite3* connection) const;
   };
@@ -54,9 +54,11 @@ class PreferenceDatabase {
   Connection connection;
   /// Whether `connection` writes to the log, with its settings.
   bool logged = false;
+  /// How long the log was after the last commit.
+  int pagesInLog = 0;
   /// Declared after the connection, so that it is gone before the connection closes: the last
   /// connection to close copies the rest of the log into the file and removes it.
-  std::unique_ptr<Checkpointer> checkpointer;
+  std::unique_ptr<LogKeeper> keeper;
 };
 
 }  // namespace cw

@@ -96,23 +96,26 @@ TEST_F(PreferencesTest, AKilledGameLosesNoCommitAndAFullDiskStillReadsIt) {
   EXPECT_EQ(Preferences(killed).GetInt("b"), 2);
 }
 
-TEST_F(PreferencesTest, EachCommitReachesTheFileItselfSoonAfter) {
+TEST_F(PreferencesTest, ALongLogIsCopiedIntoTheFileItself) {
   Preferences store(file);
-  for (int commit = 1; commit <= 20; ++commit) {
+  // Some 11 pages of the log each, past its 1000 pages.
+  const int commits = 100;
+  for (int commit = 1; commit <= commits; ++commit) {
+    store.SetString("save", std::string(40'000, static_cast<char>('a' + commit % 26)));
     store.SetInt("commit", commit);
     ASSERT_TRUE(store.Commit());
   }
-  // Read without its log, the file holds what a power cut would leave.
+  // Read without its log, the file holds what was copied into it.
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   int inFile = 0;
-  while (inFile != 20 && std::chrono::steady_clock::now() < deadline) {
+  while (inFile != commits && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     const TempFolder copyFolder;
     const std::string copy = copyFolder.Path() + "/prefs.db";
     std::filesystem::copy_file(file, copy);
     inFile = Preferences(copy).GetInt("commit");
   }
-  EXPECT_EQ(inFile, 20);
+  EXPECT_EQ(inFile, commits);
 }
 
 TEST_F(PreferencesTest, EachDamagedFileIsKeptUnderANameOfItsOwn) {
