@@ -123,11 +123,11 @@ int ReadRows(sqlite3* connection, const std::string& file, Preferences::Values& 
 }  // namespace
 
 /// Waits for the disk in the frame's stead. After each commit it waits for the disk to hold the
-/// log; once the log is long, it checkpoints instead: waits for the disk to hold the log, copies
-/// the log into the file, and waits for the disk again, after which the next commit writes the log
-/// from its start. It never holds the lock that a commit needs, so a commit made meanwhile goes to
-/// the log at once, and the next request takes it. Its failures are left alone: what it would have
-/// copied stays in the log, which the next start reads.
+/// log; and once the log is long, it checkpoints: copies the log into the file and waits for the
+/// disk again, after which the next commit writes the log from its start. It never holds the lock
+/// that a commit needs, so a commit made meanwhile goes to the log at once, and the next request
+/// takes it. Its failures are left alone: what it would have copied stays in the log, which the
+/// next start reads.
 class PreferenceDatabase::LogKeeper {
  public:
   explicit LogKeeper(const std::string& file) : worker([this, file] { Run(file); }) {}
@@ -164,6 +164,9 @@ class PreferenceDatabase::LogKeeper {
       requested = false;
       const bool copy = std::exchange(copyDue, false);
       lock.unlock();
+      // The log stays where it is until the store closes, so one descriptor serves.
+      if (log < 0) log = open((file + "-wal").c_str(), O_RDONLY | O_CLOEXEC);
+      if (log >= 0) fdatasync(log);
       if (copy) {
         if (connected != SQLITE_OK) {
           own = PreferenceDatabase::Connect(file, connected);
@@ -174,10 +177,6 @@ class PreferenceDatabase::LogKeeper {
           sqlite3_wal_checkpoint_v2(own.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
                                     nullptr);
         }
-      } else {
-        // The log stays where it is until the store closes, so one descriptor serves.
-        if (log < 0) log = open((file + "-wal").c_str(), O_RDONLY | O_CLOEXEC);
-        if (log >= 0) fdatasync(log);
       }
       lock.lock();
     }
