@@ -27,6 +27,8 @@
 namespace cw {
 namespace {
 
+using testing::ElementsAre;
+
 constexpr int kStarterPack = 200001;
 
 /// Whether nothing drawn of the object at the tail `a` of a path lies over anything of `b`.
@@ -623,6 +625,21 @@ TEST_F(Hud, SoundAndLanguageOutliveARestart) {
   WaitForFloor();
   EXPECT_EQ(Localization::Current().Language(), "tw");
   EXPECT_EQ(Audio::Current().MasterVolume(), 0);
+}
+
+TEST_F(Hud, TheOptionsOfferOnlyLinksThatLeadSomewhere) {
+  StartOnStage(4);
+  Run("tap BtnOption\nuntil PopupOption\nwait 0.5");
+  for (const char* link : {"btnTerms", "btnPrivacy", "btnQQ"}) {
+    EXPECT_FALSE(game->IsOnScreen(link)) << link << " with no address and no chat group";
+  }
+
+  StartOnStage(4, {}, {"web_url=https://example.org"});
+  Run("tap BtnOption\nuntil PopupOption\nwait 0.5\ntap btnTerms\ntap btnPrivacy");
+  EXPECT_THAT(
+      Host::Current().device.OpenedLinks(),
+      ElementsAre("https://example.org/tos.html", "https://example.org/PrivacyPolicy.html"));
+  EXPECT_FALSE(game->IsOnScreen("btnQQ"));
 }
 
 TEST_F(Hud, SharingPaysThreeCardsOnceADay) {
