@@ -277,6 +277,39 @@ TEST_F(Hud, EveryButtonOfTheRowsStandsClearOfTheOthers) {
   EXPECT_TRUE(HudButtonsStandApart(Run("ui"))) << "an event";
 }
 
+TEST_F(Hud, ALineThatOpensBringsTheNextLinesOfferClearOfTheHud) {
+  StartOnStage(30);
+  Me::Home().AddGold(BigInt(2'000'000'000));
+  // The player looks a little further down the floor to open the second line; the third's offer
+  // then appears where the rows of buttons stand.
+  Run("tap MachineEmptyUI\n wait 1\n drag 375 900 375 700\n wait 1\n tap MachineEmptyUI\n wait 1");
+  const Json screen = Run("ui");
+  EXPECT_TRUE(DrawnApart(screen, "MachineEmptyUI", "UI Root/HUD/Bottom"));
+  EXPECT_TRUE(DrawnApart(screen, "MachineEmptyUI", "FactoryUI/btnMax"));
+  EXPECT_TRUE(DrawnApart(screen, "MachineEmptyUI", "UI Root/HUD/Top"));
+}
+
+TEST_F(Hud, TheEventPointsHangOverNoPartOfTheFloor) {
+  StartOnStage(4, {}, {"region_chinese=false"});
+  TycoonFacade::ChangeGame(Metadata::EventPeriod().GetIsEventIdx(/*onlyEvent=*/true));
+  WaitForFloor();
+  DismissOffers();
+  const Json screen = Run("ui");
+  const auto rectNamed = [&screen](std::string_view tail) {
+    for (const Json& part : screen.Items()) {
+      if (part["path"].AsString().ends_with(tail)) return RectOf(part);
+    }
+    ADD_FAILURE() << tail << " is not on screen";
+    return Rect{};
+  };
+  // They stand in the clear bar's row, which covers the floor anyway.
+  EXPECT_LE(rectNamed("eventPointBG").max.y, rectNamed("Clear/BtnBar").max.y);
+  // So a floor pulled up a little slides the press's widget under nothing.
+  EXPECT_TRUE(
+      DrawnApart(Run("drag 375 700 375 660\n wait 0.5\n ui"), "MoldMachineUI", "eventPointBG"));
+  EXPECT_TRUE(HudButtonsStandApart(Run("ui")));
+}
+
 TEST_F(Hud, TheHiringStageHandsOutItsFirstQuestsOneByOne) {
   StartOnStage(3);
   EXPECT_EQ(ShownQuests(), std::vector{1});
