@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/time_util.h"
@@ -9,6 +10,7 @@
 #include "engine/data/format.h"
 #include "engine/data/localization.h"
 #include "engine/scene/frame_time.h"
+#include "engine/widgets/grid.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/progress_bar.h"
 #include "events/entry/popup_enter_event.h"
@@ -426,6 +428,22 @@ TEST_F(Hud, TargetsOfZeroDrawFullBarsWithoutSegments) {
   const std::vector<Object*> segments = bar.FindDescendant("GridPBBar")->Children();
   EXPECT_TRUE(std::ranges::none_of(segments, &Object::IsActiveSelf));
   EXPECT_TRUE(game->IsOnScreen("ObjectClear"));
+}
+
+TEST_F(Hud, TheClearSegmentsShareTheBarsTrackEvenly) {
+  StartOnStage(5);
+  auto& row = const_cast<StageRow&>(*Stage().stageInfo());
+  Object& bar = Hub().questUI->Owner();
+  const Grid& grid = *bar.FindDescendant("GridPBBar")->Get<Grid>();
+  // The track is 654 wide, of which its rim takes 4; there are ten segments at most.
+  for (const auto& [target, shown, width] : {std::tuple{5, 5, 130}, {3, 3, 216}, {12, 10, 65}}) {
+    row.PossibleNextStageClearQuestValue = target;
+    Hub().UpdateQuestUI();
+    game->Wait(0.2);
+    EXPECT_EQ(grid.CellSize().x, width) << target;
+    EXPECT_EQ(std::ranges::count_if(grid.Owner().Children(), &Object::IsActiveSelf), shown)
+        << target;
+  }
 }
 
 TEST_F(Hud, AWonTimeAttackPaysOnceAndOnlyThenFreesTheClear) {

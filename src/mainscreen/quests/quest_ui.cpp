@@ -137,7 +137,8 @@ void QuestUI::DrawSegments(int target) {
   for (int i = 0; i < available; ++i) PBBars[i]->SetActive(i < shown);
   if (shown <= 0) return;
 
-  const int width = (static_cast<int>(PBBar->Owner().Size().x) - segmentGap) / shown;
+  // The segments share the bar's track inside its rim of two pixels a side.
+  const int width = (static_cast<int>(PBBar->Owner().Size().x) - kBarRim) / shown;
   for (const auto& segment : PBBars) {
     segment->SetSize({static_cast<float>(width - segmentGap), segment->Size().y});
   }

@@ -71,7 +71,9 @@ class QuestUI : public Component {
   Handle<Object> objTimeAttack_Time;
   Handle<Object> objTimeAttack_Reward;
   Handle<Label> lbTimeAttackTime;
-  /// What the segments leave free of the bar's width, and between one another.
+  /// Of the bar's width that its rim takes, left and right together.
+  static constexpr int kBarRim = 4;
+  /// Between one segment and the next.
   int segmentGap = 0;
   /// How much of the bar's width the event points take.
   float eventPointRoom = 0;
