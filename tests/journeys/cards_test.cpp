@@ -244,7 +244,7 @@ TEST_F(CardsJourney, NewCardsAreMetOneToATap) {
   EXPECT_EQ(game->TextOf("PopupNewObject/LabelName"),
             Metadata::Card().GetInfo(kMachineCard)->Name());
   Run("tap btnNext\n wait 1");
-  EXPECT_FALSE(Hub().popupNewObj);
+  EXPECT_FALSE(Hub().GetNewObjectPopup());
 }
 
 // With a multiplier of 3 the video adds twice the reward, so that the result reads what was paid.

@@ -181,7 +181,7 @@ void PopupPremiumPass::Grant(const Purchase& purchase, const Handle<PopupPremium
   Fly(purchase);
 
   MainUI& hub = *TycoonFacade::mainUI();
-  if (PopupUseEventPoint* points = hub.useEventPointPopup.Get();
+  if (PopupUseEventPoint* points = hub.GetUseEventPointPopup();
       points != nullptr && points->eventType() == purchase.eventType) {
     points->unlockPremium();
     if (purchase.isB) {
