@@ -83,10 +83,14 @@ void FactoryUI::Init() {
   relatedIngameUI->redrawValue();
   SetActive(relatedIngameUI, HasBonusBoard());
   if (IsEventGame()) CreateEventPointUI();
+  InitFlyAdsObject();
+  UpdateUIs(0);
+}
+
+void FactoryUI::InitFlyAdsObject() {
   flyAdsObject->Init(Me::Home().CurrentStageData, static_cast<float>(Tuning().Ad_fly_cool),
                      LeftAnchor->LocalPosition(), RightAnchor->LocalPosition(),
                      Tuning().Ad_fly_time);
-  UpdateUIs(0);
 }
 
 void FactoryUI::CreateEventPointUI() {

@@ -68,6 +68,8 @@ class FactoryUI : public BaseGameUI {
  private:
   void UpdateUIPositions(float dt) override;
   void CreateEventPointUI();
+  /// Arms the flying offer for the current stage, from the left anchor to the right.
+  void InitFlyAdsObject();
   void PlaceBelowShop();
   void PlaceCarrier();
   void DrawMaxToggle();
