@@ -51,6 +51,8 @@ class PopupCardInevntoryItem : public Component {
   void Reset();
   void Redraw();
   void OnClickItem();
+  /// A pointer that comes or goes leaves the frame of the card's type.
+  void OnHoverInOut();
 
   void Bind(Binder& bind) override;
 
