@@ -177,7 +177,7 @@ void PopupPremiumPass::Grant(const Purchase& purchase, const Handle<PopupPremium
   const PremiumPass pass(purchase.eventType);
   // Once is enough, however many answers the store gives.
   if (purchase.isB ? pass.OwnsB() : pass.OwnsA()) return;
-  purchase.isB ? pass.ApplyB() : pass.ApplyA(/*save=*/true);
+  purchase.isB ? pass.setBTypePremium() : pass.setATypePremium(/*save=*/true);
   Fly(purchase);
 
   MainUI& hub = *TycoonFacade::mainUI();
