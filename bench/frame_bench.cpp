@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/base/screen.h"
 #include "engine/host/application.h"
 #include "engine/host/host.h"
 #include "engine/host/temp_folder.h"
@@ -91,7 +92,7 @@ void BusyFrame(benchmark::State& state, bool drawn) {
   const TempFolder folder;
   Application game(OpenHost(folder),
                    [] { Assets::Current().Overlay("Scenes/InitScene.xml", BusyScene()); });
-  Bitmap screen(static_cast<int>(kScreenSize.x), static_cast<int>(kScreenSize.y));
+  Bitmap screen(static_cast<int>(Screen::kDesignSize.x), static_cast<int>(Screen::kDesignSize.y));
   const auto frame = [&] {
     game.Step();
     if (!drawn) return;

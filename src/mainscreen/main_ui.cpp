@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/game_type.h"
+#include "engine/base/screen.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "mainscreen/hub/hub_effects.h"
@@ -140,7 +141,7 @@ back_button_listener& MainUI::backButtonListener() const {
 }
 
 Vec2 MainUI::GetScreenPos(const Camera& camera, Vec2 worldPosition) {
-  return camera.WorldToScreen(worldPosition) - kScreenSize / 2;
+  return camera.WorldToScreen(worldPosition) - Screen::Current().Size() / 2;
 }
 
 popup_base_ui* MainUI::CreatePopup(Object& parent, std::string_view path,

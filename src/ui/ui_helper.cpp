@@ -8,6 +8,7 @@
 #include "engine/anim/particles.h"
 #include "engine/anim/tweens.h"
 #include "engine/base/per_run.h"
+#include "engine/base/screen.h"
 #include "engine/widgets/anchor.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/grid.h"
@@ -211,7 +212,8 @@ bool IsEnableButton(const Object& object) {
 
 void HideFromStart(Object& object) {
   const Anchor* anchor = object.Get<Anchor>();
-  if (anchor != nullptr && anchor->IsEnabled()) object.SetLocalPosition({0, -kScreenSize.y});
+  if (anchor != nullptr && anchor->IsEnabled())
+    object.SetLocalPosition({0, -Screen::Current().Size().y});
 }
 
 void EnableAnchor(Object& root, bool enable) {

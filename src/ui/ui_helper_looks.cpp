@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/base/screen.h"
 #include "engine/data/text.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/sprite.h"
@@ -148,7 +149,8 @@ void ResizeBuilding(Object& spriteObj, Vec2 dim) {
 }
 
 float dimension_stretch_scale() {
-  return std::max(kStretchReference.x / kScreenSize.x, kStretchReference.y / kScreenSize.y);
+  const Vec2 screen = Screen::Current().Size();
+  return std::max(kStretchReference.x / screen.x, kStretchReference.y / screen.y);
 }
 
 }  // namespace cw::UIHelper

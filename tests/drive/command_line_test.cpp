@@ -47,6 +47,9 @@ TEST(CommandLine, WhatCannotStartSaysWhyInOneLine) {
       {"drive --clock noon", "noon"},
       {"drive --seed x", "--seed"},
       {"drive absent.drive", "absent.drive"},
+      {"drive --screen 1080", "--screen"},
+      {"drive --safe-area 0,0,1080", "--safe-area"},
+      {"cakeworks --window wide", "--window"},
   };
   for (const auto& [command, reason] : cases) {
     const Outcome outcome = Launch(command);
@@ -70,6 +73,30 @@ TEST(CommandLine, TheLocaleChoosesTheLanguageOfANewGame) {
     ASSERT_EQ(outcome.status, 0) << outcome.log;
     EXPECT_EQ(Json::Parse(outcome.out).value_or(Json())["CurrentLanguage"], Json(language))
         << locale;
+  }
+}
+
+/// The width and height that a PNG file's header gives.
+std::pair<int, int> PngSize(const std::string& file) {
+  const std::string bytes = ReadFile(file).value_or("");
+  const auto number = [&bytes](std::size_t at) {
+    int value = 0;
+    for (std::size_t i = at; i < at + 4 && i < bytes.size(); ++i) {
+      value = value << 8 | static_cast<unsigned char>(bytes[i]);
+    }
+    return value;
+  };
+  return {number(16), number(20)};
+}
+
+TEST(CommandLine, AShotIsOfTheScreensShapeAtTheDesignWidth) {
+  const TempFolder shots;
+  for (const auto& [screen, height] : {std::pair{"", 1334}, {" --screen 1080x2340", 1625}}) {
+    const std::string file = shots.Path() + "/shot.png";
+    const Outcome outcome = Launch(fmt::format("drive{} --safe-area 0,0,1080,2214", screen),
+                                   fmt::format("wait 1\nshot {}\n", file));
+    ASSERT_EQ(outcome.status, 0) << outcome.log;
+    EXPECT_EQ(PngSize(file), std::pair(750, height)) << screen;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/data_index.h"
+#include "engine/base/screen.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "events/bingo/popup_bingo_spin.h"
@@ -70,7 +71,9 @@ class BingoSpin : public HubFixture {
     return **found;
   }
 
-  void TapOn(const Object& object) { Tap(object.ScreenRect().Center() - kScreenSize / 2); }
+  void TapOn(const Object& object) {
+    Tap(object.ScreenRect().Center() - Screen::Current().Size() / 2);
+  }
   void PressReel(int order) { TapOn(Reel(order).SpinButton().Owner()); }
 
   std::string ButtonText(int order) {

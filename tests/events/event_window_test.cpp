@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/base/screen.h"
 #include "engine/data/format.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/progress_bar.h"
@@ -29,7 +30,8 @@ class EventWindowTest : public HubFixture {
   }
 
   void TapOn(std::string_view name) {
-    Tap(hub.eventPopup->Owner().FindDescendant(name)->ScreenRect().Center() - kScreenSize / 2);
+    Tap(hub.eventPopup->Owner().FindDescendant(name)->ScreenRect().Center() -
+        Screen::Current().Size() / 2);
   }
 
   const EventPeriodRow& Period() const { return *Metadata::EventPeriod().GetInfo(kEvent); }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/screen.h"
 #include "events/points/ladder.h"
 #include "events/race/item_stage_race_reward.h"
 #include "mainscreen/hub/notice_toast_message.h"
@@ -45,7 +46,7 @@ class RaceTest : public HubFixture {
   }
 
   void TapOn(const Object& object) {
-    Tap(object.ScreenRect().Center() - kScreenSize / 2);
+    Tap(object.ScreenRect().Center() - Screen::Current().Size() / 2);
     Wait(1);
   }
   void TapOn(std::string_view name) { TapOn(*hub.Owner().FindDescendant(name)); }

@@ -7,6 +7,7 @@
 #include "core/data_index.h"
 #include "core/game_type.h"
 #include "core/util.h"
+#include "engine/base/screen.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/sprite.h"
 #include "events/points/roulette.h"
@@ -297,7 +298,7 @@ TEST_F(EventPointsJourney, TheStationsCardIsBoughtClearOfTheHudAtTheEndOfTheLong
   ASSERT_TRUE(card && buy) << "the station's card is not on screen";
   EXPECT_EQ(HudButtonOver(screen, *card), "");
   EXPECT_GE(card->min.y, 0);
-  EXPECT_LE(card->max.y, kScreenSize.y);
+  EXPECT_LE(card->max.y, Screen::Current().Size().y);
 
   // A tap in the middle of the button, as a finger would.
   const int level = Event().pointLevel;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/anim/rig.h"
+#include "engine/base/screen.h"
 #include "engine/scene/camera.h"
 #include "floor/machines/factory_slot_machine.h"
 #include "floor/rails/end_rail.h"
@@ -123,7 +124,7 @@ TEST_F(FloorJourney, TapsHurryThePressAndTheMachine) {
 TEST_F(FloorJourney, ADragOrTheDimKeepsTapsFromThePress) {
   StartOnStage(4);
   const Vec2 press = game->Until("PressTap").ScreenPosition();
-  const Vec2 point{press.x, kScreenSize.y - press.y};
+  const Vec2 point{press.x, Screen::Current().Size().y - press.y};
   Floor().ActiveDim(true);
   game->Tap(point);
   Floor().ActiveDim(false);

@@ -5,6 +5,7 @@
 #include "core/time_util.h"
 #include "core/util.h"
 #include "engine/audio/audio.h"
+#include "engine/base/screen.h"
 #include "engine/data/format.h"
 #include "engine/data/localization.h"
 #include "engine/scene/frame_time.h"
@@ -75,7 +76,8 @@ testing::AssertionResult HudButtonsStandApart(const Json& screen) {
   for (const Json& part : screen.Items()) {
     const std::string path = part["path"].AsString();
     // The bars that span the screen only keep the floor from the taps that land between buttons.
-    if (isHud(path) && part["tappable"].AsBool() && RectOf(part).Width() < kScreenSize.x) {
+    if (isHud(path) && part["tappable"].AsBool() &&
+        RectOf(part).Width() < Screen::Current().Size().x) {
       buttons.push_back({path, RectOf(part)});
     }
   }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/screen.h"
 #include "engine/data/date_time.h"
 #include "engine/data/json.h"
 #include "engine/scene/object.h"
@@ -383,7 +384,7 @@ TEST_F(ShopJourney, WhatACardLacksIsBoughtAtOnePriceAndOnlyOnce) {
 
   const Vec2 button = game->Find("PopupConnectShop/btnBuy")->ScreenPosition();
   game->Tap("PopupConnectShop/btnBuy");
-  game->Tap(Vec2{button.x, kScreenSize.y - button.y});
+  game->Tap(Vec2{button.x, Screen::Current().Size().y - button.y});
   EXPECT_EQ(Home().GetCash(), 1000 - price);
   Run("wait 1\n tap BtnLevelup\n wait 3");
   EXPECT_EQ(card->Level, 2);

@@ -1,3 +1,4 @@
+#include "engine/base/screen.h"
 #include "engine/data/assets.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/instantiate.h"
@@ -60,7 +61,7 @@ TEST_F(TutorialOverlayTest, AnArrowFollowsTheFloorAndLeavesWithItsTarget) {
   EXPECT_EQ(Count<TutorialArrow>(), 1);
   camera.Owner().SetLocalPosition({0, -2});
   Step();
-  EXPECT_NEAR(arrow->Owner().ScreenPosition().y, kScreenSize.y / 2 + 200 + 70, 0.5);
+  EXPECT_NEAR(arrow->Owner().ScreenPosition().y, Screen::Current().Size().y / 2 + 200 + 70, 0.5);
 
   press.DestroyNow();
   Step();
@@ -70,7 +71,7 @@ TEST_F(TutorialOverlayTest, AnArrowFollowsTheFloorAndLeavesWithItsTarget) {
 // The quest tutorial's opening follows the quest bar below a notch, and stays as laid out when
 // nothing was moved, as on a screen with no UI above it.
 TEST_F(TutorialOverlayTest, TheQuestOpeningFollowsOnlyAQuestBarThatMoved) {
-  host->device.SetSafeArea({{0, 0}, {750, 1234}});
+  Screen::Current().SetSafeArea({{0, 0}, {750, 1234}});
   Assets::Current().Overlay("Test/SafeArea.xml", R"(<group component="UISafeAreaOffsetController"
       safe-area="true"><group ref="safeTop" y="600"/></group>)");
   for (const bool underUI : {true, false}) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/screen.h"
 #include "mainscreen/worldmap/item_worldmap_stage.h"
 #include "mainscreen/worldmap/page_worldmap.h"
 #include "progression/cards/showcases/popup_new_factory.h"
@@ -25,7 +26,9 @@ class WorldmapTest : public HubFixture {
 
   ItemWorldmapStage& Item(PageWorldmap& page, int stageIdx) { return *page.GetStageItem(stageIdx); }
 
-  void TapOn(const Object& object) { Tap(object.ScreenRect().Center() - kScreenSize / 2); }
+  void TapOn(const Object& object) {
+    Tap(object.ScreenRect().Center() - Screen::Current().Size() / 2);
+  }
 
   static bool BackKeyKnows(const PageWorldmap& page) { return page.Closeable()->IsEnabled(); }
 };

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/screen.h"
 #include "engine/data/files.h"
 #include "engine/render/picture.h"
 #include "engine/scene/frame_time.h"
@@ -165,7 +166,7 @@ TEST_F(ServicesTest, SharingWithoutAPictureTakesAScreenshot) {
   const auto file = ReadFile(host->FilesDirectory() + "/datas/screencapture.jpg");
   const PicturePtr picture = Picture::FromBytes(file.value_or(""));
   ASSERT_TRUE(picture);
-  EXPECT_EQ(picture->Size(), kScreenSize);
+  EXPECT_EQ(picture->Size(), Screen::Current().Size());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/screen.h"
 #include "engine/scene/object.h"
 #include "mainscreen/main_ui.h"
 #include "mainscreen/tycoon_facade.h"
@@ -58,7 +59,7 @@ class RewardJourney : public Journey {
   void DoubleTap(std::string_view name) {
     const Vec2 centre = game->Until(name).ScreenPosition();
     game->Tap(name);
-    game->Tap(Vec2{centre.x, kScreenSize.y - centre.y});
+    game->Tap(Vec2{centre.x, Screen::Current().Size().y - centre.y});
   }
 
   static MainUI& Hub() { return *TycoonFacade::mainUI(); }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/screen.h"
 #include "engine/data/assets.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_router.h"
@@ -46,17 +47,17 @@ class UIFixture : public testing::Test {
   }
 
   static void Press(Vec2 point, int finger = 0) {
-    Input::Current().Press(point + kScreenSize / 2, finger);
+    Input::Current().Press(point + Screen::Current().Size() / 2, finger);
     Step();
   }
 
   static void Move(Vec2 point) {
-    Input::Current().Move(point + kScreenSize / 2);
+    Input::Current().Move(point + Screen::Current().Size() / 2);
     Step();
   }
 
   static void Release(Vec2 point, int finger = 0) {
-    Input::Current().Release(point + kScreenSize / 2, finger);
+    Input::Current().Release(point + Screen::Current().Size() / 2, finger);
     Step();
   }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/base/screen.h"
 #include "support/ui_fixture.h"
 #include "ui/popup/back_button_listener.h"
 #include "ui/popup/popup_notice.h"
@@ -38,7 +39,9 @@ class WindowFixture : public UIFixture {
   /// Long enough for a window to open or close.
   static void Settle() { Step(12); }
 
-  void TapOn(std::string_view name) { Tap(Named(name).ScreenRect().Center() - kScreenSize / 2); }
+  void TapOn(std::string_view name) {
+    Tap(Named(name).ScreenRect().Center() - Screen::Current().Size() / 2);
+  }
 
   static void PressBack() {
     Input::Current().PressBack();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/screen.h"
 #include "support/ui_fixture.h"
 #include "ui/controls/long_clicker.h"
 #include "ui/controls/popup_base_tap_button.h"
@@ -53,7 +54,7 @@ TEST_F(ControlsTest, ALongClickIsHeldStillForHalfASecond) {
 }
 
 TEST_F(ControlsTest, WidgetsMoveOntoTheEdgesOfTheSafeArea) {
-  host->device.SetSafeArea({{0, 30}, {750, 1234}});
+  Screen::Current().SetSafeArea({{0, 30}, {750, 1234}});
   const auto& controller = *Build(R"(<group component="UISafeAreaOffsetController" safe-area="true">
       <group ref="safeTop" x="5" y="600"/><group ref="safeBottom" y="-667"/></group>)")
                                 .Get<UISafeAreaOffsetController>();

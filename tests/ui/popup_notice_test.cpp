@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/screen.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/label.h"
 #include "support/window_fixture.h"
@@ -57,7 +58,7 @@ TEST_F(PopupNoticeTest, TheConsentStandsAboveTheLoadingScreenAndCannotBeDismisse
   const auto notice = AskForConsent();
   EXPECT_EQ(notice->sortingOrder(), 221);
   EXPECT_FALSE(Shows("btnClose"));
-  EXPECT_FLOAT_EQ(Named("btnOK").ScreenPosition().x, kScreenSize.x / 2);
+  EXPECT_FLOAT_EQ(Named("btnOK").ScreenPosition().x, Screen::Current().Size().x / 2);
 
   PressBack();
   notice->onClick_Close();

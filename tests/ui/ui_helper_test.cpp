@@ -1,5 +1,6 @@
 #include "ui/ui_helper.h"
 
+#include "engine/base/screen.h"
 #include "engine/scene/sorting.h"
 #include "support/ui_fixture.h"
 #include "ui/ptween.h"
@@ -20,7 +21,8 @@ TEST_F(UIHelperTest, AddChildResetsThePoseAndLayerOfTheRootAlone) {
   EXPECT_EQ(cell.Name(), "Cell");
   EXPECT_EQ(cell.Layer(), root.Layer());
   EXPECT_EQ(cell.Child(0).Layer(), "B");
-  EXPECT_NEAR((cell.Child(0).ScreenPosition() - kScreenSize / 2 - Vec2{7, 0}).Length(), 0, 0.01);
+  EXPECT_NEAR((cell.Child(0).ScreenPosition() - Screen::Current().Size() / 2 - Vec2{7, 0}).Length(),
+              0, 0.01);
 
   const Object& kept = *UIHelper::AddChildWithTrans(&root, "Test/Cell");
   EXPECT_EQ(kept.Name(), "Cell");

@@ -5,6 +5,7 @@
 #include <map>
 #include <numeric>
 
+#include "engine/base/screen.h"
 #include "engine/widgets/progress_bar.h"
 #include "support/ui_fixture.h"
 
@@ -46,7 +47,7 @@ class WrapContentTest : public UIFixture {
   std::vector<int> Shown() {
     std::map<float, int> byPlace;
     for (const auto* slot : Named("list").GetAllInChildren<NumberSlot>()) {
-      const Vec2 place = slot->Owner().ScreenPosition() - kScreenSize / 2;
+      const Vec2 place = slot->Owner().ScreenPosition() - Screen::Current().Size() / 2;
       if (place.Length() < 200) byPlace[place.x - place.y] = slot->number;
     }
     std::vector<int> numbers;

@@ -13,6 +13,7 @@
 #include "drive/commands.h"
 #include "drive/screen_view.h"
 #include "engine/base/log.h"
+#include "engine/base/screen.h"
 #include "engine/host/application.h"
 #include "engine/host/window.h"
 #include "engine/input/input.h"
@@ -255,9 +256,11 @@ std::string Driver::TextOf(std::string_view name) const {
 
 const Bitmap& Driver::Draw(std::optional<double> rasterSeconds) {
   RequireRunning();
-  if (!screen) {
-    screen =
-        std::make_unique<Bitmap>(static_cast<int>(kScreenSize.x), static_cast<int>(kScreenSize.y));
+  const Vec2 size = Screen::Current().Size();
+  const int width = static_cast<int>(std::lround(size.x));
+  const int height = static_cast<int>(std::lround(size.y));
+  if (!screen || screen->Width() != width || screen->Height() != height) {
+    screen = std::make_unique<Bitmap>(width, height);
   }
   drawTimes.Measure([this, rasterSeconds] {
     Canvas canvas(*screen);

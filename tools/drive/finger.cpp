@@ -4,6 +4,7 @@
 
 #include "drive/driver.h"
 #include "drive/screen_view.h"
+#include "engine/base/screen.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/button.h"
 
@@ -14,8 +15,6 @@ namespace {
 constexpr float kEdgeMargin = 300;
 /// The finger's path for one pan, in design pixels; the floor follows the finger.
 constexpr float kLongestPan = 500;
-constexpr float kPanX = kScreenSize.x / 2;
-constexpr float kPanMiddleY = kScreenSize.y / 2;
 
 bool AnswersTaps(const Object& object) {
   const Button* button = object.Get<Button>();
@@ -52,14 +51,15 @@ bool Finger::Press(std::string_view name) {
 
 bool Finger::PanTo(const Object& object) {
   // Screen points count up from the bottom; the finger moves the floor with it.
+  const Vec2 screen = Screen::Current().Size();
   const float y = object.ScreenPosition().y;
   float shift = 0;
   if (y < kEdgeMargin) shift = kEdgeMargin - y;
-  if (y > kScreenSize.y - kEdgeMargin) shift = kScreenSize.y - kEdgeMargin - y;
+  if (y > screen.y - kEdgeMargin) shift = screen.y - kEdgeMargin - y;
   if (shift == 0) return false;
   shift = std::clamp(shift, -kLongestPan, kLongestPan);
-  const Vec2 from{kPanX, kPanMiddleY + shift / 2};
-  driver.Drag(from, {kPanX, from.y - shift});
+  const Vec2 from = screen / 2 + Vec2{0, shift / 2};
+  driver.Drag(from, {from.x, from.y - shift});
   return true;
 }
 

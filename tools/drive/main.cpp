@@ -40,14 +40,26 @@ int Run(int argc, char** argv) {
   std::string clock;
   std::string seed;
   std::string script;
+  std::string screen;
+  std::string safeArea;
   CommandLine commandLine("drive", "Runs the game from a script, with no display.");
   commandLine.AddHostOptions(options);
   commandLine.Add("--assets", "DIR", options.assetFolder, "The asset folder");
   commandLine.Add("--clock", "TIME", clock, "When the game starts (2025-03-05T12:00:00Z)");
   commandLine.Add("--seed", "N", seed, "The seed of the random numbers (1)");
   commandLine.Add("--locale", "NAME", options.locale, "The device's locale (en_US), such as zh_TW");
+  commandLine.Add("--screen", "WxH", screen, "The screen's size in pixels (750x1334)");
+  commandLine.Add("--safe-area", "X,Y,W,H", safeArea,
+                  "What no notch covers, in pixels from the bottom left (all the screen)");
   commandLine.Add("SCRIPT", "", script, "Commands, one to a line (standard input)");
   if (const auto status = commandLine.Parse(argc, argv)) return *status;
+
+  if (!screen.empty() && !(options.screen = ParsePixelSize(screen))) {
+    return commandLine.Fail("--screen is not a width and a height, such as 1080x2340: " + screen);
+  }
+  if (!safeArea.empty() && !(options.safeArea = ParsePixelRect(safeArea))) {
+    return commandLine.Fail("--safe-area is not X,Y,W,H, such as 0,0,1080,2214: " + safeArea);
+  }
 
   options.clock = DateTime::Parse(clock);
   if (!clock.empty() && !options.clock) return commandLine.Fail("--clock is not a time: " + clock);

@@ -56,7 +56,7 @@ void Monkey::Act() {
   }
 }
 
-Vec2 Monkey::AnyPoint() { return Vec2{dice.Value(), dice.Value()} * kScreenSize; }
+Vec2 Monkey::AnyPoint() { return Vec2{dice.Value(), dice.Value()} * Screen::Current().Size(); }
 
 Vec2 Monkey::Target() {
   if (dice.Value() < kShareOfBlindTaps) return AnyPoint();

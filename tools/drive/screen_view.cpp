@@ -22,7 +22,7 @@ constexpr std::array kAims{0.5f, 0.25f, 0.75f, 0.06f, 0.94f};
 
 /// A rectangle without a size, such as a rig's, shows if its position does.
 std::optional<Rect> VisiblePart(const Rect& bounds, const DrawState& state) {
-  const Rect clip = state.clip.Intersection(kScreenRect);
+  const Rect clip = state.clip.Intersection(Screen::Current().Bounds());
   if (state.toScreen.Determinant() == 0 || clip.IsEmpty() || !bounds.Overlaps(clip)) {
     return std::nullopt;
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/geometry.h"
+#include "engine/base/screen.h"
 #include "engine/data/json.h"
 
 namespace cw {
@@ -15,7 +16,7 @@ class Object;
 
 /// Scripts count from the top left corner and the engine from the bottom left; this turns either
 /// into the other.
-constexpr Vec2 FlipY(Vec2 point) { return {point.x, kScreenSize.y - point.y}; }
+inline Vec2 FlipY(Vec2 point) { return {point.x, Screen::Current().Size().y - point.y}; }
 
 /// Whether `name` is the object's name, or the tail of its path. Steps of the path may be left out:
 /// "PopupShop/btnClose" also finds a button that lies deeper in the popup.

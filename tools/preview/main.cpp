@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/log.h"
+#include "engine/base/screen.h"
 #include "engine/data/assets.h"
 #include "engine/data/files.h"
 #include "engine/data/localization.h"
@@ -68,7 +69,8 @@ void Shoot(const Request& request, float seconds, float zoom, Color background) 
   for (const std::string& source : request.templates) Build(source, &ui);
   while (Time::RealNow() < seconds) World::Current().Step(Time::kFixedStep);
 
-  Bitmap frame(static_cast<int>(kScreenSize.x * zoom), static_cast<int>(kScreenSize.y * zoom));
+  const Vec2 screen = Screen::kDesignSize;
+  Bitmap frame(static_cast<int>(screen.x * zoom), static_cast<int>(screen.y * zoom));
   Canvas canvas(frame);
   DrawScene(canvas);
   frame.SavePng(request.out);

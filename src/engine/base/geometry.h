@@ -90,8 +90,4 @@ struct Affine {
   Affine Inverse() const;
 };
 
-/// The design screen. Screen points run from its bottom left corner, y up.
-inline constexpr Vec2 kScreenSize{750, 1334};
-inline constexpr Rect kScreenRect{{0, 0}, kScreenSize};
-
 }  // namespace cw

@@ -3,10 +3,40 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 
+#include "engine/data/text.h"
 #include "engine/host/host.h"
 
 namespace cw {
+
+namespace {
+
+/// The numbers between the separators, or nothing if any is not one.
+std::vector<float> ParseNumbers(std::string_view text, char separator) {
+  std::vector<float> numbers;
+  for (const std::string_view piece : Split(text, separator)) {
+    const auto number = ParseNumber<float>(piece);
+    if (!number || !std::isfinite(*number)) return {};
+    numbers.push_back(*number);
+  }
+  return numbers;
+}
+
+}  // namespace
+
+std::optional<Vec2> ParsePixelSize(std::string_view text) {
+  const auto numbers = ParseNumbers(text, 'x');
+  if (numbers.size() != 2 || numbers[0] <= 0 || numbers[1] <= 0) return std::nullopt;
+  return Vec2{numbers[0], numbers[1]};
+}
+
+std::optional<Rect> ParsePixelRect(std::string_view text) {
+  const auto numbers = ParseNumbers(text, ',');
+  if (numbers.size() != 4) return std::nullopt;
+  const Vec2 origin{numbers[0], numbers[1]};
+  return Rect{origin, origin + Vec2{numbers[2], numbers[3]}};
+}
 
 CommandLine::CommandLine(const std::string& program, const std::string& description)
     : app(std::make_unique<CLI::App>(description, program)) {

@@ -10,9 +10,16 @@ namespace CLI {
 class App;
 }
 
+#include "engine/base/geometry.h"
+
 namespace cw {
 
 struct HostOptions;
+
+/// "1080x2340": a width and a height, both positive.
+std::optional<Vec2> ParsePixelSize(std::string_view text);
+/// "0,0,1080,2214": x, y, width and height.
+std::optional<Rect> ParsePixelRect(std::string_view text);
 
 /// The options of a program. Each has `--help` and `--version`.
 class CommandLine {

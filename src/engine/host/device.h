@@ -33,10 +33,6 @@ class Device {
   const std::string& Locale() const { return locale; }
   void SetLocale(std::string value) { locale = std::move(value); }
 
-  /// In design pixels, whatever the window's size.
-  Vec2 ScreenSize() const { return kScreenSize; }
-  Rect SafeArea() const { return safeArea; }
-  void SetSafeArea(Rect area) { safeArea = area; }
   float Dpi() const { return kDesignDpi; }
 
   const std::vector<std::string>& OpenedLinks() const { return openedLinks; }
@@ -54,7 +50,6 @@ class Device {
   std::string clipboard;
   std::string locale = "en_US";
   bool reachable = true;
-  Rect safeArea = kScreenRect;
   std::vector<std::string> openedLinks;
   std::vector<std::string> sharedTexts;
   std::vector<std::string> shownNotifications;

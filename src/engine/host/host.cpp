@@ -8,6 +8,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
+#include "engine/base/screen.h"
 #include "engine/data/files.h"
 #include "engine/host/desktop_device.h"
 #include "engine/host/folder_lock.h"
@@ -115,6 +116,7 @@ Host::Host(Parts parts)
       ownedDevice(std::move(parts.device)),
       lock(std::move(parts.lock)) {
   current = this;
+  Screen::Current().Fit(parts.options.screen.value_or(Screen::kDesignSize), parts.options.safeArea);
 }
 
 Host::~Host() {

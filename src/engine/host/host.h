@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/geometry.h"
 #include "engine/data/assets.h"
 #include "engine/data/date_time.h"
 #include "engine/host/clock.h"
@@ -35,6 +36,10 @@ struct HostOptions {
   std::string locale;
   /// Uses the real clipboard, browser, notifications, locale and network state.
   bool desktop = false;
+  /// The screen's size in pixels, until a window tells another; the design screen's without one.
+  std::optional<Vec2> screen;
+  /// In the screen's pixels from its bottom left corner; the whole screen without one.
+  std::optional<Rect> safeArea;
 };
 
 /// The game's only door to the world: time, chance, storage, network and device.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/base/screen.h"
 #include "engine/host/application.h"
 #include "engine/host/frame_pacer.h"
 #include "engine/host/host.h"
@@ -18,24 +19,35 @@ namespace {
 
 /// Leaves room for the title bar.
 constexpr float kShareOfDisplay = 0.92f;
-constexpr Vec2 kSmallestSize = kScreenSize / 4;
+constexpr Vec2 kDesignSize = Screen::kDesignSize;
+constexpr Vec2 kSmallestSize = kDesignSize / 4;
 constexpr int kPausedWaitMilliseconds = 250;
 constexpr SDL_Color kLetterboxColor{0x20, 0x14, 0x14, 0xFF};
 
 Vec2 ToVec2(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 
-/// The largest rectangle of the design screen's shape in the middle of `space`.
-SDL_Rect Letterbox(Vec2 space) {
-  const Vec2 size = kScreenSize * std::min(space.x / kScreenSize.x, space.y / kScreenSize.y);
+SDL_Rect Centred(Vec2 space, Vec2 size) {
   const int width = std::max(1, static_cast<int>(std::lround(size.x)));
   const int height = std::max(1, static_cast<int>(std::lround(size.y)));
   return {(static_cast<int>(space.x) - width) / 2, (static_cast<int>(space.y) - height) / 2, width,
           height};
 }
 
-SDL_Rect FirstSize() {
+/// The largest rectangle of the design screen's shape in the middle of `space`.
+SDL_Rect Letterbox(Vec2 space) {
+  return Centred(space, kDesignSize * std::min(space.x / kDesignSize.x, space.y / kDesignSize.y));
+}
+
+/// Where the game is drawn: the whole of `space`, but for bands at the sides of one wider than
+/// the design screen.
+SDL_Rect GameArea(Vec2 space) {
+  return Centred(space, {std::min(space.x, space.y * kDesignSize.x / kDesignSize.y), space.y});
+}
+
+SDL_Rect FirstSize(std::optional<Vec2> asked) {
+  if (asked) return Centred(*asked, *asked);
   SDL_Rect display{};
-  if (SDL_GetDisplayUsableBounds(0, &display) != 0) return Letterbox(kScreenSize / 2);
+  if (SDL_GetDisplayUsableBounds(0, &display) != 0) return Letterbox(kDesignSize / 2);
   return Letterbox(ToVec2(display.w, display.h) * kShareOfDisplay);
 }
 
@@ -69,7 +81,8 @@ void HandleKey(const SDL_KeyboardEvent& event) {
 
 }  // namespace
 
-std::unique_ptr<Window> Window::Open(const std::string& title, std::string& error) {
+std::unique_ptr<Window> Window::Open(const std::string& title, std::optional<Vec2> size,
+                                     std::string& error) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -83,10 +96,10 @@ std::unique_ptr<Window> Window::Open(const std::string& title, std::string& erro
 
   std::unique_ptr<Window> opened(new Window);
   if (SDL_Init(SDL_INIT_VIDEO) == 0) {
-    const SDL_Rect size = FirstSize();
+    const SDL_Rect first = FirstSize(size);
     opened->window =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w,
-                         size.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, first.w,
+                         first.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   }
   // With no flags this takes an accelerated renderer if there is one, or else the software one.
   if (opened->window != nullptr) opened->renderer = SDL_CreateRenderer(opened->window, -1, 0);
@@ -96,6 +109,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, std::string& erro
   }
   const SDL_Rect smallest = Letterbox(kSmallestSize);
   SDL_SetWindowMinimumSize(opened->window, smallest.w, smallest.h);
+  opened->FitScreen();
   return opened;
 }
 
@@ -130,6 +144,7 @@ void Window::Run(Application& game) {
       pacer = FramePacer(clock.RealSeconds());
     }
     HandleEvents(game);
+    FitScreen();
     if (game.IsPaused()) {
       game.Step();
       SDL_Delay(kPausedWaitMilliseconds);
@@ -186,7 +201,7 @@ void Window::HandleInput(const SDL_Event& event) {
       const Vec2 point = ToScreenPoint(ToVec2(event.button.x, event.button.y));
       if (event.type == SDL_MOUSEBUTTONUP) {
         input.Release(point);
-      } else if (kScreenRect.Contains(point)) {
+      } else if (Screen::Current().Bounds().Contains(point)) {
         input.Press(point);
       }
       break;
@@ -226,7 +241,7 @@ void Window::HandleFinger(const SDL_TouchFingerEvent& event) {
     input.Move(point, finger);
   } else if (event.type == SDL_FINGERUP) {
     input.Release(point, finger);
-  } else if (kScreenRect.Contains(point)) {
+  } else if (Screen::Current().Bounds().Contains(point)) {
     input.Press(point, finger);
   }
 }
@@ -239,16 +254,25 @@ Vec2 Window::Size() const {
 }
 
 Vec2 Window::ToScreenPoint(Vec2 windowPoint) const {
-  const SDL_Rect box = Letterbox(Size());
+  const SDL_Rect box = GameArea(Size());
   const Vec2 inBox = windowPoint - ToVec2(box.x, box.y);
-  return Vec2{inBox.x / box.w, 1 - inBox.y / box.h} * kScreenSize;
+  return Vec2{inBox.x / box.w, 1 - inBox.y / box.h} * Screen::Current().Size();
 }
 
-void Window::Present() {
+Vec2 Window::DrawableSize() const {
   int width = 0;
   int height = 0;
   SDL_GetRendererOutputSize(renderer, &width, &height);
-  const SDL_Rect box = Letterbox(ToVec2(width, height));
+  return ToVec2(width, height);
+}
+
+void Window::FitScreen() {
+  const SDL_Rect box = GameArea(DrawableSize());
+  Screen::Current().Fit(ToVec2(box.w, box.h));
+}
+
+void Window::Present() {
+  const SDL_Rect box = GameArea(DrawableSize());
   if (frame.Width() != box.w || frame.Height() != box.h) {
     frame = Bitmap(box.w, box.h);
     if (texture != nullptr) SDL_DestroyTexture(texture);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/base/geometry.h"
@@ -17,14 +18,17 @@ namespace cw {
 
 class Application;
 
-/// The game on the desktop: a resizable window, letterboxed to the design screen.
+/// The game on the desktop: a resizable window that the game fills, but for bands at the sides of
+/// one wider than the design screen.
 class Window {
  public:
   /// What a frame may spend rasterising pictures new to the screen, within the 33 ms it has.
   static constexpr double kRasterSecondsInFrame = 0.008;
 
-  /// Gives nothing, and a one-line `error`, when there is no display.
-  static std::unique_ptr<Window> Open(const std::string& title, std::string& error);
+  /// Of `size` pixels, or else of the design screen's shape and most of the display. Gives nothing,
+  /// and a one-line `error`, when there is no display.
+  static std::unique_ptr<Window> Open(const std::string& title, std::optional<Vec2> size,
+                                      std::string& error);
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
   ~Window();
@@ -42,6 +46,9 @@ class Window {
   void HandleInput(const SDL_Event& event);
   void HandleFinger(const SDL_TouchFingerEvent& event);
   Vec2 Size() const;
+  Vec2 DrawableSize() const;
+  /// Tells the game the size it has to fill; a change re-fits it at once.
+  void FitScreen();
   Vec2 ToScreenPoint(Vec2 windowPoint) const;
   void Present();
 

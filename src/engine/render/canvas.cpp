@@ -99,7 +99,7 @@ Canvas::Canvas(Bitmap& target)
     : target(target),
       blitter(std::make_unique<Blitter>(target)),
       white(std::make_unique<Bitmap>(1, 1)),
-      screenToPixels(Fit({{}, target.Size()}, kScreenRect).Inverse()) {
+      screenToPixels(Fit({{}, target.Size()}, Screen::Current().Bounds()).Inverse()) {
   white->Fill(ToPixel(kWhite));
   RasterCache::Current().FitBudgetTo(target);
 }

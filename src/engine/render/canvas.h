@@ -5,6 +5,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
+#include "engine/base/screen.h"
 #include "engine/render/paint.h"
 #include "engine/render/picture.h"
 
@@ -32,7 +33,7 @@ enum class GlyphFit {
 /// to screen points. The canvas alone knows how many display pixels that makes.
 class Canvas {
  public:
-  /// The design screen is stretched over all of `target`.
+  /// The screen, in design pixels, is stretched over all of `target`.
   explicit Canvas(Bitmap& target);
   ~Canvas();
 
@@ -43,7 +44,7 @@ class Canvas {
   /// pictures sharpens over a few frames rather than stalling one. Nine-slices are always exact,
   /// and what they cost counts all the same.
   void LimitRasterising(double seconds) { allowance = RasterAllowance{seconds}; }
-  /// Nothing is drawn outside this rectangle of screen points; `kScreenRect` lifts the limit.
+  /// Nothing is drawn outside this rectangle of screen points; the screen's bounds lift the limit.
   void SetClip(const Rect& screenRect);
   const Rect& Clip() const { return clip; }
 
@@ -81,7 +82,7 @@ class Canvas {
   /// What a filled rectangle stretches.
   std::unique_ptr<Bitmap> white;
   Affine screenToPixels;
-  Rect clip = kScreenRect;
+  Rect clip = Screen::Current().Bounds();
   std::optional<RasterAllowance> allowance;
 };
 

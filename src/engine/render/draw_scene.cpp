@@ -13,7 +13,7 @@ void DrawScene(Canvas& canvas) {
     canvas.SetClip(state.clip);
     drawable->Draw(canvas, state);
   }
-  canvas.SetClip(kScreenRect);
+  canvas.SetClip(Screen::Current().Bounds());
 }
 
 }  // namespace cw

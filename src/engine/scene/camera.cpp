@@ -20,12 +20,14 @@ Camera* Camera::Main() { return PerRun<MainCamera>().camera.Get(); }
 Affine Camera::MainToScreen() {
   constexpr float kZoom = Object::kPixelsPerFloorUnit;
   const Camera* camera = Main();
-  return camera != nullptr ? camera->ToScreen() : Affine{{kZoom, 0}, {0, kZoom}, kScreenSize / 2};
+  if (camera != nullptr) return camera->ToScreen();
+  return {{kZoom, 0}, {0, kZoom}, Screen::Current().Size() / 2};
 }
 
 Affine Camera::ToScreen() const {
-  const float zoom = kScreenSize.y * viewport.Height() / (2 * orthographicSize);
-  return {{zoom, 0}, {0, zoom}, kScreenSize * viewport.Center() - Owner().WorldPosition() * zoom};
+  const Vec2 screen = Screen::Current().Size();
+  const float zoom = screen.y * viewport.Height() / (2 * orthographicSize);
+  return {{zoom, 0}, {0, zoom}, screen * viewport.Center() - Owner().WorldPosition() * zoom};
 }
 
 void Camera::Bind(Binder& bind) {

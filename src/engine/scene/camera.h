@@ -2,6 +2,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
+#include "engine/base/screen.h"
 #include "engine/scene/component.h"
 
 namespace cw {
@@ -32,7 +33,7 @@ class Camera : public Component {
  private:
   void OnEnable() override;
 
-  float orthographicSize = kScreenSize.y / 200;
+  float orthographicSize = Screen::kDesignSize.y / 200;
   Rect viewport{{0, 0}, {1, 1}};
   Color background = kBlack;
 };

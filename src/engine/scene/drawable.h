@@ -2,6 +2,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
+#include "engine/base/screen.h"
 #include "engine/scene/sorting.h"
 
 namespace cw {
@@ -15,7 +16,7 @@ struct DrawState {
   /// The product of the alphas of the object and its ancestors.
   float alpha = 1;
   /// In screen points. Already applied to the canvas; given so that hidden work can be skipped.
-  Rect clip = kScreenRect;
+  Rect clip = Screen::Current().Bounds();
 };
 
 /// The band of light that every shining drawable shares.

@@ -166,7 +166,7 @@ Affine Object::PixelsToWorld() const {
 }
 
 Affine Object::PixelsToScreen() const {
-  return (inUI ? UIRoot::kToScreen : Camera::MainToScreen()) * PixelsToWorld();
+  return (inUI ? UIRoot::ToScreen() : Camera::MainToScreen()) * PixelsToWorld();
 }
 
 Component& Object::Attach(std::unique_ptr<Component> component) {

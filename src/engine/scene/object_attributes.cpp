@@ -6,6 +6,7 @@
 #include <charconv>
 #include <utility>
 
+#include "engine/base/screen.h"
 #include "engine/scene/object.h"
 #include "engine/scene/template_node.h"
 
@@ -55,7 +56,7 @@ Rect Surroundings(const Object& object) {
   for (const Object* above = object.Parent(); above != nullptr; above = above->Parent()) {
     if (above->Size() != Vec2{}) return above->LocalRect();
   }
-  return Rect::Around({}, kScreenSize);
+  return Rect::Around({}, Screen::Current().Size());
 }
 
 }  // namespace

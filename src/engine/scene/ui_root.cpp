@@ -26,8 +26,15 @@ Vec2 UIRoot::FromFloor(Vec2 floorPosition) {
 void UIRoot::Claim(Object& object) {
   object.isUIRoot = true;
   object.RefreshSpace();
-  object.SetSize(kScreenSize);
+  object.SetSize(Screen::Current().Size());
   object.SetLocalScale(1 / kPixelsPerUnit);
 }
+
+void UIRoot::OnCreate() {
+  Claim(Owner());
+  Screen::Current().resized.Connect(this, &UIRoot::Refit);
+}
+
+void UIRoot::Refit() { Owner().SetSize(Screen::Current().Size()); }
 
 }  // namespace cw

@@ -1,23 +1,26 @@
 #pragma once
 
 #include "engine/base/geometry.h"
+#include "engine/base/screen.h"
 #include "engine/scene/component.h"
 
 namespace cw {
 
 /// Makes a subtree part of the UI: drawn over the floor, laid out in design pixels around the
-/// centre of the screen. The UI's camera never moves, and one of its world units is half the
-/// screen's height.
+/// centre of the screen, which it covers. The UI's camera never moves, and one of its world units
+/// is half the design screen's height.
 class UIRoot : public Component {
  public:
-  static constexpr float kPixelsPerUnit = kScreenSize.y / 2;
-  static constexpr Affine kToScreen{{kPixelsPerUnit, 0}, {0, kPixelsPerUnit}, kScreenSize / 2};
+  static constexpr float kPixelsPerUnit = Screen::kDesignSize.y / 2;
 
   /// A new, empty root.
   static Object& Create(std::string name = "UI");
 
-  static Vec2 WorldToScreen(Vec2 point) { return kToScreen.Apply(point); }
-  static Vec2 ScreenToWorld(Vec2 point) { return kToScreen.Inverse().Apply(point); }
+  static Affine ToScreen() {
+    return {{kPixelsPerUnit, 0}, {0, kPixelsPerUnit}, Screen::Current().Size() / 2};
+  }
+  static Vec2 WorldToScreen(Vec2 point) { return ToScreen().Apply(point); }
+  static Vec2 ScreenToWorld(Vec2 point) { return ToScreen().Inverse().Apply(point); }
   /// The UI world position that lies over a floor position.
   static Vec2 FromFloor(Vec2 floorPosition);
 
@@ -25,7 +28,9 @@ class UIRoot : public Component {
   friend class TemplateBuilder;
 
   static void Claim(Object& object);
-  void OnCreate() override { Claim(Owner()); }
+  void OnCreate() override;
+  /// Covers the screen again.
+  void Refit();
 };
 
 }  // namespace cw

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/screen.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 
 namespace cw {
 namespace {
 
-constexpr float kScreenTallness = kScreenSize.y / kScreenSize.x;
 constexpr Color kNarrowScreenBackground{0, 0, 0, 0.1f};
 
 Vec2 ToHundredths(Vec2 value) {
@@ -27,7 +27,14 @@ CW_COMPONENT(FixedWidthCamera);
 
 void CameraAspectComponents::Bind(Binder& bind) { bind.Value("design-size", designSize); }
 
+/// Height over width, in pixels.
+float ScreenTallness() {
+  const Vec2 pixels = Screen::Current().Pixels();
+  return pixels.y / pixels.x;
+}
+
 void CameraAspectComponents::OnCreate() {
+  const float kScreenTallness = ScreenTallness();
   const float tallness = designSize.y / designSize.x;
   const Vec2 share{std::min(1.f, kScreenTallness / tallness),
                    std::min(1.f, tallness / kScreenTallness)};
@@ -43,6 +50,7 @@ void CameraAspectComponents2::Bind(Binder& bind) {
 
 void CameraAspectComponents2::OnCreate() {
   Camera& camera = Owner().GetOrAdd<Camera>();
+  const float kScreenTallness = ScreenTallness();
   const bool isNarrow = kScreenTallness > DesignRatio.y / DesignRatio.x;
   camera.SetOrthographicSize(isNarrow ? kScreenTallness * MaxDesignWidth / 2
                                       : DefaultOrthographicSize);
@@ -58,7 +66,7 @@ void FixedHeightCamera::OnUpdate() {
 void FixedWidthCamera::Bind(Binder& bind) { bind.Value("screen-width", screenWidth); }
 
 void FixedWidthCamera::Init(Camera& camera) const {
-  camera.SetOrthographicSize(SizeShowing(screenWidth * kScreenTallness));
+  camera.SetOrthographicSize(SizeShowing(screenWidth * ScreenTallness()));
 }
 
 }  // namespace cw

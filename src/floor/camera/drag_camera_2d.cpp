@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/screen.h"
 #include "engine/input/input.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/object.h"
@@ -31,7 +32,7 @@ void DragCamera2D::InitEvents(Action onCompleteZoomOut) {
 }
 
 Rect DragCamera2D::View() const {
-  const Vec2 pixels = kScreenSize * cam->Viewport().Size();
+  const Vec2 pixels = Screen::Current().Size() * cam->Viewport().Size();
   return Rect::Around(Owner().WorldPosition(), pixels * (2 * cam->OrthographicSize() / pixels.y));
 }
 

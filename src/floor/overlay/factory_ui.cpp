@@ -87,6 +87,8 @@ void FactoryUI::Init() {
   UpdateUIs(0);
 }
 
+void FactoryUI::OnStart() { InitFlyAdsObject(); }
+
 void FactoryUI::InitFlyAdsObject() {
   flyAdsObject->Init(Me::Home().CurrentStageData, static_cast<float>(Tuning().Ad_fly_cool),
                      LeftAnchor->LocalPosition(), RightAnchor->LocalPosition(),

@@ -66,10 +66,12 @@ class FactoryUI : public BaseGameUI {
   Handle<Object> TransMoldMachineFX;
 
  private:
+  /// Arms the balloon again, so that its first wait counts from the floor's first frame.
+  void OnStart() override;
   void UpdateUIPositions(float dt) override;
-  void CreateEventPointUI();
-  /// Arms the flying offer for the current stage, from the left anchor to the right.
+  /// Sends the balloon on its rounds over this stage, from its first wait.
   void InitFlyAdsObject();
+  void CreateEventPointUI();
   void PlaceBelowShop();
   void PlaceCarrier();
   void DrawMaxToggle();

@@ -8,6 +8,7 @@
 #include "core/time_util.h"
 #include "core/util.h"
 #include "engine/anim/tween.h"
+#include "engine/base/screen.h"
 #include "engine/data/localization.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/button.h"
@@ -98,7 +99,8 @@ void MachineUI::OnLateUpdate() {
 
 bool MachineUI::IsOnScreen() const {
   // With a margin of the card's own size, for the mark and the finger that stand out from it.
-  return Rect::Around(Owner().ScreenPosition(), Owner().Size() * 3).Overlaps(kScreenRect);
+  return Rect::Around(Owner().ScreenPosition(), Owner().Size() * 3)
+      .Overlaps(Screen::Current().Bounds());
 }
 
 void MachineUI::OnLanguageChanged() {

@@ -2,6 +2,7 @@
 
 #include "core/const_string.h"
 #include "engine/anim/particles.h"
+#include "engine/base/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/ui_root.h"
 #include "mainscreen/hub/notice_toast_message.h"
@@ -24,7 +25,7 @@ void HubEffects::ShowToast(std::string_view text, std::string_view topText,
   NoticeToastMessage* toast = toasts.Take([this] { return MakeToast(); });
   if (toast == nullptr) return;
   toastDepth = (toastDepth + 1) % maxToastDepth;
-  toast->Show(kScreenSize.x, text, toastDepth, topText, spriteName);
+  toast->Show(Screen::Current().Size().x, text, toastDepth, topText, spriteName);
 }
 
 GetPointEffect* HubEffects::TakeFloatingLabel() {

@@ -4,6 +4,7 @@
 
 #include "core/debug.h"
 #include "engine/anim/tweens.h"
+#include "engine/base/screen.h"
 #include "engine/data/codec.h"
 #include "engine/data/format.h"
 #include "engine/data/localization.h"
@@ -83,7 +84,7 @@ void SimpleWebview::TestWebviewInformation() {
 }
 
 bool SimpleWebview::IsLandscape() {
-  const Vec2 screen = Host::Current().device.ScreenSize();
+  const Vec2 screen = Screen::Current().Size();
   return screen.y < screen.x;
 }
 

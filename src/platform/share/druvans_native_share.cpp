@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/debug.h"
+#include "engine/base/screen.h"
 #include "engine/host/host.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/canvas.h"
@@ -19,7 +20,8 @@ namespace fs = std::filesystem;
 constexpr float kSettleSeconds = 0.2f;
 
 Bitmap CaptureScreen() {
-  Bitmap screen(static_cast<int>(kScreenSize.x), static_cast<int>(kScreenSize.y));
+  const Vec2 size = Screen::Current().Size();
+  Bitmap screen(static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y)));
   Canvas canvas(screen);
   DrawScene(canvas);
   return screen;

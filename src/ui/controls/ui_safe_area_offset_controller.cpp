@@ -1,6 +1,6 @@
 #include "ui/controls/ui_safe_area_offset_controller.h"
 
-#include "engine/host/host.h"
+#include "engine/base/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/ui_root.h"
 #include "engine/widgets/anchor.h"
@@ -39,13 +39,13 @@ void UISafeAreaOffsetController::Initialize() {
 
 void UISafeAreaOffsetController::ComputeSafeAreaOffest() {
   if (!IsValidSafeArea()) return;
-  const Device& device = Host::Current().device;
-  const Rect safe = device.SafeArea();
-  const Vec2 screen = device.ScreenSize();
+  const Rect safe = Screen::Current().SafeArea();
+  const Vec2 screen = Screen::Current().Pixels();
+  const Vec2 resolution = Screen::Current().Size();
   LogInfo("apply safe area: x {} y {} width {} height {}", safe.min.x, safe.min.y, safe.Width(),
           safe.Height());
   LogInfo("apply safe area: screen {} x {}", screen.x, screen.y);
-  LogInfo("apply safe area: resolution {} x {}", kScreenSize.x, kScreenSize.y);
+  LogInfo("apply safe area: resolution {} x {}", resolution.x, resolution.y);
   const float safeX = safe.min.x / screen.x;
   const float safeY = safe.min.y / screen.y;
   const float safeW = safe.Width() / screen.x;
@@ -59,7 +59,7 @@ void UISafeAreaOffsetController::ComputeSafeAreaOffest() {
   if (!m_cUIRoot) return;
 
   // The UI is laid out at the design width, so its height follows the screen's shape.
-  const float manualWidth = kScreenSize.x;
+  const float manualWidth = Screen::kDesignSize.x;
   const float uiHeight = screen.y / screen.x * manualWidth;
   LogInfo("apply safe area: manual width {} height {}", manualWidth, uiHeight);
   const float bottom = -uiHeight / 2 + safeY * uiHeight;
@@ -70,7 +70,7 @@ void UISafeAreaOffsetController::ComputeSafeAreaOffest() {
 }
 
 bool UISafeAreaOffsetController::IsValidSafeArea() {
-  const Rect safe = Host::Current().device.SafeArea();
+  const Rect safe = Screen::Current().SafeArea();
   return safe.min.x >= 0 && safe.min.y >= 0 && safe.Width() > 0 && safe.Height() > 0;
 }
 

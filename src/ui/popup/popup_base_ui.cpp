@@ -2,6 +2,7 @@
 
 #include "engine/anim/motion.h"
 #include "engine/anim/tweens.h"
+#include "engine/base/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sorting.h"
 #include "ui/popup/back_button_closeable.h"
@@ -213,7 +214,7 @@ void popup_base_ui::ZoomOut() {
 }
 
 Vec2 popup_base_ui::SlideOffset(float screens) const {
-  return {0, kScreenSize.y * (mPopupStyle == Style::SlideUp ? -screens : screens)};
+  return {0, Screen::Current().Size().y * (mPopupStyle == Style::SlideUp ? -screens : screens)};
 }
 
 void popup_base_ui::CheckNewObject() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/screen.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/sprite.h"
 #include "support/ui_fixture.h"
@@ -109,7 +110,7 @@ TEST_F(PointerRouterTest, HoldRepeatsUntilTheButtonIsDisabledAndIsStillReleased)
 
 TEST_F(PointerRouterTest, MouseHoversInAndOut) {
   for (const Vec2 point : {Vec2{0, 0}, Vec2{5, 5}, Vec2{0, -300}}) {
-    Input::Current().Hover(point + kScreenSize / 2);
+    Input::Current().Hover(point + Screen::Current().Size() / 2);
     Step();
   }
   EXPECT_EQ(heard, "hover unhover ");

@@ -8,6 +8,7 @@
 #include <limits>
 #include <set>
 
+#include "engine/base/screen.h"
 #include "engine/data/files.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/font.h"
@@ -79,7 +80,7 @@ TEST_F(CanvasTest, PartsSectorsAndTheClipCutExactly) {
               ElementsAre(kWhitePixel, kBlackPixel, kBlackPixel));
 
   canvas.SetClip({{200, 0}, {205, 5}});
-  canvas.DrawTiled(*white, {}, kScreenRect);
+  canvas.DrawTiled(*white, {}, Screen::Current().Bounds());
   EXPECT_THAT((std::array{At({204, 4}), At({205, 4}), At({204, 5}), At({199, 0})}),
               ElementsAre(kWhitePixel, kBlackPixel, kBlackPixel, kBlackPixel));
 }
@@ -262,14 +263,14 @@ TEST_F(CanvasTest, AHeldPictureOutlivesUnloadingAndDownloadsDecode) {
   Picture::UnloadUnused();
   EXPECT_TRUE(unused.expired());
   Picture::Unload(held->Name());
-  canvas.DrawPicture(*held, {}, kScreenRect);
+  canvas.DrawPicture(*held, {}, Screen::Current().Bounds());
 
   const std::string file = host->FilesDirectory() + "/shot.png";
   ASSERT_TRUE(frame.SavePng(file));
   const PicturePtr download = Picture::FromBytes(*ReadFile(file));
   ASSERT_NE(download, nullptr);
   canvas.Clear(kBlack);
-  canvas.DrawPicture(*download, {}, kScreenRect);
+  canvas.DrawPicture(*download, {}, Screen::Current().Bounds());
   EXPECT_EQ(At({5, 1300}), kRedPixel);
   EXPECT_EQ(Picture::FromBytes("<html>"), nullptr);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/per_run.h"
+#include "engine/base/screen.h"
 #include "engine/scene/collider.h"
 #include "engine/scene/ui_root.h"
 #include "engine/scene/world.h"
@@ -202,7 +203,7 @@ TEST_F(SceneTest, TapsGoToTheFrontMostColliderThatCanBeSeen) {
   </group>)",
                        &UIRoot::Create());
   const auto pick = [](float x) {
-    const Collider* hit = PickUI(kScreenSize / 2 + Vec2{x, 0});
+    const Collider* hit = PickUI(Screen::Current().Size() / 2 + Vec2{x, 0});
     return hit != nullptr ? hit->Owner().Name() : "none";
   };
   EXPECT_EQ(pick(0), "high");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/screen.h"
 #include "engine/data/localization.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/canvas.h"
@@ -96,7 +97,8 @@ Bitmap Drawn(Label& label, float scale, bool isLimited) {
   Canvas canvas(frame);
   canvas.Clear(kBlack);
   if (isLimited) canvas.LimitRasterising(1);
-  label.Draw(canvas, {Affine::Translation(kScreenSize / 2) * Affine::Scaling({scale, scale})});
+  label.Draw(canvas,
+             {Affine::Translation(Screen::Current().Size() / 2) * Affine::Scaling({scale, scale})});
   return frame;
 }
 

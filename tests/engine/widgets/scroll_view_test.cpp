@@ -1,5 +1,6 @@
 #include "engine/widgets/scroll_view.h"
 
+#include "engine/base/screen.h"
 #include "engine/widgets/button.h"
 #include "support/ui_fixture.h"
 
@@ -75,7 +76,7 @@ TEST_F(ScrollViewTest, NestedViewsShareDragsByDirection) {
 }
 
 TEST_F(ScrollViewTest, WheelBubblesPastThePager) {
-  Input::Current().Hover(kScreenSize / 2 + Vec2{0, -100});
+  Input::Current().Hover(Screen::Current().Size() / 2 + Vec2{0, -100});
   Input::Current().TurnWheel(-2);
   Step(kLongEnough);
   EXPECT_EQ(List().Position().y, 240);
@@ -91,7 +92,7 @@ TEST_F(ScrollViewTest, SpringSettlesWithinTheLimitsUnlessThePlayerTakesOver) {
 
   List().SpringTo(List().PositionOf(Named("pager")), 10, [&] { ++settled; });
   Step(kLongEnough);
-  EXPECT_NEAR(Named("pager").ScreenPosition().y, kScreenSize.y / 2, 0.1f);
+  EXPECT_NEAR(Named("pager").ScreenPosition().y, Screen::Current().Size().y / 2, 0.1f);
 
   List().SpringTo({0, 600}, 10, [&] { ++settled; });
   Slide({0, 0}, {0, -100});

@@ -1,5 +1,6 @@
 #include "floor/camera/camera_manager.h"
 
+#include "engine/base/screen.h"
 #include "engine/scene/camera.h"
 #include "floor/camera/camera_fitters.h"
 #include "support/ui_fixture.h"
@@ -81,7 +82,7 @@ TEST_F(CameraManagerTest, FittersShapeTheView) {
   EXPECT_EQ(square.Viewport().Width(), 1);
 
   view.Owner().Add<FixedWidthCamera>().Init(view.camera());
-  EXPECT_NEAR(view.camera().ScreenToWorld(kScreenSize).x, 3, kTolerance);
+  EXPECT_NEAR(view.camera().ScreenToWorld(Screen::Current().Size()).x, 3, kTolerance);
   view.Owner().Add<FixedHeightCamera>();
   EXPECT_FLOAT_EQ(view.orthographicSize(), 3.6f);
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/util.h"
+#include "engine/base/screen.h"
 #include "engine/widgets/label.h"
 #include "floor/overlay/cooltime_ui.h"
 #include "floor/overlay/machine_multiple.h"
@@ -44,7 +45,7 @@ class FactoryUITest : public UIFixture {
     Step();
   }
   static Vec2 PointOf(Component& widget, std::string_view part) {
-    return widget.Owner().FindDescendant(part)->ScreenPosition() - kScreenSize / 2;
+    return widget.Owner().FindDescendant(part)->ScreenPosition() - Screen::Current().Size() / 2;
   }
   static std::string TextOf(Component& widget, std::string_view part) {
     return widget.Owner().FindDescendant(part)->Get<Label>()->Text();
