@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/data/localization.h"
 #include "engine/scene/object.h"
+#include "engine/widgets/label.h"
 #include "floor/factory_mgr.h"
 #include "floor/seats/factory_manager.h"
 #include "mainscreen/main_ui.h"
@@ -13,6 +15,8 @@
 #include "progression/cards/popup_part_time.h"
 #include "progression/cards/popup_upgrade_card.h"
 #include "progression/cards/seat_cards.h"
+#include "progression/cards/sets/item_related_total_stat.h"
+#include "progression/cards/sets/popup_related.h"
 #include "state/tuning.h"
 #include "support/journey.h"
 #include "support/record_fixture.h"
@@ -344,6 +348,30 @@ TEST_F(CardsJourney, TheLastHireOfABatchStartsTheRecharge) {
   Run("wait 1");
   EXPECT_EQ(Home().eventData.RemainEmployCnt(), 0);
   EXPECT_EQ(Home().eventData.EmployCoolTimeSec, Tuning().parttime_charge_time);
+}
+
+// The popup names the two totals' bonuses in order, and their values follow the record.
+TEST_F(CardsJourney, TheSetTotalsShowTheRevenueBonusThenTheUpgradeDiscount) {
+  Resume(6, [] {});
+  Hub().OpenRelatedPopup();
+  Run("wait 1\n tap btnTotal\n wait 1");
+  const auto texts = [] {
+    std::vector<std::string> shown;
+    for (auto* row : Hub().popupRelated->Owner().GetAllInChildren<ItemRelatedTotalStat>()) {
+      for (const char* label : {"lbTitle", "lbValue"}) {
+        shown.push_back(row->Owner().FindDescendant(label)->Get<Label>()->Text());
+      }
+    }
+    return shown;
+  };
+  const float revenue = Home().getRelatedValue(E_RELATED_TYPE::REVENUE_ADD);
+  const float sale = Home().getRelatedValue(E_RELATED_TYPE::UPGRADE_SALE);
+  const std::vector<std::string> expected = {Localize("str_related_stat_1"),
+                                             Format("x{0}", revenue),
+                                             Localize("str_related_stat_2"), Format("+{0}%", sale)};
+  EXPECT_EQ(texts(), expected);
+  Run("tap btnCloseTotal\n wait 1\n tap btnTotal\n wait 1");
+  EXPECT_EQ(texts(), expected);
 }
 
 }  // namespace
