@@ -82,7 +82,7 @@ void PopupCardInevntoryItem::Reset() {
 }
 
 void PopupCardInevntoryItem::OnHoverInOut() {
-  if (cardIdx == -1) return;
+  if (cardIdx == kNoCard) return;
   if (const CardRow* info = Metadata::Card().GetInfo(cardIdx)) {
     SpriteBackground->SetPicture(CardLook::Of(info->Type).frame);
   }
