@@ -1,18 +1,21 @@
 #include "state/tycoon_helper.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/data_index.h"
 #include "core/game_type.h"
 #include "core/random_range.h"
 #include "engine/data/format.h"
 #include "engine/host/host.h"
+#include "engine/scene/drawable.h"
 #include "platform/account/game_center_manager.h"
 #include "platform/ads/game_ad_manager.h"
 #include "platform/analytics/firebase_helper.h"
 #include "state/me.h"
 #include "state/ports.h"
 #include "state/saturate.h"
+#include "state/tuning.h"
 #include "state/user_data.h"
 #include "tables/metadata.h"
 #include "tables/rewards/chest_info.h"
@@ -103,6 +106,11 @@ void AddStageAndSeason(TycoonHelper::Parameters& parameters) {
 
 BigInt TycoonHelper::GoldOfTimeWarp(int seconds) { return GoldOfTimeWarpOn(Me::Home(), seconds); }
 
+int TycoonHelper::TradedEventNuts(int eventNuts) {
+  const float rate = static_cast<float>(Tuning().event_trade_nut) / 100.f;
+  return static_cast<int>(std::floor(rate * static_cast<float>(eventNuts)));
+}
+
 void TycoonHelper::InitDefineDatas() { Tuning().ReadDefineTable(); }
 
 std::optional<RewardList> TycoonHelper::GetChestGacha(int idx, int gachaCount) {
@@ -147,6 +155,14 @@ RewardList TycoonHelper::GetStageManagerCard(int count) {
     count -= share;
   }
   return list;
+}
+
+void TycoonHelper::StartShineObject(Drawable* renderer) {
+  if (renderer != nullptr) renderer->SetShining(true);
+}
+
+void TycoonHelper::StopShineObject(Drawable* renderer) {
+  if (renderer != nullptr) renderer->SetShining(false);
 }
 
 void TycoonHelper::PlayInterstitialAds() {

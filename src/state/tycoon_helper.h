@@ -10,6 +10,8 @@
 
 namespace cw {
 
+class Drawable;
+
 /// The play operations that many features share. The tuning values are in `Tuning()`.
 class TycoonHelper {
  public:
@@ -38,6 +40,8 @@ class TycoonHelper {
   /// The gold of a time warp on the current stage. The seconds for which the boost would still
   /// run count twice.
   static BigInt GoldOfTimeWarp(int seconds);
+  /// The nuts that an ended event's closing exchange gives for the event's own nuts.
+  static int TradedEventNuts(int eventNuts);
   /// Adds a reward for the record of `gameType` to a list: a chest as its contents, and a time
   /// warp as the gold of that record's stage.
   static void AddRewardListItem(int gameType, RewardList& list, int rewardIdx, int rewardValue,
@@ -47,6 +51,10 @@ class TycoonHelper {
                                         int rewardValue);
   /// `count` copies, spread at random over the stage's manager cards.
   static RewardList GetStageManagerCard(int count);
+
+  /// Lights a drawable with the shared band of light, or puts it out; nothing for none.
+  static void StartShineObject(Drawable* renderer);
+  static void StopShineObject(Drawable* renderer);
 
   /// Plays an interstitial, unless one has just played or the ads are removed.
   static void PlayInterstitialAds();

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/data/localization.h"
 #include "engine/scene/object.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/progress_bar.h"
 #include "floor/factory_mgr.h"
 #include "floor/seats/factory_manager.h"
 #include "mainscreen/main_ui.h"
@@ -13,9 +17,12 @@
 #include "progression/cards/popup_part_time.h"
 #include "progression/cards/popup_upgrade_card.h"
 #include "progression/cards/seat_cards.h"
+#include "progression/cards/sets/item_related_total_stat.h"
+#include "progression/cards/sets/popup_related.h"
 #include "state/tuning.h"
 #include "support/journey.h"
 #include "support/record_fixture.h"
+#include "tables/cards/card_upgrade_info.h"
 #include "tables/events/event_period_info.h"
 #include "tables/events/event_point_maker_info.h"
 
@@ -197,6 +204,28 @@ TEST_F(CardsJourney, TheInventorySortsAndForgetsWhatWasNew) {
   EXPECT_FALSE(Home().GetCard(kMachineCard)->IsNew);
 }
 
+TEST_F(CardsJourney, ACardAtItsTopLevelShowsItIsFinished) {
+  Resume(6, [] { Home().AddItemCount(kNuts, 100000); });
+  const int topLevel = Metadata::CardUpgrade().GetMaxLevel(CARDTYPE::MANAGER);
+  ASSERT_GT(topLevel, 1);
+  Own(kThirdManager, 1000, topLevel - 1);
+  // Its line is closed, so the popup stays after the level-up.
+  Run("tap BtnInventory\n wait 1\n tap Card50203/BtnClick\n wait 1");
+  EXPECT_EQ(game->TextOf("BtnLevelup/Caption"), Localize("btn_levelup"));
+  Run("tap BtnLevelup\n wait 2");
+  ASSERT_EQ(Home().GetCard(kThirdManager)->Level, topLevel);
+
+  EXPECT_EQ(game->TextOf("BtnLevelup/Price/Label"), "-");
+  EXPECT_EQ(game->TextOf("PopupUpgradeCard/cardGauge/gauge/lbValue"), Localize("MAX"));
+  const Object& gauge = *Hub().UpgradePopup->Owner().FindDescendant("cardGauge");
+  EXPECT_FLOAT_EQ(gauge.GetInChildren<ProgressBar>()->Value(), 1);
+  EXPECT_EQ(game->TextOf("BtnLevelup/Caption"), Localize("popup_upgrade_top_level"));
+  // Shown as finished, not greyed out as if something were missing, and it takes no tap.
+  const Object& button = *Hub().UpgradePopup->Owner().FindDescendant("BtnLevelup");
+  EXPECT_TRUE(button.Get<Button>()->IsEnabled());
+  EXPECT_FALSE(game->CanTap("BtnLevelup"));
+}
+
 TEST_F(CardsJourney, WhatIsMissingLeadsToTheShops) {
   Resume(6, [] { Own(kFirstManager, 1); });
   Run("tap BtnInventory\n wait 1\n tap Card50201/BtnClick\n wait 1\n tap BtnLevelup");
@@ -244,7 +273,7 @@ TEST_F(CardsJourney, NewCardsAreMetOneToATap) {
   EXPECT_EQ(game->TextOf("PopupNewObject/LabelName"),
             Metadata::Card().GetInfo(kMachineCard)->Name());
   Run("tap btnNext\n wait 1");
-  EXPECT_FALSE(Hub().popupNewObj);
+  EXPECT_FALSE(Hub().GetNewObjectPopup());
 }
 
 // With a multiplier of 3 the video adds twice the reward, so that the result reads what was paid.
@@ -344,6 +373,30 @@ TEST_F(CardsJourney, TheLastHireOfABatchStartsTheRecharge) {
   Run("wait 1");
   EXPECT_EQ(Home().eventData.RemainEmployCnt(), 0);
   EXPECT_EQ(Home().eventData.EmployCoolTimeSec, Tuning().parttime_charge_time);
+}
+
+// The popup names the two totals' bonuses in order, and their values follow the record.
+TEST_F(CardsJourney, TheSetTotalsShowTheRevenueBonusThenTheUpgradeDiscount) {
+  Resume(6, [] {});
+  Hub().OpenRelatedPopup();
+  Run("wait 1\n tap btnTotal\n wait 1");
+  const auto texts = [] {
+    std::vector<std::string> shown;
+    for (auto* row : Hub().popupRelated->Owner().GetAllInChildren<ItemRelatedTotalStat>()) {
+      for (const char* label : {"lbTitle", "lbValue"}) {
+        shown.push_back(row->Owner().FindDescendant(label)->Get<Label>()->Text());
+      }
+    }
+    return shown;
+  };
+  const float revenue = Home().getRelatedValue(E_RELATED_TYPE::REVENUE_ADD);
+  const float sale = Home().getRelatedValue(E_RELATED_TYPE::UPGRADE_SALE);
+  const std::vector<std::string> expected = {Localize("str_related_stat_1"),
+                                             Format("x{0}", revenue),
+                                             Localize("str_related_stat_2"), Format("+{0}%", sale)};
+  EXPECT_EQ(texts(), expected);
+  Run("tap btnCloseTotal\n wait 1\n tap btnTotal\n wait 1");
+  EXPECT_EQ(texts(), expected);
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ void PopupEnterEvent::Bind(Binder& bind) {
   bind.Ref("lbBtnDetail", lbBtnDetail);
   bind.Ref("lbBtnText", lbBtnText);
   bind.Ref("exchangeButton", exchangeButton);
+  bind.Ref("btnClose", btnClose);
   bind.Ref("eventItemValue", eventItemValue);
   bind.Ref("boltItemValue", boltItemValue);
   bind.Ref("lbPassRewardAll", lbPassRewardAll);
@@ -102,6 +103,8 @@ void PopupEnterEvent::DrawInfo() {
   isOpendEvent = !Calendar().IsClosedEvent(eventIdx);
   UIHelper::SetActive(openObjs, isOpendEvent);
   UIHelper::SetActive(closeObjs, !isOpendEvent);
+  // An ended event's window stays until its exchange is made, so it offers no way out before.
+  btnClose->SetActive(!AwaitsExchange());
 
   const std::string background = Format("EventEnter_Bg_{0}", eventIdx);
   spBG->SetPicture(TycoonResources::GetInstance().GetLoadSprite(kBackgroundFolder, background));
@@ -193,7 +196,7 @@ void PopupEnterEvent::createRewardScrollItem() {
 void PopupEnterEvent::DrawExchangeInfo() {
   const ClosingExchange exchange(eventIdx);
   eventItemValue->SetText(Format("x{0}", Me::GetHomeType(eventIdx).GetUpgradeItem()));
-  boltItemValue->SetText(Format("x{0}", exchange.NutChangeValue()));
+  boltItemValue->SetText(Format("x{0}", exchange.getNutChangeValue()));
   // The template stays hidden here: the closed view draws copies only, anew at each redraw.
   pfItemReward->SetActive(false);
 

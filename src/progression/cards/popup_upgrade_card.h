@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/base/color.h"
@@ -45,7 +46,11 @@ class PopupUpgradeCard : public popup_base_ui {
 
  private:
   void WatchWallet();
-  void UpdateWallet();
+  // The popup's own currency bar, one count each.
+  void UpdateGold(const BigInt& gold);
+  void UpdateGem(int gems);
+  void UpdateNut(int nuts);
+  void UpdateAdsCoin(int coins);
   void UpdatePrice();
   void UpdateGuide(bool possible);
   bool TakesTaps() const { return is_valid_popup() && !IsCloseBlocked(); }
@@ -64,6 +69,7 @@ class PopupUpgradeCard : public popup_base_ui {
   Handle<Label> LabelValue;
   Handle<Label> LabelNextValue;
   Handle<Label> LabelPrice;
+  Handle<Label> LabelCaption;
   Handle<Sprite> spPriceIcon;
   Handle<Button> BtnLevelup;
   Handle<Button> BtnShop;
@@ -80,6 +86,8 @@ class PopupUpgradeCard : public popup_base_ui {
   Handle<Particles> sparks;
   float FXDuration = 0.5f;
   Color shortPriceColor;
+  /// The level-up button's face, which the top level trades for the finished one.
+  std::string levelUpFace;
 
   const CardRow* currentCardInfo = nullptr;
   std::shared_ptr<CardData> cardData;
