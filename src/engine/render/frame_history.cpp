@@ -112,10 +112,15 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
     prints.push_back(FingerprintOf(drawn));
     hashes.push_back(Hash(prints.back()));
   }
-  if (isWhole) {
+  if (!isWhole) MarkChanges(next, prints, hashes);
+  // Past half the screen, many pieces cost more than the little they leave out.
+  std::size_t marked = 0;
+  for (std::size_t tile = 0; !isWhole && tile < tiles[kNext].size(); ++tile) {
+    marked += IsMarked(tile) ? 1 : 0;
+  }
+  if (isWhole || marked * 2 > tiles[kNext].size()) {
     regions.push_back({{}, size});
   } else {
-    MarkChanges(next, prints, hashes);
     CollectRegions();
   }
 
