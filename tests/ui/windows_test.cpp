@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/screen.h"
 #include "engine/scene/sorting.h"
 #include "support/window_fixture.h"
 #include "ui/popup/back_button_closeable.h"
@@ -45,6 +46,22 @@ TEST_F(WindowsTest, EveryMotionComesToRestAndClosesOnce) {
     window->OnClickClose();
     Settle();
     EXPECT_EQ(hides, 1);
+    EXPECT_FALSE(window);
+  }
+}
+
+// A slide starts half the screen's height in pixels away, and leaves twice that far.
+TEST_F(WindowsTest, ASlideIsMeasuredInTheScreensPixels) {
+  for (const Vec2 pixels : {Screen::kDesignSize, Vec2{1080, 2340}}) {
+    Screen::Current().Fit(pixels);
+    const auto window = Open("Slide" + std::to_string(pixels.y), "y='20' motion='slide-up'");
+    const Object& target = *window->Owner().FindDescendant("Target");
+    EXPECT_EQ(target.LocalPosition(), (Vec2{0, 20 - pixels.y / 2}));
+    Settle();
+    window->OnClickClose();
+    Step();
+    EXPECT_LT(target.LocalPosition().y, 20);
+    Settle();
     EXPECT_FALSE(window);
   }
 }
