@@ -66,6 +66,28 @@ TEST_F(WindowsTest, ASlideIsMeasuredInTheScreensPixels) {
   }
 }
 
+// A full-screen window keeps its header clear of a notch, and its ground to the screen's bottom,
+// also when the window changes size while it is open.
+TEST_F(WindowsTest, AFullScreenWindowKeepsClearOfANotch) {
+  Screen::Current().Fit({1080, 2340}, Rect{{0, 0}, {1080, 2214}});
+  Assets::Current().Overlay("Test/Page.xml", R"(<screen component="popup_base_ui" motion="none">
+      <group name="Footer" size="100 40" anchor="bottom" pivot="bottom"/></screen>)");
+  const auto window = Create<popup_base_ui>("Test/Page");
+  window->Show();
+  const auto top = [&](std::string_view name) {
+    return Screen::Current().Size().y - Named(name).ScreenRect().max.y;
+  };
+  EXPECT_FLOAT_EQ(top("Target"), 87.5f);
+  EXPECT_GE(top("btnClose"), 87.5f);
+  EXPECT_FLOAT_EQ(Named("Footer").ScreenRect().min.y, 0);
+  EXPECT_FLOAT_EQ(Named("Dim").ScreenRect().max.y, 1625 + 5) << "the backdrop fills the notch";
+
+  Screen::Current().Fit({1080, 2160});
+  EXPECT_FLOAT_EQ(top("Target"), 0);
+  EXPECT_FLOAT_EQ(Named("Target").ScreenRect().Height(), 1500);
+  EXPECT_FLOAT_EQ(Named("Footer").ScreenRect().min.y, 0);
+}
+
 TEST_F(WindowsTest, AWindowShownWhileItHidesStaysShown) {
   for (const std::string motion : {"scale", "slide-up", "zoom"}) {
     const auto window = Open(motion, "motion='" + motion + "'");
