@@ -3,10 +3,14 @@
 #include <string>
 
 #include "core/data_index.h"
+#include "engine/anim/tweens.h"
+#include "engine/scene/frame_time.h"
+#include "engine/scene/world.h"
 #include "mainscreen/main_ui.h"
 #include "mainscreen/tycoon_facade.h"
 #include "platform/ads/game_ad_manager.h"
 #include "shop/boosts/ads_time_button.h"
+#include "shop/boosts/fly_ads_object.h"
 #include "shop/boosts/popup_ads_currency.h"
 #include "state/game_time.h"
 #include "state/tuning.h"
@@ -158,10 +162,34 @@ class FlyingOfferJourney : public BoostJourney {
     // The balloon chooses at its last landing: make it choose again.
     game->Wait(tuning.Ad_fly_cool + 2 * tuning.Ad_fly_time);
     game->Until("ObjectRenderer", tuning.Ad_fly_cool + 2 * tuning.Ad_fly_time);
-    Run("wait 2\n tap ObjectRenderer\n until PopupAdsCurrency\n wait 1");
+    Run("wait 2\n tap ObjectRenderer");
+    tappedAt = Time::RealNow();
+    Run("until PopupAdsCurrency\n wait 1");
     return *game->Find("PopupAdsCurrency")->Get<PopupAdsCurrency>();
   }
+
+  static bool IsFlying() {
+    return World::Current()
+        .Find<FlyAdsObject>(Search::All)
+        ->Owner()
+        .Get<PositionTween>()
+        ->IsPlaying();
+  }
+
+  double tappedAt = 0;
 };
+
+TEST_F(FlyingOfferJourney, AfterATapTheBalloonWaitsItsCoolDownOnceAndFliesAgain) {
+  Resume();
+  TapBalloon(0);
+  Run("back\n wait 1");
+  const TuningValues& tuning = Tuning();
+  const double cycle = tuning.Ad_fly_cool + tuning.Ad_fly_time;
+  // The next flight, once the tapped one has ended.
+  ASSERT_TRUE(game->RunUntil([] { return !IsFlying(); }, cycle));
+  ASSERT_TRUE(game->RunUntil(IsFlying, 2 * cycle));
+  EXPECT_NEAR(Time::RealNow() - tappedAt, cycle, 0.1);
+}
 
 TEST_F(FlyingOfferJourney, TheBalloonPaysItsGoldOnceAndDoubleWhileBoosted) {
   Resume();
@@ -172,9 +200,7 @@ TEST_F(FlyingOfferJourney, TheBalloonPaysItsGoldOnceAndDoubleWhileBoosted) {
   // The switch leads to the boost, and the offer is drawn again once that closes.
   Run("tap spX2_BG\n until PopupAdsTime\n wait 1\n tap playAdsButton\n wait 1\n back\n wait 1");
   const PopupAdsCurrency& offer = *game->Find("PopupAdsCurrency")->Get<PopupAdsCurrency>();
-  // Twice the seconds of production, which counts whole products.
-  EXPECT_GT(offer.Amount() * 100, plainOffer * 199);
-  EXPECT_LT(offer.Amount() * 100, plainOffer * 201);
+  EXPECT_EQ(offer.Amount(), plainOffer * 2);
   EXPECT_TRUE(game->IsOnScreen("objMarkX2"));
   EXPECT_EQ(game->TextOf("spX2_BG"), "x2 boost\nOn");
 

@@ -8,6 +8,7 @@
 #include "engine/scene/object.h"
 #include "mainscreen/tycoon_facade.h"
 #include "platform/analytics/firebase_helper.h"
+#include "shop/packages/package_component.h"
 #include "shop/packages/package_item_manager.h"
 #include "shop/packages/popup_starter_package.h"
 #include "shop/popup_shop.h"
@@ -23,6 +24,7 @@ using testing::Contains;
 using testing::Not;
 
 constexpr int kStarterPack = 200001;
+constexpr int kWorkshopPack = 200002;
 constexpr int kRareCardPack = 200003;
 constexpr int kPantryBundle = 200011;
 
@@ -123,6 +125,41 @@ TEST_F(PackagesJourney, AnOfferThatRunsOutClosesItsPageAndLeavesTheColumn) {
   EXPECT_FALSE(game->IsOnScreen("PopupShop"));
   EXPECT_FALSE(game->IsOnScreen("PackageIndicator"));
   EXPECT_FALSE(Home().packageData.IsActivePackage());
+}
+
+TEST_F(PackagesJourney, AnOfferThatEndsBehindAnotherTabClosesTheShopWhenItsTabIsShown) {
+  Resume(/*chinese=*/false, kWorkshopPack);
+  DismissOffers();
+  Run("tap BtnShop\n wait 1");
+  ASSERT_FALSE(game->IsOnScreen("StarterPackagePage"));  // The shop opens on the chests.
+  game->Away(24 * 3600);
+  Run("wait 1\n back\n wait 1");  // The earnings of the absence.
+  ASSERT_TRUE(game->IsOnScreen("PopupShop"));
+  Run("tap Tab1\n wait 1");
+  EXPECT_FALSE(game->IsOnScreen("PopupShop"));
+  EXPECT_FALSE(game->IsOnScreen("PackageIndicator"));
+
+  // Opened again, the shop has no page for it.
+  Run("tap BtnShop\n wait 1\n tap Tab1\n wait 1");
+  EXPECT_FALSE(game->IsOnScreen("StarterPackagePage"));
+  const PackageData& offer = Home().packageData;
+  EXPECT_FALSE(offer.CurPackageBought);
+  EXPECT_FALSE(offer.isBMUser);
+  EXPECT_EQ(offer.getPackageBuyCount(kWorkshopPack), 0);
+}
+
+TEST_F(PackagesJourney, AnOfferThatEndedSinceTheLastTickIsNotSoldOnATap) {
+  Resume(/*chinese=*/false, kWorkshopPack);
+  DismissOffers();
+  OpenPackageTab("StarterPackagePage");
+  // The countdown ticks once a second; between two ticks, the clock has passed the end.
+  Home().packageData.PackageStartUnixTime -= PackageItemManager::RemainingSeconds();
+  game->Find("StarterPackagePage/component")->Get<PackageComponent>()->OnClickBuy();
+  Run("wait 1");
+  EXPECT_FALSE(game->IsOnScreen("PopupStore"));
+  EXPECT_FALSE(game->IsOnScreen("PopupShop"));
+  EXPECT_EQ(Home().GetCash(), 0);
+  EXPECT_FALSE(Home().packageData.isBMUser);
 }
 
 TEST_F(PackagesJourney, AnOfferIsPaidOnceOnlyWhenTheStoreSaysSo) {

@@ -80,5 +80,17 @@ TEST_F(BoostRulesTest, TheBalloonBringsNoNutsWithoutADivisorOrAQuestChest) {
   EXPECT_EQ(FlyReward::NutAmount(stage), 0);
 }
 
+TEST_F(BoostRulesTest, ABoostedBalloonPaysTwiceTheGoldOfItsSeconds) {
+  StaffStage(record);
+  const StageData& stage = *record.CurrentStageData;
+  // Production counts whole products, so twice the seconds is seldom twice the gold.
+  for (const int seconds : {7, 45, 60, 61}) {
+    Tuning().Ad_fly_value = seconds;
+    const BigInt plain = FlyReward::GoldAmount(stage, /*boosted=*/false);
+    ASSERT_GT(plain, 0) << seconds << " s";
+    EXPECT_EQ(FlyReward::GoldAmount(stage, /*boosted=*/true), plain * 2) << seconds << " s";
+  }
+}
+
 }  // namespace
 }  // namespace cw

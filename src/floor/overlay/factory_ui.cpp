@@ -83,10 +83,16 @@ void FactoryUI::Init() {
   relatedIngameUI->redrawValue();
   SetActive(relatedIngameUI, HasBonusBoard());
   if (IsEventGame()) CreateEventPointUI();
+  ArmFlyAdsObject();
+  UpdateUIs(0);
+}
+
+void FactoryUI::OnStart() { ArmFlyAdsObject(); }
+
+void FactoryUI::ArmFlyAdsObject() {
   flyAdsObject->Init(Me::Home().CurrentStageData, static_cast<float>(Tuning().Ad_fly_cool),
                      LeftAnchor->LocalPosition(), RightAnchor->LocalPosition(),
                      Tuning().Ad_fly_time);
-  UpdateUIs(0);
 }
 
 void FactoryUI::CreateEventPointUI() {

@@ -66,7 +66,11 @@ class FactoryUI : public BaseGameUI {
   Handle<Object> TransMoldMachineFX;
 
  private:
+  /// Arms the balloon again, so that its first wait counts from the floor's first frame.
+  void OnStart() override;
   void UpdateUIPositions(float dt) override;
+  /// Sends the balloon on its rounds over this stage, from its first wait.
+  void ArmFlyAdsObject();
   void CreateEventPointUI();
   void PlaceBelowShop();
   void PlaceCarrier();

@@ -126,6 +126,8 @@ void FlyAdsObject::OnClickObject() {
 
 void FlyAdsObject::Hide() {
   elapsedTimer = 0;
+  // A tapped balloon ends its flight here, so that the wait is counted from the tap alone.
+  Tweener->Stop();
   ObjectRenderer->SetActive(false);
   setRewardType();
 }

@@ -12,8 +12,8 @@ namespace cw {
 namespace FlyReward {
 namespace {
 
-/// A boosted offer is worth twice the seconds.
-constexpr int kBoostedSeconds = 2;
+/// A boosted offer pays twice the gold.
+constexpr int kBoostedFactor = 2;
 
 }  // namespace
 
@@ -28,8 +28,10 @@ BigInt NutAmount(const StageData& stage) {
 }
 
 BigInt GoldAmount(const StageData& stage, bool boosted) {
-  const int seconds = Tuning().Ad_fly_value * (boosted ? kBoostedSeconds : 1);
-  return stage.GetOfflineGoldTemp(seconds, /*autoMgrCheck=*/false, /*isAllEquip=*/false);
+  BigInt gold =
+      stage.GetOfflineGoldTemp(Tuning().Ad_fly_value, /*autoMgrCheck=*/false, /*isAllEquip=*/false);
+  if (boosted) gold *= kBoostedFactor;
+  return gold;
 }
 
 }  // namespace FlyReward

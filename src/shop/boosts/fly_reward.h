@@ -15,7 +15,7 @@ inline constexpr int kGold = 0;
 
 /// A new roll of the nuts; 0 when the stage's quest chest or the divisor gives none.
 BigInt NutAmount(const StageData& stage);
-/// Gold for `Ad_fly_value` seconds, doubled while the boost runs if `boosted`.
+/// Gold for `Ad_fly_value` seconds of production, twice as much if `boosted`.
 BigInt GoldAmount(const StageData& stage, bool boosted);
 
 }  // namespace FlyReward

@@ -104,12 +104,15 @@ void PackageComponent::UpdateTime(int time) {
 }
 
 void PackageComponent::OnClickBuy() {
-  const PackageRow* row = PackageItemManager::cachedTableData();
-  if (row == nullptr) return;
+  // The offer may have ended since the countdown's last tick: then the page closes instead.
+  if (const int remaining = PackageItemManager::RemainingSeconds(); remaining <= 0) {
+    return UpdateTime(remaining);
+  }
+  const PackageRow& row = *PackageItemManager::cachedTableData();
   TycoonFacade::mainUI()->ActiveLoadingDimObject(true);
   InAppPurchaseManager::BuyProductID(
-      Metadata::Shop().GetInfo(row->shopidx),
-      [view = Handle<PackageComponent>(this), packageIdx = row->Index,
+      Metadata::Shop().GetInfo(row.shopidx),
+      [view = Handle<PackageComponent>(this), packageIdx = row.Index,
        shop = _shop](PurchaseResult result) { OnBuyCompelete(view, packageIdx, shop, result); });
 }
 

@@ -40,6 +40,10 @@ void PackageItemIndicator::UpdateRemainTime(int time) {
 }
 
 void PackageItemIndicator::OnClickOpenPackage() {
+  // The offer may have ended since the countdown's last tick: then the indicator goes instead.
+  if (const int remaining = PackageItemManager::RemainingSeconds(); remaining <= 0) {
+    return UpdateRemainTime(remaining);
+  }
   if (MainUI* hub = TycoonFacade::mainUI()) hub->OpenPackagePopup();
 }
 

@@ -62,9 +62,10 @@ const PackageRow* PackageItemManager::cachedTableData() {
 }
 
 int PackageItemManager::RemainingSeconds() {
+  const PackageData& offer = Me::Home().packageData;
   const PackageRow* row = cachedTableData();
-  if (row == nullptr) return 0;
-  const double elapsed = GameTime::UnixSeconds() - Me::Home().packageData.PackageStartUnixTime;
+  if (row == nullptr || !offer.IsActivePackage()) return 0;
+  const double elapsed = GameTime::UnixSeconds() - offer.PackageStartUnixTime;
   return row->CoolTime - static_cast<int>(elapsed);
 }
 

@@ -25,7 +25,8 @@ class PackageItemManager : public Component {
   static PackageItemManager* Instance();
   /// The row of the current record's offer, running or not; null without one.
   static const PackageRow* cachedTableData();
-  /// The whole seconds that the current offer has left, as the clock says now.
+  /// The whole seconds that the current offer has left, as the clock says now; 0 once it has
+  /// ended or was bought, and without one.
   static int RemainingSeconds();
   /// 1 in an event game, 0 in the main game.
   static int CurrentPackageType();
@@ -73,13 +74,15 @@ class PackageItemManager : public Component {
   SecondTicker timeDelta;
 };
 
-/// Keeps a view of the offer subscribed to its remaining time while the view is enabled.
+/// Keeps a view of the offer subscribed to its remaining time while the view is enabled, and tells
+/// it the time at once: a view that was hidden when the offer ended hears of it as it is shown.
 class OfferCountdown {
  public:
   template <class View>
   void Follow(View& view, void (View::*listener)(int)) {
     manager = PackageItemManager::Instance();
     if (manager) manager->OnRemainTime.Changed.Connect(&view, listener);
+    (view.*listener)(PackageItemManager::RemainingSeconds());
   }
   void Stop(const Tracked& view) {
     if (manager) manager->OnRemainTime.Changed.Disconnect(&view);

@@ -79,12 +79,15 @@ void PopupRareCardPack::UpdateTime(int time) {
 }
 
 void PopupRareCardPack::OnClickBuy() {
-  const PackageRow* row = PackageItemManager::cachedTableData();
-  if (row == nullptr) return;
+  // The offer may have ended since the countdown's last tick: then the view closes instead.
+  if (const int remaining = PackageItemManager::RemainingSeconds(); remaining <= 0) {
+    return UpdateTime(remaining);
+  }
+  const PackageRow& row = *PackageItemManager::cachedTableData();
   TycoonFacade::mainUI()->ActiveLoadingDimObject(true);
   InAppPurchaseManager::BuyProductID(
-      Metadata::Shop().GetInfo(row->shopidx),
-      [view = Handle<PopupRareCardPack>(this), packageIdx = row->Index,
+      Metadata::Shop().GetInfo(row.shopidx),
+      [view = Handle<PopupRareCardPack>(this), packageIdx = row.Index,
        shop = _shop](PurchaseResult result) { OnBuyCompelete(view, packageIdx, shop, result); });
 }
 
