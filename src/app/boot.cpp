@@ -6,6 +6,7 @@
 #include "core/data_index.h"
 #include "mainscreen/main_ui.h"
 #include "mainscreen/tycoon_facade.h"
+#include "platform/ads/ad_manager.h"
 #include "platform/ads/game_ad_manager.h"
 #include "platform/boot/tessik_rec.h"
 #include "platform/store/game_iap_manager.h"
@@ -32,6 +33,7 @@ void BootGame() {
     Me::Home().AddItemCount(DataIndex::AdCoinIdx, 1);
     Ports::MainScreen().FlyAdCoin();
   });
+  AdManager::SetStoredAdsSkip(&UserData::StoredAdsSkip);
   GameIAPManager::SetStore(std::make_unique<LocalStore>());
   TessikRec::GetHooks().initStore.Connect([] { GameIAPManager::Init(); });
 }

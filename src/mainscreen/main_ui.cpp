@@ -103,7 +103,9 @@ void MainUI::CheckEventPeriod() {
 
 LoadingScreen* MainUI::loadingScreen() const {
   if (loadingScreens.empty() || loadingType < 0) return defaultLoadingScene.Get();
-  return loadingScreens[std::min<std::size_t>(loadingType, loadingScreens.size() - 1)].Get();
+  const auto& screen =
+      loadingScreens[std::min<std::size_t>(loadingType, loadingScreens.size() - 1)];
+  return screen ? screen.Get() : defaultLoadingScene.Get();
 }
 
 bool MainUI::IsLoadingScreenUp() const { return loadingScreen()->Owner().IsActiveSelf(); }
@@ -112,7 +114,7 @@ void MainUI::ActiveLoadingScreen(int gameType, bool isActive) {
   // The last load's screen may still be fading, and its hook would open popups behind the new one.
   loadingScreen()->SetAlpha(0);
   loadingType = gameType;
-  if (!isActive) return;
+  if (!isActive) return loadingScreen()->SetAlpha(0);
   loadingScreen()->Show();
   SetValueLoading(0);
 }

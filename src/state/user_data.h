@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -126,6 +127,9 @@ class UserData : public SavedRecord, public Tracked {
   bool PossiblePlayAds() const;
 
   bool IsAdsSkipActive() const;
+  /// The ad skip of the main game's stored record, before any record is loaded: nothing while none
+  /// is stored, and false for a text that cannot be read.
+  static std::optional<bool> StoredAdsSkip();
   void setAdsSkipActive(bool active);
   void setAdsSkipActive_Event(bool active);
 

@@ -1,7 +1,11 @@
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/data_index.h"
 #include "core/game_consts.h"
+#include "core/game_type.h"
 #include "core/util.h"
 #include "engine/data/date_time.h"
 #include "engine/data/format.h"
@@ -10,6 +14,8 @@
 #include "state/game_time.h"
 #include "state/me.h"
 #include "state/ports.h"
+#include "state/storage/record_keys.h"
+#include "state/storage/record_text.h"
 #include "state/tuning.h"
 #include "state/user_data.h"
 #include "tables/metadata.h"
@@ -109,6 +115,14 @@ bool UserData::PossiblePlayAds() const {
 
 bool UserData::IsAdsSkipActive() const {
   return Me::GetBaseHome().IsAdsSkipActivated || (IsEventRecord() && IsAdsSkipActivated_Event);
+}
+
+std::optional<bool> UserData::StoredAdsSkip() {
+  const std::string text = Host::Current().preferences.GetString(RecordKey(kMainGameType));
+  if (text.empty()) return std::nullopt;
+  std::vector<std::string> faults;
+  const std::optional<SavedRecord> stored = ReadRecordText(text, kMainGameType, faults);
+  return stored && stored->IsAdsSkipActivated;
 }
 
 void UserData::setAdsSkipActive(bool active) {

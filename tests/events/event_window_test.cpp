@@ -8,6 +8,7 @@
 #include "engine/widgets/progress_bar.h"
 #include "events/entry/popup_enter_event.h"
 #include "events/entry/popup_legend_card.h"
+#include "events/points/popup_use_event_point.h"
 #include "mainscreen/hub/notice_toast_message.h"
 #include "state/me.h"
 #include "support/hub_fixture.h"
@@ -41,6 +42,7 @@ TEST_F(EventWindowTest, AtTheInstantOfTheEndItWaitsThenHoldsThePlayerAtTheExchan
   hub.OpenEventEnterPopup(kEvent);
   Wait(0.5f);
   ASSERT_TRUE(hub.eventPopup && WindowShows("button"));
+  EXPECT_TRUE(WindowShows("btnClose"));
 
   // Exactly at its end the event is neither running nor over.
   host->clock.SetUtcNow(DateTime(Period().eEnd));
@@ -54,7 +56,8 @@ TEST_F(EventWindowTest, AtTheInstantOfTheEndItWaitsThenHoldsThePlayerAtTheExchan
   EXPECT_FALSE(WindowShows("button"));
   EXPECT_TRUE(WindowShows("exchangeButton"));
 
-  TapOn("btnClose");
+  // Until the exchange, there is no way out: no X, and the back key does nothing.
+  EXPECT_FALSE(WindowShows("btnClose"));
   Input::Current().PressBack();
   Wait(1);
   ASSERT_TRUE(hub.eventPopup);
@@ -77,6 +80,39 @@ TEST_F(EventWindowTest, OpensOnlyForAnAnnouncedOrRunningEventAndCountsDownToItsE
   ASSERT_TRUE(hub.eventPopup);
   const auto& bar = *hub.eventPopup->Owner().FindDescendant("sliderTime")->Get<ProgressBar>();
   EXPECT_NEAR(bar.Value(), 0.75f, 1e-4f);
+}
+
+TEST_F(EventWindowTest, ThePassRestsBelowItsTopAndAPointerBringsTheNextRewardIntoView) {
+  const auto& steps = Metadata::EventPointPass().GetInfoList(kEvent);
+  ASSERT_GE(steps.size(), 8U);
+  Me::GetHomeType(kEvent).eventData.pointPassValue = steps.back().NeedPoint;
+  hub.OpenUseEventPoint(kEvent);
+  Wait(0.5f);
+  ASSERT_TRUE(hub.useEventPointPopup);
+  Object& popup = hub.useEventPointPopup->Owner();
+  const auto shows = [&popup](std::string_view name) {
+    return popup.FindDescendant(name)->IsActiveInHierarchy();
+  };
+  const auto tap = [&popup](const Object& part) {
+    Tap(part.ScreenRect().Center() - Screen::Current().Size() / 2);
+  };
+  tap(*popup.FindDescendant("TabPass"));
+  Wait(2);
+
+  const Rect window = popup.FindDescendant("scrollPoint")->ScreenRect();
+  const auto cell = [&popup](int order) {
+    return popup.FindDescendant(Format("Free{0}", order))->ScreenRect();
+  };
+  // With the bar full the top step stands flush under the window's upper edge.
+  EXPECT_NEAR(cell(static_cast<int>(steps.size()) - 1).max.y, window.max.y, 1);
+
+  // Nothing is claimed, so the free track's pointer leads down to its first step.
+  ASSERT_TRUE(shows("PointerFree"));
+  EXPECT_FALSE(shows("PointerPremium"));
+  tap(*popup.FindDescendant("PointerFree")->FindDescendant("Button"));
+  Wait(2);
+  EXPECT_NEAR(window.Center().y - cell(0).Center().y, 171, 1);
+  EXPECT_FALSE(shows("PointerFree"));
 }
 
 using LegendCardTest = HubFixture;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "drive/floor_player.h"
+#include "platform/analytics/firebase_helper.h"
 #include "state/me.h"
 #include "state/stage/factory_data.h"
 #include "state/stage/quest_data.h"
@@ -31,6 +32,10 @@ class AutoPlayerJourney : public Journey {
   std::vector<Json> Play(int stage) {
     if (!listening) {
       game->answered.Connect([this](const Json& answer) { answers.push_back(answer); });
+      FirebaseHelper::Reported().Connect(
+          [this](const std::string& name, const FirebaseHelper::Parameters&) {
+            reported.push_back(name);
+          });
       listening = true;
     }
     answers.clear();
@@ -61,15 +66,15 @@ class AutoPlayerJourney : public Journey {
     return {};
   }
 
-  bool Logged(std::string_view text) const {
-    return std::ranges::any_of(log.infos, [text](const std::string& line) {
-      return line.find(text) != std::string::npos;
-    });
+  /// Whether an analytics event of that name was reported.
+  bool Reported(std::string_view name) const {
+    return std::ranges::find(reported, name) != reported.end();
   }
 
  private:
   bool listening = false;
   std::vector<Json> answers;
+  std::vector<std::string> reported;
 };
 
 TEST_F(AutoPlayerJourney, ANewcomerIsLedFromThePressToStageThreesManagersAndTheFirstFreeChest) {
@@ -96,7 +101,7 @@ TEST_F(AutoPlayerJourney, ANewcomerIsLedFromThePressToStageThreesManagersAndTheF
   // Stage three's quests were the press's manager and those of the first two lines, each hired
   // at its seat; a card levelled on the way.
   for (const char* seat : {"00", "01", "02"}) {
-    EXPECT_TRUE(Logged(fmt::format("m_stage_003_layer_{}_manager_set", seat))) << seat;
+    EXPECT_TRUE(Reported(fmt::format("m_stage_003_layer_{}_manager_set", seat))) << seat;
   }
   record = Run("record");
   EXPECT_EQ(record["CurrentStageData"]["Idx"].AsInt(), 20104);

@@ -155,6 +155,23 @@ TEST_F(FloorJourney, AHiredManagerMakesAnEntranceAndRunsThePress) {
   EXPECT_GE(Me::Home().GetGold(), seat.price() + SpongePrice() * 4);
 }
 
+TEST_F(FloorJourney, ASeatedCharacterSitsIdleFromTheHitOfItsShow) {
+  StartOnStage(4, [](UserData& record) { record.AddItemCount(DataIndex::MoldManagerIdx, 1); });
+  FactoryManager& seat = *Floor().GetSeat(0);
+  Stage().EquipCreateFactoryManager(DataIndex::MoldManagerIdx);
+  seat.EquipManagerFromPopup(DataIndex::MoldManagerIdx);
+  const Rig& character = *seat.Owner().GetInChildren<FactoryManagerSpine>()->Owner().Get<Rig>();
+
+  int hits = 0;
+  seat.PlayShowAnimation([&hits] { ++hits; });
+  EXPECT_TRUE(character.CurrentClip().ends_with("_01_Show"));
+  ASSERT_TRUE(game->RunUntil([&hits] { return hits > 0; }, 2));
+  EXPECT_TRUE(character.CurrentClip().ends_with("_01_Idle")) << character.CurrentClip();
+  game->Wait(2);
+  EXPECT_EQ(hits, 1);
+  EXPECT_TRUE(character.CurrentClip().ends_with("_01_Idle"));
+}
+
 TEST_F(FloorJourney, APartTimerCountsDownAndLeavesTheSlotsToThePlayer) {
   StartOnStage(4, OpenFirstLine);
   SeatPartTimer(62);

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
@@ -9,6 +10,7 @@
 #include "tables/events/event_period_info.h"
 #include "tables/shop/shop_info.h"
 #include "ui/effects/tween_object_currency.h"
+#include "ui/loading_screen.h"
 
 namespace cw {
 namespace {
@@ -44,6 +46,35 @@ TEST_F(MainUITest, TheBackKeyAsksToQuitOnlyOnTheBareScreen) {
   EXPECT_FALSE(asksToQuit());
   Wait(0.3f);
   EXPECT_TRUE(asksToQuit());
+}
+
+TEST_F(MainUITest, EachGameTypeHasItsLoadingScreenAndAMissingOneFallsBackToTheDefault) {
+  constexpr int kEvent = 7;
+  const std::vector<LoadingScreen*> screens =
+      hub.Owner().GetAllInChildren<LoadingScreen>(Search::All);
+  ASSERT_EQ(screens.size(), 2U);
+  const Handle<LoadingScreen> main(screens[0]);
+  const Handle<LoadingScreen> event(screens[1]);
+
+  // Every event type past the list's end has the last entry's screen.
+  hub.ActiveLoadingScreen(kEvent, true);
+  EXPECT_EQ(hub.loadingScreen(), event.Get());
+  EXPECT_TRUE(hub.IsLoadingScreenUp());
+
+  // Hiding is asked of the type that is named, whichever screen was up before.
+  hub.ActiveLoadingScreen(kMainGameType, true);
+  event->Show();
+  hub.ActiveLoadingScreen(kEvent, false);
+  EXPECT_FALSE(event->Owner().IsActiveSelf());
+  EXPECT_FALSE(main->Owner().IsActiveSelf());
+
+  event->Owner().Destroy();
+  Step();
+  ASSERT_FALSE(event);
+  hub.ActiveLoadingScreen(kEvent, true);
+  EXPECT_EQ(hub.loadingScreen(), main.Get());
+  EXPECT_TRUE(main->Owner().IsActiveSelf());
+  hub.SetValueLoading(0.5f);
 }
 
 TEST_F(MainUITest, ATimedDimDoesNotLiftTheDimOfAPurchase) {

@@ -4,6 +4,8 @@
 
 #include "engine/data/localization.h"
 #include "engine/data/text.h"
+#include "engine/scene/object.h"
+#include "platform/ads/ad_manager.h"
 #include "state/state_test.h"
 #include "state/storage/json_files.h"
 
@@ -113,6 +115,27 @@ TEST_F(StorageTest, NothingIsStoredBeforeTheStartNorFromARecordThatWasNeverLoade
   SetCurrentGameType(kEvent);
   Home().SaveData();
   EXPECT_EQ(Stored(kEvent)["CurrentStageData"]["strGold"].AsString(), "115");
+}
+
+TEST_F(StorageTest, TheOpeningAdAsksTheStoredRecordAndShowsToAFirstStart) {
+  AdManager::SetStoredAdsSkip(&UserData::StoredAdsSkip);
+  const auto shows = [] {
+    AdManager& ads = Object::Create("Ads").Add<AdManager>();
+    ads.ShowGoogleOpenAd();
+    const bool shown = ads.DidFirstOpenAd();
+    ads.Owner().DestroyNow();
+    return shown;
+  };
+  ASSERT_TRUE(Stored().IsNull());
+  EXPECT_TRUE(shows());
+
+  Home().SaveData();
+  EXPECT_TRUE(shows());
+  // What counts is what is stored, not the record in play.
+  Home().setAdsSkipActive(true);
+  EXPECT_TRUE(shows());
+  Home().SaveData();
+  EXPECT_FALSE(shows());
 }
 
 TEST_F(StorageTest, ChangesToOtherRecordsAreSavedButALookIsNot) {

@@ -71,6 +71,34 @@ TEST_F(WrapContentTest, AFewSlotsShowAColumnToItsEndAcrossBigJumps) {
   EXPECT_THAT(Shown(), ElementsAre(96, 97, 98, 99));
 }
 
+TEST_F(WrapContentTest, DraggingMeetsTheLimitsOnlyWhereASlotMeetsAnEndOfTheItems) {
+  Fill(100);
+  EXPECT_TRUE(View().RestrictsWithinBounds());
+  View().SetPosition({0, 4800});
+  EXPECT_FALSE(View().RestrictsWithinBounds());
+  View().SetDragAmount({0, 1});
+  EXPECT_TRUE(View().RestrictsWithinBounds());
+
+  // A lone slot never wraps.
+  list.Create(View(), Named<RecycledList>("list"), List::Direction::UpToDown, Named("model"), {},
+              /*fixed_wrap_count=*/1);
+  list.Refresh({7}, [](NumberSlot& slot, int item) { slot.number = item; });
+  Step();
+  EXPECT_THAT(Shown(), ElementsAre(7));
+  EXPECT_TRUE(View().RestrictsWithinBounds());
+}
+
+TEST_F(WrapContentTest, SlotsInViewBeyondTheLastItemAreHiddenWithoutCulling) {
+  Fill(10);
+  EXPECT_THAT(Shown(), ElementsAre(0, 1, 2, 3));
+  auto& column = Named<UICustomWrapContent>("list");
+  ASSERT_FALSE(column.cullContent);
+  column.data_count = 2;
+  column.minIndex = -1;
+  column.RefreshCurrent();
+  EXPECT_THAT(Shown(), ElementsAre(0, 1));
+}
+
 TEST_F(WrapContentTest, RemovingAtTheEndOfARowScrollsBack) {
   Fill(20, List::Direction::LeftToRight);
   View().SetDragAmount({1, 0});

@@ -132,6 +132,7 @@ void ScrollView::Drag(float pixels) {
   const float from = Along(position);
   const float to = from + pixels;
   // Only the part of the move that leads further beyond the limits meets resistance.
+  if (!restrictWithinBounds) return MoveTo(to);
   const float free = std::clamp(Clamped(to), std::min(from, to), std::max(from, to));
   MoveTo(Lerp(free, to, kOverscrollResistance));
 }
@@ -174,7 +175,8 @@ void ScrollView::OnLateUpdate() {
     AdvanceSpring();
   } else if (speed != 0) {
     Glide();
-  } else if (position != Vec2() && Clamped(Along(position)) != Along(position)) {
+  } else if (restrictWithinBounds && position != Vec2() &&
+             Clamped(Along(position)) != Along(position)) {
     SpringTo(position, kReturnStrength);
   }
 }
@@ -194,7 +196,7 @@ void ScrollView::AdvanceSpring() {
 
 void ScrollView::Glide() {
   const float next = Along(position) + speed * Time::RealDelta();
-  const float inside = Clamped(next);
+  const float inside = restrictWithinBounds ? Clamped(next) : next;
   speed *= Decay(inside == next ? kFriction : kOverscrollFriction);
   MoveTo(Lerp(inside, next, kOverscrollResistance));
   if (!spring && std::abs(speed) < kStopSpeed) SpringTo(position, kReturnStrength);

@@ -42,6 +42,11 @@ class ScrollView : public Component, public DragTarget {
   int Page() const;
   void SpringToPage(int page);
 
+  /// Whether a drag or a fling meets the limits and springs back inside them, as by default. A
+  /// content that knows better where it ends may lift them; moves that the code asks for keep them.
+  bool RestrictsWithinBounds() const { return restrictWithinBounds; }
+  void SetRestrictWithinBounds(bool restrict) { restrictWithinBounds = restrict; }
+
   bool IsHorizontal() const { return horizontal; }
   bool IsDragging() const { return dragging; }
   bool IsMoving() const { return dragging || spring || speed != 0; }
@@ -91,6 +96,7 @@ class ScrollView : public Component, public DragTarget {
   float speed = 0;
   float draggedThisFrame = 0;
   bool dragging = false;
+  bool restrictWithinBounds = true;
   int pageAtDragStart = 0;
   std::optional<Spring> spring;
 };

@@ -1,5 +1,6 @@
 #include "events/points/point_pass_page.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/const_string.h"
@@ -33,6 +34,21 @@ std::vector<BigInt> ThresholdsOf(int eventType) {
   }
   return thresholds;
 }
+
+// Heights of the ladder's frame, which lies half a cell below the window: a cell whose middle is
+// between 0 and `kReach`, the window's height and a cell's, shows some of itself. The scroll is
+// the frame's height of the ladder's foot, and a step stands at its order's height above the foot.
+constexpr float kReach = 882;
+/// Where the tip of the bar rests, unless the top of the ladder would then come into view.
+constexpr float kTipRest = 440;
+/// The top step comes no lower than this.
+constexpr float kTopStepRest = 740;
+/// A tip lower than this rests the ladder at its foot.
+constexpr float kLowTip = 360;
+constexpr float kFootBounce = 30;
+/// A pointer brings its reward to the middle of the view, as long as the foot of the ladder comes
+/// no higher than this.
+constexpr float kHighestFoot = 70;
 
 /// In the box of the last reward, if that is a chest.
 void Present(RewardList rewards, int lastIdx) {
@@ -68,7 +84,6 @@ void PointPassPage::Bind(Binder& bind) {
   bind.Ref("spRewardIcon_Free", freeColumn.pointerIcon);
   bind.Ref("spRewardIcon_Premium", premiumColumn.pointerIcon);
   bind.Ref("barPoint", barPoint);
-  bind.Ref("barTip", barTip);
   bind.Ref("lbScrollPoint", lbScrollPoint);
   bind.Ref("btnPremiumPass", btnPremiumPass);
   bind.Ref("lbBtnPremiumPass", lbBtnPremiumPass);
@@ -135,8 +150,34 @@ void PointPassPage::redrawPointPassItem() {
   for (int order = 0; order < std::ssize(itemPointCount); ++order) {
     itemPointCount[order]->setPointCheck(order < progress.reached);
   }
-  scrollPoint->SpringTo(scrollPoint->PositionOf(*barTip));
+  RestAtTheTip(progress.share);
   redrawPointPassAlarm();
+}
+
+void PointPassPage::RestAtTheTip(float share) {
+  const float total = LadderHeight();
+  if (total <= 0) return;
+  const Action settled = [this] { redrawPointPassAlarmPos(); };
+  if (kLowTip / total + (1 - share) >= 1) {
+    scrollPoint->SetDragAmount({0, 1});
+    scrollPoint->SpringTo(scrollPoint->Position() + Vec2{0, kFootBounce},
+                          ScrollView::kDefaultStrength, settled);
+  } else {
+    SpringLadderTo(std::max(kTipRest - share * total, kTopStepRest - total), settled);
+  }
+}
+
+float PointPassPage::LadderHeight() const {
+  return static_cast<float>(itemPointCount.size()) * itemRewardSpace;
+}
+
+float PointPassPage::LadderScroll() const {
+  return scrollPoint->Position().y + scrollPointContent->LocalPosition().y + kReach / 2;
+}
+
+void PointPassPage::SpringLadderTo(float foot, Action onSettled) {
+  const float position = foot - scrollPointContent->LocalPosition().y - kReach / 2;
+  scrollPoint->SpringTo({0, position}, ScrollView::kDefaultStrength, std::move(onSettled));
 }
 
 void PointPassPage::redrawPointPassAlarm() {
@@ -157,21 +198,25 @@ void PointPassPage::redrawPointPassAlarmPos() {
 
 void PointPassPage::PlacePointer(const Column& column) {
   const ItemPointPassReward* cell = column.NextCell();
-  const bool isOutOfView = cell != nullptr && !scrollPoint->Shows(cell->Owner());
-  column.pointer->SetActive(isOutOfView);
-  if (!isOutOfView) return;
+  const float step = cell != nullptr ? cell->Owner().LocalPosition().y : 0;
+  const float foot = LadderScroll();
+  const bool isBelow = cell != nullptr && foot + step < 0;
+  const bool isAbove = cell != nullptr && foot + step > kReach;
+  column.pointer->SetActive(isBelow || isAbove);
+  if (!isBelow && !isAbove) return;
 
   // The pointer is drawn for the lower edge. At the upper one it is mirrored, but for its icon.
-  const bool isAbove = cell->Owner().WorldPosition().y > scrollPoint->Owner().WorldPosition().y;
   const Vec2 mirror{1, isAbove ? -1.f : 1.f};
   column.pointer->SetLocalScale(mirror);
   column.pointerIcon->Owner().SetLocalScale(mirror);
 }
 
 void PointPassPage::onClick_RewardAlarm(const Column& column) {
-  if (const ItemPointPassReward* cell = column.NextCell()) {
-    scrollPoint->SpringTo(scrollPoint->PositionOf(cell->Owner()));
-  }
+  const ItemPointPassReward* cell = column.NextCell();
+  if (cell == nullptr) return;
+  const float step = cell->Owner().LocalPosition().y;
+  SpringLadderTo(std::min(std::max(kReach / 2 - step, kTopStepRest - LadderHeight()), kHighestFoot),
+                 [this] { redrawPointPassAlarmPos(); });
 }
 
 void PointPassPage::setPassItemReward(const PassTrack& track, int order) {

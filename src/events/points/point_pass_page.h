@@ -52,6 +52,12 @@ class PointPassPage : public Component {
   void AddCell(Column& column, int order);
   Object& PlaceOnStep(const Object& model, std::string_view name, int order);
   void DrawPremiumButton();
+  /// Springs to where the bar's tip shows, or to the ladder's foot while the tip is low.
+  void RestAtTheTip(float share);
+  float LadderHeight() const;
+  /// The height of the ladder's foot in the frame of the pointers' rules.
+  float LadderScroll() const;
+  void SpringLadderTo(float foot, Action onSettled);
   void redrawPointPassAlarm();
   void PlacePointer(const Column& column);
   void onClick_RewardAlarm(const Column& column);
@@ -68,7 +74,6 @@ class PointPassPage : public Component {
   Handle<Object> scrollPointContent;
   Handle<Object> pfItemCount;
   Handle<ProgressBar> barPoint;
-  Handle<Object> barTip;
   Handle<Label> lbScrollPoint;
   Handle<Object> btnPremiumPass;
   Handle<Label> lbBtnPremiumPass;

@@ -101,7 +101,7 @@ void Factory::AnnounceOpening(const StageData& stage) const {
     const std::string contents = FirebaseHelper::GetUnderbarSaparatedString(
         FirebaseHelper::GetStageNumberStringFromStageIndex(stage.Idx), "layer",
         FormatValue(lineLayer, "D2"), 1);
-    const FirebaseHelper::Parameter season("season", FormatValue(kMainGameType, "D3"));
+    const FirebaseHelper::Parameters season{{"season", FormatValue(kMainGameType, "D3")}};
     return FirebaseHelper::LogEventWithParameter(FirebaseHelper::LogType::STAGE, contents, season);
   }
   const bool isFirstLine = lineLayer == Metadata::FirstLayerIdx() &&

@@ -248,7 +248,10 @@ void FactoryManager::PlayShowAnimation(Action onEventHit) {
 }
 
 void FactoryManager::OnCharacterEvent(std::string_view event) {
-  if (event == "Hit") EndShow();
+  if (event != "Hit") return;
+  // The character lands in its seat at the hit, and sits from then on.
+  if (managerSpine) managerSpine->PlayIdleAnimation();
+  EndShow();
 }
 
 void FactoryManager::EndShow() {

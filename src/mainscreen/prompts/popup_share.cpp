@@ -29,7 +29,7 @@ void PayShareReward() {
   hub.OpenRewardPopup(cards);
   hub.UpdateShareBtn();
   FirebaseHelper::LogEventWithParameter(FirebaseHelper::LogType::INVITE, "reward",
-                                        SeasonParameter());
+                                        FirebaseHelper::Parameters{SeasonParameter()});
 }
 
 }  // namespace

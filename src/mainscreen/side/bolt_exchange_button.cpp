@@ -47,7 +47,7 @@ void BoltExchangeButton::RedrawButton() {
 void BoltExchangeButton::OnClickExchange() {
   TycoonFacade::mainUI()->OpenBoltExchangePopup();
   FirebaseHelper::LogEventWithParameter(FirebaseHelper::LogType::EXCHANGE, "icon",
-                                        SeasonParameter());
+                                        FirebaseHelper::Parameters{SeasonParameter()});
   hint->SetActive(false);
 }
 

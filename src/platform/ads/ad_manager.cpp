@@ -1,7 +1,10 @@
 #include "platform/ads/ad_manager.h"
 
+#include <utility>
+
 #include "core/debug.h"
 #include "core/game_consts.h"
+#include "engine/base/per_run.h"
 #include "engine/host/host.h"
 #include "engine/scene/registry.h"
 
@@ -9,6 +12,12 @@ namespace cw {
 namespace {
 
 constexpr char kFirstOpenKey[] = "first_open";
+
+struct StoredRecordReader {
+  AdManager::StoredAdsSkip adsSkip;
+};
+
+AdManager::StoredAdsSkip& StoredAdsSkipReader() { return PerRun<StoredRecordReader>().adsSkip; }
 
 }  // namespace
 
@@ -25,8 +34,14 @@ void AdManager::InitAdmob() {
 
 void AdManager::InitGoogleOpenAd() { CW_DEBUG(Log("InitGoogleOpenAd")); }
 
-void AdManager::ShowGoogleOpenAd(bool isAdsSkipActive) {
-  if (!isAdsSkipActive) didFirstOpenAd = true;
+void AdManager::SetStoredAdsSkip(StoredAdsSkip reader) {
+  StoredAdsSkipReader() = std::move(reader);
+}
+
+void AdManager::ShowGoogleOpenAd() {
+  const StoredAdsSkip& reader = StoredAdsSkipReader();
+  const std::optional<bool> isAdsSkipActive = reader ? reader() : std::nullopt;
+  if (!isAdsSkipActive.value_or(false)) didFirstOpenAd = true;
 }
 
 void AdManager::NativeAppOpenAdLoaded(std::string_view /*loaded*/) {

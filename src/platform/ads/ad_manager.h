@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string_view>
 
 #include "engine/scene/component.h"
@@ -15,8 +17,13 @@ class AdManager : public Component, public NativeMessageReceiver {
   /// Never on the first start, nor in the region build.
   void InitAdmob();
   void InitGoogleOpenAd();
-  /// `isAdsSkipActive` comes from the stored main record; without a record it is false.
-  void ShowGoogleOpenAd(bool isAdsSkipActive);
+  /// What the main game's stored record says of the ad skip: nothing while no record is stored.
+  using StoredAdsSkip = std::function<std::optional<bool>()>;
+  /// The records are kept above this layer, so the start-up connects their reader.
+  static void SetStoredAdsSkip(StoredAdsSkip reader);
+
+  /// The opening ad is for whoever has no ad skip, and for a first start with no record at all.
+  void ShowGoogleOpenAd();
   void NativeAppOpenAdLoaded(std::string_view loaded);
   bool DidFirstOpenAd() const { return didFirstOpenAd; }
 

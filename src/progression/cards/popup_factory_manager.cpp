@@ -49,7 +49,7 @@ void ReportHire(int layer) {
       FirebaseHelper::LogType::STAGE,
       FirebaseHelper::GetUnderbarSaparatedString(StageParameter().value, "layer",
                                                  FormatValue(layer, "00"), "manager_set"),
-      SeasonParameter());
+      FirebaseHelper::Parameters{SeasonParameter()});
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ void ReportClaim(int stageIdx, int order) {
       FirebaseHelper::GetUnderbarSaparatedString(
           FirebaseHelper::GetStageNumberStringFromStageIndex(stageIdx), "quest_order",
           FormatValue(order, "00"), "clear"),
-      SeasonParameter());
+      FirebaseHelper::Parameters{SeasonParameter()});
 }
 
 /// On the guided stage quest n brings the offer of line n, if it was about the line before.

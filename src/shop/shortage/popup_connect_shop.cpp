@@ -64,7 +64,8 @@ void PopupConnectShop::Show(int cardIdx) {
   lack = Shortage::Of(cardIdx);
   DrawContent();
   Show();
-  FirebaseHelper::LogEventWithParameter("m_upgrade_shop", SeasonParameter());
+  FirebaseHelper::LogEventWithParameter("m_upgrade_shop",
+                                        FirebaseHelper::Parameters{SeasonParameter()});
   PlaceGemOffer();
 }
 

@@ -44,7 +44,7 @@ void PopupVipEvent::showVipEventPopup(Action hideCB) {
   }
   FirebaseHelper::LogEventWithParameter(
       FirebaseHelper::LogType::CLICK, "vip_event",
-      FirebaseHelper::Parameter("season", Format("{0:D3}", CurrentGameType())));
+      FirebaseHelper::Parameters{{"season", Format("{0:D3}", CurrentGameType())}});
 }
 
 }  // namespace cw

@@ -47,9 +47,12 @@ void RecycledList::Wrap(const Pass& pass) {
   if (!view || itemSize <= 0) return;
   const float center =
       Along(Owner().WorldTransform().Inverse().Apply(view->Owner().WorldPosition()));
+  bool isOutOfRange = false;
   for (int i = 0; i < std::ssize(slots); ++i) {
-    if (slots[i] && slots[i]->Parent() == &Owner()) WrapSlot(i, center, pass);
+    if (slots[i] && slots[i]->Parent() == &Owner()) isOutOfRange |= !WrapSlot(i, center, pass);
   }
+  // Until a slot meets an end of the items, the limits of the slots' room mean nothing.
+  view->SetRestrictWithinBounds(isOutOfRange);
 }
 
 void RecycledList::OnCreate() {
@@ -70,26 +73,33 @@ void RecycledList::LayOut(const std::vector<Object*>& ordered) {
   }
 }
 
-void RecycledList::WrapSlot(int wrapIndex, float center, const Pass& pass) {
+bool RecycledList::WrapSlot(int wrapIndex, float center, const Pass& pass) {
   Object& slot = *slots[wrapIndex];
   const float span = itemSize * static_cast<float>(slots.size());
   const float offset = Along(slot.LocalPosition());
   const float distance = offset - center;
+  // A lone slot has nowhere to go.
+  bool isInRange = slots.size() > 1;
   bool visible = true;
-  if (slots.size() > 1 && std::abs(distance) > span / 2) {
+  if (isInRange && std::abs(distance) > span / 2) {
     const float spans = pass.catchesUp ? std::ceil(std::abs(distance) / span - 0.5f) : 1;
     const float wrapped = offset - std::copysign(spans * span, distance);
-    if (IsInRange(RealIndexAt(wrapped), pass.lastToMoveTo)) {
+    isInRange = IsInRange(RealIndexAt(wrapped), pass.lastToMoveTo);
+    if (isInRange) {
       slot.SetLocalPosition(OnAxis(wrapped));
       UpdateItem(wrapIndex);
+      if (!cullContent) slot.SetActive(true);
     }
   } else if (pass.refreshes) {
     UpdateItem(wrapIndex);
     visible = IsInRange(RealIndexAt(offset), pass.lastToShow);
+    if (!cullContent) slot.SetActive(visible);
   }
-  if (!cullContent) return;
-  const float reach = Along(view->Owner().Size()) / 2 + itemSize;
-  slot.SetActive(visible && std::abs(Along(slot.LocalPosition()) - center) < reach);
+  if (cullContent) {
+    const float reach = Along(view->Owner().Size()) / 2 + itemSize;
+    slot.SetActive(visible && std::abs(Along(slot.LocalPosition()) - center) < reach);
+  }
+  return isInRange;
 }
 
 void RecycledList::UpdateItem(int wrapIndex) {

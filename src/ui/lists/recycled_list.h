@@ -57,7 +57,8 @@ class RecycledList : public Component {
   void OnStart() override;
 
   void LayOut(const std::vector<Object*>& ordered);
-  void WrapSlot(int wrapIndex, float center, const Pass& pass);
+  /// False when the slot would have to move beyond the items, and so stays.
+  bool WrapSlot(int wrapIndex, float center, const Pass& pass);
   void UpdateItem(int wrapIndex);
   bool IsInRange(int realIndex, int last) const;
   int RealIndexAt(float offset) const;
