@@ -208,11 +208,19 @@ void FactoryMgr::UpdateLastRail() {
   if (firstClosed == sideRails.begin()) return;
 
   const BaseRail& lastOpened = **std::prev(firstClosed);
-  if (std::exchange(lastRailLayer, lastOpened.layerIndex()) != lastOpened.layerIndex()) {
+  const int wasLastLayer = std::exchange(lastRailLayer, lastOpened.layerIndex());
+  if (wasLastLayer != lastOpened.layerIndex()) {
     endRail->Reset(Opposite(lastOpened.Direction()), lastOpened.GetEndPos());
   }
   if (firstClosed == sideRails.end()) return;
-  if (auto* line = dynamic_cast<SideRail*>(firstClosed->Get())) line->ActiveEmptyUI(true);
+  auto* line = dynamic_cast<SideRail*>(firstClosed->Get());
+  if (line == nullptr) return;
+  line->ActiveEmptyUI(true);
+  // The next line's offer appears where the player happens to look, perhaps under the HUD.
+  const bool hasJustOpened = wasLastLayer != -1 && wasLastLayer != lastOpened.layerIndex();
+  if (Object* offer = line->ObjectEmptyUI(); hasJustOpened && offer != nullptr) {
+    BringClearOfHud(*offer);
+  }
 }
 
 BaseRail* FactoryMgr::GetLastRail() const {

@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "core/const_string.h"
 #include "engine/input/input.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/collider.h"
 #include "engine/scene/object.h"
 #include "events/station/factory_event_point.h"
@@ -17,6 +19,7 @@
 #include "mainscreen/main_ui.h"
 #include "mainscreen/tycoon_facade.h"
 #include "shop/packages/package_item_manager.h"
+#include "ui/drawn_parts.h"
 #include "ui/popup/back_button_listener.h"
 
 namespace cw {
@@ -101,6 +104,29 @@ void FactoryMgr::PanTo(float floorY) {
   if (cameraManager() == nullptr) return;
   const Vec2 here = cameraManager()->Owner().WorldPosition();
   MovePan(here, here.x, floorY + kPanLift);
+}
+
+void FactoryMgr::BringClearOfHud(Object& widget) {
+  MainUI* hub = TycoonFacade::mainUI();
+  FactoryUI* overlay = TycoonFacade::factoryUI();
+  CameraManager* camera = cameraManager();
+  const std::optional<Rect> drawn = DrawnBounds(widget);
+  if (hub == nullptr || overlay == nullptr || camera == nullptr || !drawn) return;
+  Rect open = hub->HudOpenOver(*drawn);
+  // The bulk-buy switch is the floor's own, but stands in the HUD's row of boosts.
+  if (const std::optional<Rect> toggle = DrawnBounds(overlay->MaxToggle());
+      toggle && toggle->min.x < drawn->max.x && drawn->min.x < toggle->max.x) {
+    open.min.y = std::max(open.min.y, toggle->max.y);
+  }
+  // Up only: an offer that the HUD's upper part covers lies above what the player looks at.
+  const float rise = std::min(open.min.y + kHudClearance - drawn->min.y,
+                              open.max.y - kHudClearance - drawn->max.y);
+  if (rise <= 0) return;
+  const Affine toScreen = Camera::MainToScreen();
+  const float pixelsPerUnit = toScreen.Apply(Vec2{0, 1}).y - toScreen.Apply(Vec2{0, 0}).y;
+  if (pixelsPerUnit <= 0) return;
+  const Vec2 here = camera->Owner().WorldPosition();
+  MovePan(here, here.x, here.y - rise / pixelsPerUnit);
 }
 
 void FactoryMgr::MovingPan(float dt) {

@@ -115,6 +115,9 @@ class MainUI : public Component, public MainScreenPort, public WindowHost {
 
   void ActiveQuestUI(bool active);
   void UpdateQuestUI() override;
+  /// The band of the screen that the HUD leaves open over the columns of `area`, in screen
+  /// pixels.
+  Rect HudOpenOver(const Rect& area) const;
   void DrawEventPoint() override;
   void UpdateExchangeBtn() override;
   void InitAdsTimeButton();

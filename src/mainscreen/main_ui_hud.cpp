@@ -31,6 +31,8 @@ void MainUI::UpdateCard(std::string_view text) {
   hud->CounterOf(DataIndex::UpgradeCardItem)->SetText(text);
 }
 
+Rect MainUI::HudOpenOver(const Rect& area) const { return hud->OpenOver(area); }
+
 void MainUI::UpdateAdCoin(std::optional<std::string_view> text) { hud->DrawAdCoin(text); }
 
 void MainUI::UpdateShopAds(bool init) { hud->DrawFreeItem(init); }

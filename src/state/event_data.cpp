@@ -69,6 +69,11 @@ bool EventData::IsRewardAvailable() const {
   return isReached(pointRewardCnt) || (isPremium && isReached(pointRewardPreCnt));
 }
 
+bool EventData::OwesPassSteps(int eventId) const {
+  const int reached = Metadata::EventPointPass().GetPassRewardPointCnt(eventId, pointPassValue);
+  return reached > pointRewardCnt || (isPremium && reached > pointRewardPreCnt);
+}
+
 bool EventData::IsRewardCntCheck(int order, bool premium) const {
   return order < (premium ? pointRewardPreCnt : pointRewardCnt);
 }

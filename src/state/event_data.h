@@ -27,6 +27,9 @@ class EventData {
 
   /// Whether a pass step waits to be claimed.
   bool IsRewardAvailable() const;
+  /// Whether the pass of event `eventId` has reached a step not yet claimed, on the free track or
+  /// on the premium one once it is bought.
+  bool OwesPassSteps(int eventId) const;
   /// Whether this step was claimed.
   bool IsRewardCntCheck(int order, bool premium) const;
   /// Uses up one of the pass's extra chest openings. False, and they are renewed, when none is

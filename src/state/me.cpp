@@ -5,6 +5,7 @@
 
 #include "core/game_type.h"
 #include "engine/base/per_run.h"
+#include "state/tycoon_helper.h"
 #include "state/user_data.h"
 #include "tables/player_facts.h"
 
@@ -29,8 +30,11 @@ class RecordFacts : public PlayerFacts {
     const UserData& record = Me::GetHomeType(eventId);
     const auto& stage = record.CurrentStageData;
     if (!stage || record.eventData.isCloseExChange) return false;
-    return !record.OpenedFactoryIdxes.empty() || stage->CreateFactoryLevel != 1 ||
-           stage->GetStageNum() != 1;
+    const bool played = !record.OpenedFactoryIdxes.empty() || stage->CreateFactoryLevel != 1 ||
+                        stage->GetStageNum() != 1;
+    // What the shop sells for an event lands in its record, whether or not the player enters it.
+    return played || TycoonHelper::TradedEventNuts(record.GetUpgradeItem()) > 0 ||
+           record.eventData.OwesPassSteps(eventId);
   }
 
   bool HoldsUpgradeItem(int eventId) const override {

@@ -1,6 +1,7 @@
 #include "state/tycoon_helper.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/data_index.h"
 #include "core/game_type.h"
@@ -13,6 +14,7 @@
 #include "state/me.h"
 #include "state/ports.h"
 #include "state/saturate.h"
+#include "state/tuning.h"
 #include "state/user_data.h"
 #include "tables/metadata.h"
 #include "tables/rewards/chest_info.h"
@@ -102,6 +104,11 @@ void AddStageAndSeason(TycoonHelper::Parameters& parameters) {
 }  // namespace
 
 BigInt TycoonHelper::GoldOfTimeWarp(int seconds) { return GoldOfTimeWarpOn(Me::Home(), seconds); }
+
+int TycoonHelper::TradedEventNuts(int eventNuts) {
+  const float rate = static_cast<float>(Tuning().event_trade_nut) / 100.f;
+  return static_cast<int>(std::floor(rate * static_cast<float>(eventNuts)));
+}
 
 void TycoonHelper::InitDefineDatas() { Tuning().ReadDefineTable(); }
 

@@ -38,6 +38,8 @@ class TycoonHelper {
   /// The gold of a time warp on the current stage. The seconds for which the boost would still
   /// run count twice.
   static BigInt GoldOfTimeWarp(int seconds);
+  /// The nuts that an ended event's closing exchange gives for the event's own nuts.
+  static int TradedEventNuts(int eventNuts);
   /// Adds a reward for the record of `gameType` to a list: a chest as its contents, and a time
   /// warp as the gold of that record's stage.
   static void AddRewardListItem(int gameType, RewardList& list, int rewardIdx, int rewardValue,

@@ -21,7 +21,8 @@ class PlayerFacts {
   /// The lines of the current stage, open or not.
   virtual int LineCount() const { return 0; }
 
-  /// Whether the event was played and has not made its closing exchange.
+  /// Whether the event has not made its closing exchange, and was played or holds something that
+  /// the exchange would give.
   virtual bool AwaitsClosingExchange(int /*eventId*/) const { return false; }
   virtual bool HoldsUpgradeItem(int /*eventId*/) const { return false; }
 };

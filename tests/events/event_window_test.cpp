@@ -42,6 +42,7 @@ TEST_F(EventWindowTest, AtTheInstantOfTheEndItWaitsThenHoldsThePlayerAtTheExchan
   hub.OpenEventEnterPopup(kEvent);
   Wait(0.5f);
   ASSERT_TRUE(hub.eventPopup && WindowShows("button"));
+  EXPECT_TRUE(WindowShows("btnClose"));
 
   // Exactly at its end the event is neither running nor over.
   host->clock.SetUtcNow(DateTime(Period().eEnd));
@@ -55,7 +56,8 @@ TEST_F(EventWindowTest, AtTheInstantOfTheEndItWaitsThenHoldsThePlayerAtTheExchan
   EXPECT_FALSE(WindowShows("button"));
   EXPECT_TRUE(WindowShows("exchangeButton"));
 
-  TapOn("btnClose");
+  // Until the exchange, there is no way out: no X, and the back key does nothing.
+  EXPECT_FALSE(WindowShows("btnClose"));
   Input::Current().PressBack();
   Wait(1);
   ASSERT_TRUE(hub.eventPopup);

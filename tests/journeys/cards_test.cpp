@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/data/localization.h"
 #include "engine/scene/object.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/progress_bar.h"
 #include "floor/factory_mgr.h"
 #include "floor/seats/factory_manager.h"
 #include "mainscreen/main_ui.h"
@@ -16,6 +19,7 @@
 #include "state/tuning.h"
 #include "support/journey.h"
 #include "support/record_fixture.h"
+#include "tables/cards/card_upgrade_info.h"
 #include "tables/events/event_period_info.h"
 #include "tables/events/event_point_maker_info.h"
 
@@ -195,6 +199,28 @@ TEST_F(CardsJourney, TheInventorySortsAndForgetsWhatWasNew) {
   Run("back\n wait 1\n back\n wait 1");
   EXPECT_FALSE(game->IsOnScreen("PopupCardInventory"));
   EXPECT_FALSE(Home().GetCard(kMachineCard)->IsNew);
+}
+
+TEST_F(CardsJourney, ACardAtItsTopLevelShowsItIsFinished) {
+  Resume(6, [] { Home().AddItemCount(kNuts, 100000); });
+  const int topLevel = Metadata::CardUpgrade().GetMaxLevel(CARDTYPE::MANAGER);
+  ASSERT_GT(topLevel, 1);
+  Own(kThirdManager, 1000, topLevel - 1);
+  // Its line is closed, so the popup stays after the level-up.
+  Run("tap BtnInventory\n wait 1\n tap Card50203/BtnClick\n wait 1");
+  EXPECT_EQ(game->TextOf("BtnLevelup/Caption"), Localize("btn_levelup"));
+  Run("tap BtnLevelup\n wait 2");
+  ASSERT_EQ(Home().GetCard(kThirdManager)->Level, topLevel);
+
+  EXPECT_EQ(game->TextOf("BtnLevelup/Price/Label"), "-");
+  EXPECT_EQ(game->TextOf("PopupUpgradeCard/cardGauge/gauge/lbValue"), Localize("MAX"));
+  const Object& gauge = *Hub().UpgradePopup->Owner().FindDescendant("cardGauge");
+  EXPECT_FLOAT_EQ(gauge.GetInChildren<ProgressBar>()->Value(), 1);
+  EXPECT_EQ(game->TextOf("BtnLevelup/Caption"), Localize("popup_upgrade_top_level"));
+  // Shown as finished, not greyed out as if something were missing, and it takes no tap.
+  const Object& button = *Hub().UpgradePopup->Owner().FindDescendant("BtnLevelup");
+  EXPECT_TRUE(button.Get<Button>()->IsEnabled());
+  EXPECT_FALSE(game->CanTap("BtnLevelup"));
 }
 
 TEST_F(CardsJourney, WhatIsMissingLeadsToTheShops) {

@@ -95,7 +95,8 @@ TEST_F(EventLifeJourney, AnEventIsAnnouncedPlayedEndedExchangedAndMetAfreshAfter
   AwayUntil(Period(eventIdx).eEnd, 60);
   Run("until PopupEnterEvent/exchangeButton 5");
   game->Back();
-  Run("wait 1\n tap PopupEnterEvent/btnClose\n wait 1");
+  Run("wait 1");
+  EXPECT_FALSE(game->IsOnScreen("PopupEnterEvent/btnClose"));
   ASSERT_TRUE(game->IsOnScreen("PopupEnterEvent/exchangeButton"));
   Run("tap PopupEnterEvent/exchangeButton");
   TakeRewards();

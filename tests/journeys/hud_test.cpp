@@ -30,6 +30,8 @@
 namespace cw {
 namespace {
 
+using testing::ElementsAre;
+
 constexpr int kStarterPack = 200001;
 
 /// Whether nothing drawn of the object at the tail `a` of a path lies over anything of `b`.
@@ -275,6 +277,39 @@ TEST_F(Hud, EveryButtonOfTheRowsStandsClearOfTheOthers) {
     EXPECT_TRUE(game->IsOnScreen(shown)) << shown;
   }
   EXPECT_TRUE(HudButtonsStandApart(Run("ui"))) << "an event";
+}
+
+TEST_F(Hud, ALineThatOpensBringsTheNextLinesOfferClearOfTheHud) {
+  StartOnStage(30);
+  Me::Home().AddGold(BigInt(2'000'000'000));
+  // The player looks a little further down the floor to open the second line; the third's offer
+  // then appears where the rows of buttons stand.
+  Run("tap MachineEmptyUI\n wait 1\n drag 375 900 375 700\n wait 1\n tap MachineEmptyUI\n wait 1");
+  const Json screen = Run("ui");
+  EXPECT_TRUE(DrawnApart(screen, "MachineEmptyUI", "UI Root/HUD/Bottom"));
+  EXPECT_TRUE(DrawnApart(screen, "MachineEmptyUI", "FactoryUI/btnMax"));
+  EXPECT_TRUE(DrawnApart(screen, "MachineEmptyUI", "UI Root/HUD/Top"));
+}
+
+TEST_F(Hud, TheEventPointsHangOverNoPartOfTheFloor) {
+  StartOnStage(4, {}, {"region_chinese=false"});
+  TycoonFacade::ChangeGame(Metadata::EventPeriod().GetIsEventIdx(/*onlyEvent=*/true));
+  WaitForFloor();
+  DismissOffers();
+  const Json screen = Run("ui");
+  const auto rectNamed = [&screen](std::string_view tail) {
+    for (const Json& part : screen.Items()) {
+      if (part["path"].AsString().ends_with(tail)) return RectOf(part);
+    }
+    ADD_FAILURE() << tail << " is not on screen";
+    return Rect{};
+  };
+  // They stand in the clear bar's row, which covers the floor anyway.
+  EXPECT_LE(rectNamed("eventPointBG").max.y, rectNamed("Clear/BtnBar").max.y);
+  // So a floor pulled up a little slides the press's widget under nothing.
+  EXPECT_TRUE(
+      DrawnApart(Run("drag 375 700 375 660\n wait 0.5\n ui"), "MoldMachineUI", "eventPointBG"));
+  EXPECT_TRUE(HudButtonsStandApart(Run("ui")));
 }
 
 TEST_F(Hud, TheHiringStageHandsOutItsFirstQuestsOneByOne) {
@@ -643,6 +678,21 @@ TEST_F(Hud, SoundAndLanguageOutliveARestart) {
   WaitForFloor();
   EXPECT_EQ(Localization::Current().Language(), "tw");
   EXPECT_EQ(Audio::Current().MasterVolume(), 0);
+}
+
+TEST_F(Hud, TheOptionsOfferOnlyLinksThatLeadSomewhere) {
+  StartOnStage(4);
+  Run("tap BtnOption\nuntil PopupOption\nwait 0.5");
+  for (const char* link : {"btnTerms", "btnPrivacy", "btnQQ"}) {
+    EXPECT_FALSE(game->IsOnScreen(link)) << link << " with no address and no chat group";
+  }
+
+  StartOnStage(4, {}, {"web_url=https://example.org"});
+  Run("tap BtnOption\nuntil PopupOption\nwait 0.5\ntap btnTerms\ntap btnPrivacy");
+  EXPECT_THAT(
+      Host::Current().device.OpenedLinks(),
+      ElementsAre("https://example.org/tos.html", "https://example.org/PrivacyPolicy.html"));
+  EXPECT_FALSE(game->IsOnScreen("btnQQ"));
 }
 
 TEST_F(Hud, SharingPaysThreeCardsOnceADay) {

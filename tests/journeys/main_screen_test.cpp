@@ -179,7 +179,9 @@ TEST_F(MainScreenJourney, TheGreetingsComeOneAtATime) {
   EXPECT_FALSE(game->IsOnScreen("PopupTimeAttack"));
 
   // The exchange cannot be put off, and the time attack waits for it.
-  Run("wait 1\n tap PopupEnterEvent/btnClose\n wait 1\n tap PopupEnterEvent/exchangeButton");
+  Run("wait 1");
+  EXPECT_FALSE(game->IsOnScreen("PopupEnterEvent/btnClose"));
+  Run("tap PopupEnterEvent/exchangeButton");
   Run("until PopupTimeAttack 5\n wait 2");
   EXPECT_FALSE(game->IsOnScreen("PopupEnterEvent"));
 }

@@ -130,9 +130,11 @@ constexpr std::pair<std::string_view, std::string_view> kTables[] = {
        2 0 5
        0 0 50)"},
     {"Event_PointPass_CN",
-     R"(point_value type=7 reward_nor_type=101 reward_nor_idx=10200 reward_nor_value=1 reward_pre_type=101 reward_pre_idx=10200 reward_pre_value=1
-       10
-       20)"},
+     R"(type point_value reward_nor_type=101 reward_nor_idx=10200 reward_nor_value=1 reward_pre_type=101 reward_pre_idx=10200 reward_pre_value=1
+       7 10
+       7 20
+       8 10
+       8 20)"},
 };
 
 Json ToJson(std::string_view table) {

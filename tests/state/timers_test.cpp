@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "state/state_test.h"
+#include "state/storage/record_keys.h"
 #include "tables/events/event_period_info.h"
 
 namespace cw {
@@ -87,10 +90,49 @@ TEST_F(TimersTest, APassStepWaitsOnEitherTrack) {
   EXPECT_EQ(event.point, 0);
 }
 
-TEST_F(TimersTest, OnlyAPlayedEventAwaitsItsClosingExchange) {
-  EXPECT_EQ(Metadata::EventPeriod().GetEnableExchangeEvent(), 0);
-  Me::GetHomeType(kClosedEvent).AddOpennedFactory(1);
-  EXPECT_EQ(Metadata::EventPeriod().GetEnableExchangeEvent(), kClosedEvent);
+TEST_F(TimersTest, AnEndedEventAwaitsItsExchangeOnceItWasPlayedOrHoldsWhatTheExchangeGives) {
+  struct Case {
+    const char* what;
+    std::function<void(UserData&)> arrange;
+    bool awaits;
+  };
+  const Case cases[] = {
+      {"nothing", [](UserData&) {}, false},
+      {"a line opened", [](UserData& record) { record.AddOpennedFactory(1); }, true},
+      // Bought from the main game, with the event never entered.
+      {"seeds", [](UserData& record) { record.AddItemCount(kNut, 2); }, true},
+      {"too few seeds to trade", [](UserData& record) { record.AddItemCount(kNut, 1); }, false},
+      {"a pass step reached", [](UserData& record) { record.eventData.pointPassValue = 10; }, true},
+      {"every step reached claimed",
+       [](UserData& record) {
+         record.eventData.pointPassValue = 20;
+         record.eventData.pointRewardCnt = 2;
+       },
+       false},
+      {"a premium step unclaimed",
+       [](UserData& record) {
+         record.eventData.pointPassValue = 20;
+         record.eventData.pointRewardCnt = 2;
+         record.eventData.pointRewardPreCnt = 1;
+         record.eventData.isPremium = true;
+       },
+       true},
+      {"seeds, exchanged",
+       [](UserData& record) {
+         record.AddItemCount(kNut, 1000);
+         record.eventData.isCloseExChange = true;
+       },
+       false},
+  };
+  Tuning().event_trade_nut = 50;
+  for (const Case& c : cases) {
+    // A record of its own for each case: the one before may have saved itself.
+    host->preferences.DeleteKey(RecordKey(kClosedEvent));
+    Me::RemoveEventHome(kClosedEvent);
+    c.arrange(Me::GetHomeType(kClosedEvent));
+    EXPECT_EQ(Metadata::EventPeriod().GetEnableExchangeEvent(), c.awaits ? kClosedEvent : 0)
+        << c.what;
+  }
 }
 
 TEST_F(TimersTest, ARaceEndsAfterItsPeriod) {

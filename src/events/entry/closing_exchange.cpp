@@ -1,13 +1,11 @@
 #include "events/entry/closing_exchange.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 #include "core/data_index.h"
 #include "core/game_type.h"
 #include "state/me.h"
-#include "state/tuning.h"
 #include "state/tycoon_helper.h"
 #include "state/user_data.h"
 #include "tables/events/event_point_pass_info.h"
@@ -39,9 +37,7 @@ void Add(RewardList& list, bool open, int type, int idx, int value) {
 UserData& ClosingExchange::Event() const { return Me::GetHomeType(eventIdx); }
 
 int ClosingExchange::NutChangeValue() const {
-  const float rate = static_cast<float>(Tuning().event_trade_nut) / 100.f;
-  const float nuts = rate * static_cast<float>(Event().GetUpgradeItem());
-  return static_cast<int>(std::floor(nuts));
+  return TycoonHelper::TradedEventNuts(Event().GetUpgradeItem());
 }
 
 RewardList ClosingExchange::Collect(bool open) const {

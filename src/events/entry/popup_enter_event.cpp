@@ -68,6 +68,7 @@ void PopupEnterEvent::Bind(Binder& bind) {
   bind.Ref("lbBtnDetail", lbBtnDetail);
   bind.Ref("lbBtnText", lbBtnText);
   bind.Ref("exchangeButton", exchangeButton);
+  bind.Ref("btnClose", btnClose);
   bind.Ref("eventItemValue", eventItemValue);
   bind.Ref("boltItemValue", boltItemValue);
   bind.Ref("lbPassRewardAll", lbPassRewardAll);
@@ -102,6 +103,8 @@ void PopupEnterEvent::DrawInfo() {
   isOpendEvent = !Calendar().IsClosedEvent(eventIdx);
   UIHelper::SetActive(openObjs, isOpendEvent);
   UIHelper::SetActive(closeObjs, !isOpendEvent);
+  // An ended event's window stays until its exchange is made, so it offers no way out before.
+  btnClose->SetActive(!AwaitsExchange());
 
   const std::string background = Format("EventEnter_Bg_{0}", eventIdx);
   spBG->SetPicture(TycoonResources::GetInstance().GetLoadSprite(kBackgroundFolder, background));

@@ -70,6 +70,7 @@ class PopupEnterEvent : public popup_base_ui {
   Handle<Label> lbBtnDetail;
   Handle<Label> lbBtnText;
   Handle<Button> exchangeButton;
+  Handle<Object> btnClose;
   Handle<Label> eventItemValue;
   Handle<Label> boltItemValue;
   Handle<Label> lbPassRewardAll;

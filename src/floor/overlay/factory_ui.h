@@ -53,6 +53,8 @@ class FactoryUI : public BaseGameUI {
   void SetDimmed(bool dimmed);
   /// Switches between buying one level to a tap and as many as the gold covers.
   void OnClickMax();
+  /// The bulk-buy switch, which stands in the HUD's row of boosts.
+  Object& MaxToggle() const { return *btnMax; }
 
   RelatedIngameUI* GetRelatedIngameUI() const { return relatedIngameUI.Get(); }
   /// Null outside an event game.

@@ -9,6 +9,7 @@
 #include "core/game_type.h"
 #include "core/util.h"
 #include "engine/anim/tween.h"
+#include "engine/base/screen.h"
 #include "engine/data/format.h"
 #include "engine/scene/scene.h"
 #include "engine/widgets/label.h"
@@ -23,6 +24,7 @@
 #include "tables/cards/card_info.h"
 #include "tables/metadata.h"
 #include "tables/shop/shop_info.h"
+#include "ui/drawn_parts.h"
 
 namespace cw {
 namespace {
@@ -57,6 +59,8 @@ void HudBar::Bind(Binder& bind) {
   bind.Ref("spAdCoinVipBG", spAdCoinVipBG);
   bind.Value("vip-color", vipColor);
   bind.Value("event-vip-color", eventVipColor);
+  bind.Ref("frameTop", frameTop);
+  bind.Ref("frameBottom", frameBottom);
   bind.Ref("BtnShop", BtnShop);
   bind.Ref("BtnInventory", BtnInventory);
   bind.Ref("Btn_GoShop", btnBuyGems);
@@ -133,6 +137,20 @@ void HudBar::ShowGoShopButtons(bool shown) {
 void HudBar::ShowBottomMenus(bool shown) {
   isShopOpen = shown;
   for (const auto& menu : bottomMenus) SetActive(menu, shown);
+}
+
+Rect HudBar::OpenOver(const Rect& area) const {
+  Rect open{{area.min.x, 0}, {area.max.x, Screen::Current().Size().y}};
+  const auto overColumns = [&area](const Rect& part) {
+    return part.min.x < area.max.x && area.min.x < part.max.x;
+  };
+  for (const Rect& part : DrawnParts(*frameBottom)) {
+    if (overColumns(part)) open.min.y = std::max(open.min.y, part.max.y);
+  }
+  for (const Rect& part : DrawnParts(*frameTop)) {
+    if (overColumns(part)) open.max.y = std::min(open.max.y, part.min.y);
+  }
+  return open;
 }
 
 void HudBar::SlideOut() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/color.h"
+#include "engine/base/geometry.h"
 #include "engine/scene/component.h"
 #include "shop/focus_tap_index_data.h"
 
@@ -38,6 +39,10 @@ class HudBar : public Component {
   Object& ShopButton() const { return *BtnShop; }
   Object& InventoryButton() const { return *BtnInventory; }
 
+  /// The band of the screen that the frame leaves open over the columns of `area`: from the top
+  /// of what it shows below to the bottom of what it shows above, in screen pixels.
+  Rect OpenOver(const Rect& area) const;
+
   void SlideOut();
   void SlideIn();
   void ToggleCheatObjects();
@@ -70,6 +75,8 @@ class HudBar : public Component {
   Color vipColor;
   Color eventVipColor;
 
+  Handle<Object> frameTop;
+  Handle<Object> frameBottom;
   Handle<Object> BtnShop;
   Handle<Object> BtnInventory;
   Handle<Object> btnBuyGems;

@@ -40,9 +40,13 @@ void ApplyLanguage(const std::string& language) {
   Ports::Floor().RedrawRelatedValue();
 }
 
+/// Korean players read the developer's own pages.
+std::string_view LegalSite() {
+  return Me::Home().GetCurrentLanguage() == "ko" ? kDeveloperSite : kPublisherSite;
+}
+
 void OpenLegalPage(std::string_view path, std::string_view koreanPath) {
-  if (Me::Home().GetCurrentLanguage() == "ko") return OpenWebPage(kDeveloperSite, koreanPath);
-  OpenWebPage(kPublisherSite, path);
+  OpenWebPage(LegalSite(), LegalSite() == kDeveloperSite ? koreanPath : path);
 }
 
 }  // namespace
@@ -67,7 +71,9 @@ void PopupSetting::Bind(Binder& bind) {
   bind.Ref("selectLangObj", selectLangObj);
   bind.Ref("basicPage", basicPage);
   bind.Ref("languagePage", languagePage);
-  bind.Refs("externalLink", externalLinks);
+  bind.Ref("btnTerms", btnTerms);
+  bind.Ref("btnPrivacy", btnPrivacy);
+  bind.Ref("btnQQ", btnQQ);
   bind.Value("marker-offset", markerOffset);
   bind.Click("onToggleSound", &PopupSetting::onToggleSound);
   bind.Click("onClickSettingLang", &PopupSetting::onClickSettingLang);
@@ -88,9 +94,7 @@ void PopupSetting::Show() {
 
 void PopupSetting::OnStart() {
   setLangPopup();
-  const QZCoreUtils::GameConf conf = QZCoreUtils::GetGameConf();
-  for (const auto& link : externalLinks) link->SetActive(conf.ShowExternalLinks);
-  btnContact->SetActive(conf.ShowContact);
+  ShowLinks();
   if (ServerDataManager* server = ServerDataManager::Instance()) {
     server->OnSuccess.Connect(this, &PopupSetting::OnSuccess);
   }
@@ -98,6 +102,16 @@ void PopupSetting::OnStart() {
 
 void PopupSetting::OnUpdate() {
   if (ticker.Tick()) drawUserID();
+}
+
+void PopupSetting::ShowLinks() {
+  const QZCoreUtils::GameConf conf = QZCoreUtils::GetGameConf();
+  // A button with nowhere to go is not offered.
+  const bool hasLegalPages = conf.ShowExternalLinks && HasWebSite(LegalSite());
+  btnTerms->SetActive(hasLegalPages);
+  btnPrivacy->SetActive(hasLegalPages);
+  btnQQ->SetActive(conf.ShowExternalLinks && QZCoreUtils::HasQQGroup());
+  btnContact->SetActive(conf.ShowContact);
 }
 
 void PopupSetting::ShowLanguagePage(bool shown) {
@@ -136,6 +150,7 @@ void PopupSetting::onClickSelectLang(std::size_t btnIdx, const Object& btnObj) {
 void PopupSetting::returnToBasic() {
   if (cur_select_lang != Localization::Current().Language()) ApplyLanguage(cur_select_lang);
   ShowLanguagePage(false);
+  ShowLinks();
 }
 
 void PopupSetting::OnClickClose() {

@@ -34,6 +34,8 @@ class PopupSetting : public popup_base_ui {
   void OnStart() override;
   void OnUpdate() override;
   void ShowLanguagePage(bool shown);
+  /// Offers only the links that lead somewhere.
+  void ShowLinks();
   void drawUserID();
   void setLangPopup();
   void returnToBasic();
@@ -52,7 +54,9 @@ class PopupSetting : public popup_base_ui {
   Handle<Label> languageLabel;
   Handle<Label> versionLabel;
   Handle<Label> UserIDLabel;
-  std::vector<Handle<Object>> externalLinks;
+  Handle<Object> btnTerms;
+  Handle<Object> btnPrivacy;
+  Handle<Object> btnQQ;
   Handle<Object> btnContact;
   Handle<Object> btnSelectLang;
   Handle<Grid> langBtnGrid;

@@ -78,6 +78,7 @@ void QuestUI::Bind(Binder& bind) {
   bind.Ref("objTimeAttack_Reward", objTimeAttack_Reward);
   bind.Ref("lbTimeAttackTime", lbTimeAttackTime);
   bind.Value("segment-gap", segmentGap);
+  bind.Value("event-point-room", eventPointRoom);
   bind.Click("OnClickBar", &QuestUI::OnClickBar);
   bind.Click("onClick_TimeAttack", &QuestUI::onClick_TimeAttack);
 }
@@ -197,7 +198,28 @@ void QuestUI::onClick_TimeAttack() {
   }
 }
 
+void QuestUI::FitClearRow(bool withEventPoints) {
+  if (!fullClearRow) {
+    fullClearRow = ClearRow{.barWidth = PBBar->Owner().Size().x,
+                            .clearWidth = ObjectClear->Size().x,
+                            .barRoot = transPBRoot->LocalPosition(),
+                            .clearButton = ObjectClear->LocalPosition(),
+                            .count = LabelClear->Owner().LocalPosition()};
+  }
+  const ClearRow& full = *fullClearRow;
+  // The bar keeps its left end, where the count stands.
+  const float room = withEventPoints ? eventPointRoom : 0;
+  const Vec2 shift{room / 2, 0};
+  PBBar->SetLength(full.barWidth - room);
+  ObjectClear->SetSize({full.clearWidth - room, ObjectClear->Size().y});
+  transPBRoot->SetLocalPosition(full.barRoot - shift);
+  ObjectClear->SetLocalPosition(full.clearButton - shift);
+  LabelClear->Owner().SetLocalPosition(full.count + shift);
+}
+
 void QuestUI::SetEventpoint() {
+  FitClearRow(IsEventGame());
+  if (const auto stage = Me::Home().CurrentStageData) DrawClearBar(*stage);
   eventPointBG->SetActive(IsEventGame());
   if (!IsEventGame()) return;
   spEventPointIcon->SetPicture(ConstString::GetEventPointIcon(CurrentGameType()));

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include <optional>
+
 #include "engine/base/geometry.h"
 #include "engine/scene/component.h"
 
@@ -48,6 +50,9 @@ class QuestUI : public Component {
   void DrawClearBar(const StageData& stage);
   void DrawSegments(int target);
   void PlaceTimeAttackIcon(const StageData& stage);
+  /// In an event the clear row gives the end of its bar to the event points, so that they hang
+  /// over no part of the floor.
+  void FitClearRow(bool withEventPoints);
 
   Handle<Grid> GridItem;
   std::vector<Handle<QuestUIItem>> Items;
@@ -70,6 +75,17 @@ class QuestUI : public Component {
   static constexpr int kBarRim = 4;
   /// Between one segment and the next.
   int segmentGap = 0;
+  /// How much of the bar's width the event points take.
+  float eventPointRoom = 0;
+  /// The clear row as its template lays it out, without the event points.
+  struct ClearRow {
+    float barWidth;
+    float clearWidth;
+    Vec2 barRoot;
+    Vec2 clearButton;
+    Vec2 count;
+  };
+  std::optional<ClearRow> fullClearRow;
 
   bool isActive = true;
 };

@@ -40,6 +40,7 @@ void ShowAlertDialog(std::string_view title, std::string_view desc) {
 }
 
 bool JoinQQGroup() { return CallNative("joinQQGroup").AsBool(); }
+bool HasQQGroup() { return CallNative("hasQQGroup").AsBool(); }
 
 std::string GetDeviceCRC() { return CallNative("getDeviceCRC").AsString(kUnknown); }
 std::string GetAppName() { return CallNative("getAppName").AsString(kUnknown); }

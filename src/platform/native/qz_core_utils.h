@@ -26,6 +26,8 @@ void SocialShare(std::string_view title, std::string_view desc, std::string_view
 void ShowAlertDialog(std::string_view title, std::string_view desc);
 /// Opens the publisher's chat group, where the device can.
 bool JoinQQGroup();
+/// Whether the device has a chat group to open.
+bool HasQQGroup();
 
 std::string GetDeviceCRC();
 std::string GetAppName();

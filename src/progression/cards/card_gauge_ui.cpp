@@ -37,6 +37,13 @@ void CardGaugeUI::setData(const CardData* data) {
   ShowCount(copies, needed);
 }
 
+void CardGaugeUI::ShowTopLevel() {
+  objArrow->SetActive(false);
+  gauge->SetValue(1);
+  lbValue->SetText(Localize(ConstString::StrMaxLevel));
+  lbValue->SetTint(kWhite);
+}
+
 void CardGaugeUI::ShowCount(int copies, int needed) {
   lbValue->SetText(needed > 0 ? Format("{0}/{1}", copies, needed)
                               : Localize(ConstString::StrMaxLevel));

@@ -20,6 +20,8 @@ class CardGaugeUI : public Component {
   void setData(const CardData* data);
   /// Changes the count's text alone.
   void ShowCount(int copies, int needed);
+  /// A full bar that says the card has no further level, for however many copies it holds.
+  void ShowTopLevel();
   ProgressBar& Bar() const { return *gauge; }
 
   void Bind(Binder& bind) override;

@@ -41,6 +41,12 @@ namespace cw {
 namespace {
 
 constexpr float kHudFadeSeconds = 0.5f;
+constexpr std::string_view kLevelUpKey = "btn_levelup";
+constexpr std::string_view kTopLevelKey = "popup_upgrade_top_level";
+/// A card with no further level wears a gold button that cannot be pressed.
+constexpr std::string_view kTopLevelFace = "Btn_Yellow";
+/// What the widgets on the floor show for a price that is no longer asked.
+constexpr std::string_view kNoPrice = "-";
 /// The shop's chest that can hold a special card.
 constexpr int kSpecialChestFocus = 2;
 
@@ -68,6 +74,7 @@ void PopupUpgradeCard::Bind(Binder& bind) {
   bind.Ref("LabelValue", LabelValue);
   bind.Ref("LabelNextValue", LabelNextValue);
   bind.Ref("LabelPrice", LabelPrice);
+  bind.Ref("LabelCaption", LabelCaption);
   bind.Ref("spPriceIcon", spPriceIcon);
   bind.Ref("BtnLevelup", BtnLevelup);
   bind.Ref("BtnShop", BtnShop);
@@ -121,14 +128,21 @@ void PopupUpgradeCard::UpdateCard() {
   const bool possible = cardData && cardData->PossibleLevelup();
   const bool offersShop = hasLevels && !cardData->IsMaxLevel() &&
                           Me::Home().ContainTutorialFlag(TUTORIAL_FLAG::CLICK_GACHA_FREE);
+  const bool isTopLevel = hasLevels && cardData->IsMaxLevel();
+  if (levelUpFace.empty()) levelUpFace = BtnLevelup->NormalSprite();
   SetActive(BtnLevelup, hasLevels);
-  BtnLevelup->SetEnabled(possible || offersShop);
+  // Finished, not greyed: there is nothing left to buy, rather than something missing.
+  BtnLevelup->SetEnabled(possible || offersShop || isTopLevel);
+  BtnLevelup->SetTappable(!isTopLevel);
+  BtnLevelup->SetNormalSprite(isTopLevel ? kTopLevelFace : levelUpFace);
+  LabelCaption->SetKey(isTopLevel ? kTopLevelKey : kLevelUpKey);
   SetActive(BtnShop, !cardData);
   btnConnectShop->SetActive(offersShop);
   objNoLevels->SetActive(cardData && !hasLevels);
 
   Item->Init(cardData, info, {.possibleClick = false});
   Item->HidePicture();
+  if (isTopLevel) Item->Gauge().ShowTopLevel();
   const std::string_view tierKey = CardLook::Of(info.Type).tierKey;
   LabelTier->SetKey(tierKey.empty() ? ConstString::StrMold : tierKey);
   LabelValue->SetText(Format("x{0}", cardData ? cardData->BonusValue() : 1));
@@ -141,8 +155,10 @@ void PopupUpgradeCard::UpdateCard() {
 void PopupUpgradeCard::UpdatePrice() {
   if (!cardData) return;
   spPriceIcon->SetPicture(ConstString::GetIconString(DataIndex::UpgradeCardItem));
-  LabelPrice->SetText(FormatValue(cardData->NeedItemCount()));
-  LabelPrice->SetTint(cardData->IsEnoughUpgradeItemCount() ? kWhite : shortPriceColor);
+  const bool isTopLevel = cardData->IsMaxLevel();
+  LabelPrice->SetText(isTopLevel ? std::string(kNoPrice) : FormatValue(cardData->NeedItemCount()));
+  LabelPrice->SetTint(isTopLevel || cardData->IsEnoughUpgradeItemCount() ? kWhite
+                                                                         : shortPriceColor);
 }
 
 void PopupUpgradeCard::UpdateGuide(bool possible) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/base/color.h"
@@ -64,6 +65,7 @@ class PopupUpgradeCard : public popup_base_ui {
   Handle<Label> LabelValue;
   Handle<Label> LabelNextValue;
   Handle<Label> LabelPrice;
+  Handle<Label> LabelCaption;
   Handle<Sprite> spPriceIcon;
   Handle<Button> BtnLevelup;
   Handle<Button> BtnShop;
@@ -80,6 +82,8 @@ class PopupUpgradeCard : public popup_base_ui {
   Handle<Particles> sparks;
   float FXDuration = 0.5f;
   Color shortPriceColor;
+  /// The level-up button's face, which the top level trades for the finished one.
+  std::string levelUpFace;
 
   const CardRow* currentCardInfo = nullptr;
   std::shared_ptr<CardData> cardData;
