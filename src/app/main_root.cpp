@@ -137,7 +137,7 @@ void Main::OnTablesLoaded(bool isSucceed) {
   TycoonFacade::Init();
   sceneMgr().SetScene(SceneMgr::Scene::INGAME, OnFirstFloorLoaded);
   SaveControl::Current().isStartGame = true;
-  Reminders::Clear();
+  ClearAllNotifications();
   if (Owner().GetOrAdd<InAppPurchaseManager>().recoveryVIP) RestoreVip();
   GreetPlayer(*TycoonFacade::mainUI());
 }
@@ -149,8 +149,13 @@ void Main::OnUpdate() {
   if (control.saveTimer > kSavePeriod) Me::Home().SaveData();
 }
 
+void Main::ClearAllNotifications() {
+  if (SaveControl::Current().isStartGame) LocalNotification::ClearNotification();
+}
+
 void Main::OnPause(bool paused) {
   LogReachability();
+  if (!paused) ClearAllNotifications();
   if (!SaveControl::Current().isStartGame) return;
 
   UserData& record = Me::Home();
@@ -159,7 +164,6 @@ void Main::OnPause(bool paused) {
     record.SaveData();
     Reminders::Schedule();
   } else {
-    Reminders::Clear();
     record.UpdateOfflineValue();
   }
 }

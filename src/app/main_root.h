@@ -23,6 +23,9 @@ class Main : public Component {
   static Main* Instance();
 
   SceneMgr& sceneMgr();
+  /// Takes back every reminder that is waiting to call the player back; nothing before the game
+  /// has started.
+  static void ClearAllNotifications();
   /// Cleared when the version service refuses this version.
   bool PossibleStartVersion() const { return possibleStartVersion; }
 

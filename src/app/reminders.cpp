@@ -74,6 +74,4 @@ void Schedule() {
   }
 }
 
-void Clear() { LocalNotification::ClearNotification(); }
-
 }  // namespace cw::Reminders

@@ -4,6 +4,5 @@
 namespace cw::Reminders {
 
 void Schedule();
-void Clear();
 
 }  // namespace cw::Reminders

@@ -6,6 +6,8 @@ namespace cw {
 
 CW_COMPONENT(DontDestroyedObject);
 CW_COMPONENT(ActionReciever);
+CW_COMPONENT(CoroutineTimer);
+CW_COMPONENT(LocalPositionPrinter);
 
 void DontDestroyedObject::OnCreate() { Owner().KeepAcrossScenes(); }
 

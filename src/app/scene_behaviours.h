@@ -1,7 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <map>
+#include <string>
+
 #include "engine/scene/component.h"
 #include "engine/scene/frame_time.h"
+#include "engine/scene/routine.h"
 
 namespace cw {
 
@@ -25,5 +30,22 @@ class ActionReciever : public Component {
 
   Signal<> someEvent;
 };
+
+/// Keeps routines by name for the object that it is on. It starts none itself, and the game
+/// starts none through it.
+class CoroutineTimer : public Component {
+ public:
+  std::map<std::string, RoutineHandle, std::less<>> timers;
+};
+
+/// The limits within which a range may be set where a template is written. The game reads no
+/// limits while it runs.
+struct MinMaxRangeAttribute {
+  float minLimit = 0;
+  float maxLimit = 0;
+};
+
+/// A marker that a template may put on an object; it does nothing.
+class LocalPositionPrinter : public Component {};
 
 }  // namespace cw

@@ -72,17 +72,22 @@ void MainUI::ResetUIPerStage() {
   hud->DrawStage();
   UpdateQuestUI();
   CheckVipVisible();
-  loadingScreen()->OnHide = WhileAlive(this, [this] { AdvanceOpenings(); });
+  BookingAction();
+}
+
+// The first waiting popup opens as the loading screen's fade ends.
+void MainUI::BookingAction() {
+  loadingScreen()->OnHide = WhileAlive(this, [this] { NextOpenDirectionQueue(); });
 }
 
 void MainUI::OnUpdate() {
-  if (!IsLoadingScreenUp()) AdvanceOpenings();
+  if (!IsLoadingScreenUp()) NextOpenDirectionQueue();
   if (initUI && ticker.Tick()) OnSecond();
 }
 
 // New cards and rewards are shown first, window and floor, so that no waiting popup stands over
 // them: a purchase may open a chest as its window closes.
-void MainUI::AdvanceOpenings() {
+void MainUI::NextOpenDirectionQueue() {
   if (!popupNewObj && !rewardPresenter && !showcase->IsPlaying()) openings->Advance();
 }
 
@@ -156,9 +161,11 @@ popup_base_ui* MainUI::CreatePopup(Object& parent, std::string_view path,
 }
 
 void MainUI::Defer(Opening opening) {
-  if (IsLoadingScreenUp()) return openings->Add(std::move(opening));
+  if (IsLoadingScreenUp()) return AddOpenDirection(std::move(opening));
   opening();
 }
+
+void MainUI::AddOpenDirection(Opening opening) { openings->Add(std::move(opening)); }
 
 void MainUI::ClearOpenDirection() { openings->Clear(); }
 

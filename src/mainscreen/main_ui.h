@@ -206,6 +206,9 @@ class MainUI : public Component, public MainScreenPort, public WindowHost {
   void Defer(Opening opening);
   /// Drops the openings that wait.
   void ClearOpenDirection();
+  /// Where the shop would be brought back after a purchase or a new-card showcase. The shop stays
+  /// as it is, so there is nothing to do.
+  void EndShopItemClose() {}
 
   // Openers that defer.
 
@@ -291,14 +294,14 @@ class MainUI : public Component, public MainScreenPort, public WindowHost {
   void Bind(Binder& bind) override;
 
   // The popup of each kind that was opened last. A slot empties when its popup is destroyed.
+  PopupNewObject* GetNewObjectPopup() const { return popupNewObj.Get(); }
+  PopupBingoSpin* GetBingoSpinPopup() const { return bingoSpinPopup.Get(); }
+  PopupUseEventPoint* GetUseEventPointPopup() const { return useEventPointPopup.Get(); }
+  PopupPremiumPass* GetPremiumPassPopup() const { return premiumPassPopup.Get(); }
   Handle<PageWorldmap> worldmapPopup;
   Handle<PopupUpgradeCard> UpgradePopup;
   Handle<PopupOfflineReward> rewradPopup;
-  Handle<PopupNewObject> popupNewObj;
-  Handle<PopupBingoSpin> bingoSpinPopup;
-  Handle<PopupUseEventPoint> useEventPointPopup;
   Handle<PopupEnterEvent> eventPopup;
-  Handle<PopupPremiumPass> premiumPassPopup;
   Handle<PopupShop> ShopPopup;
   Handle<PopupRelated> popupRelated;
 
@@ -317,12 +320,20 @@ class MainUI : public Component, public MainScreenPort, public WindowHost {
   void OnCreate() override;
   void OnUpdate() override;
   void OnSecond();
-  void AdvanceOpenings();
+  /// Opens the next waiting popup, unless something is still being shown.
+  void NextOpenDirectionQueue();
+  void AddOpenDirection(Opening opening);
+  /// Hooks the waiting popups to the end of the loading screen in use.
+  void BookingAction();
   void CheckEventPeriod();
   void BindWidgets(Binder& bind);
   void TickWidgets();
   void ShowSideButtons();
 
+  Handle<PopupNewObject> popupNewObj;
+  Handle<PopupBingoSpin> bingoSpinPopup;
+  Handle<PopupUseEventPoint> useEventPointPopup;
+  Handle<PopupPremiumPass> premiumPassPopup;
   /// The chest or reward being shown, which a waiting popup does not cover.
   Handle<PopupReward> rewardPresenter;
 

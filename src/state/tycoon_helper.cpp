@@ -8,6 +8,7 @@
 #include "core/random_range.h"
 #include "engine/data/format.h"
 #include "engine/host/host.h"
+#include "engine/scene/drawable.h"
 #include "platform/account/game_center_manager.h"
 #include "platform/ads/game_ad_manager.h"
 #include "platform/analytics/firebase_helper.h"
@@ -154,6 +155,14 @@ RewardList TycoonHelper::GetStageManagerCard(int count) {
     count -= share;
   }
   return list;
+}
+
+void TycoonHelper::StartShineObject(Drawable* renderer) {
+  if (renderer != nullptr) renderer->SetShining(true);
+}
+
+void TycoonHelper::StopShineObject(Drawable* renderer) {
+  if (renderer != nullptr) renderer->SetShining(false);
 }
 
 void TycoonHelper::PlayInterstitialAds() {

@@ -10,6 +10,8 @@
 
 namespace cw {
 
+class Drawable;
+
 /// The play operations that many features share. The tuning values are in `Tuning()`.
 class TycoonHelper {
  public:
@@ -49,6 +51,10 @@ class TycoonHelper {
                                         int rewardValue);
   /// `count` copies, spread at random over the stage's manager cards.
   static RewardList GetStageManagerCard(int count);
+
+  /// Lights a drawable with the shared band of light, or puts it out; nothing for none.
+  static void StartShineObject(Drawable* renderer);
+  static void StopShineObject(Drawable* renderer);
 
   /// Plays an interstitial, unless one has just played or the ads are removed.
   static void PlayInterstitialAds();

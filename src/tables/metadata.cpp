@@ -77,13 +77,6 @@ void LoadDefine() {
     LogError("table Define has errors");
 }
 
-void DeriveValues() {
-  State().moldMaxLevel = Metadata::MoldSpeed().MaxLevel() - 1;
-  State().upgradeMaxLevel = Metadata::UpgradeValue().MaxLevel() - 1;
-  State().firstLayerIdx = Metadata::UpgradeLayerAdd().FirstIdx();
-  State().lastLayerIdx = Metadata::UpgradeLayerAdd().LastIdx();
-}
-
 template <class Table>
 Action Load(std::string_view resource) {
   return [resource] { LoadTable(PerRun<Table>(), resource); };
@@ -129,7 +122,10 @@ std::vector<Action> LoadSteps() {
       Load<StageTimeAttackInfo>("Timeattack"),
       Load<QuestInfo>("Quest"),
       Load<StageInfo>("Stage"),
-      DeriveValues,
+      [] {
+        Metadata::ParseMaxLevels();
+        Metadata::SetDatas();
+      },
       PreloadSprites("Item"),
       PreloadSprites("StageMap/MapCommon"),
   };
@@ -180,6 +176,16 @@ const EventUpgradeValueInfo& Metadata::EventUpgradeValue() {
 const EventRouletteInfo& Metadata::EventRoulette() { return PerRun<EventRouletteInfo>(); }
 const EventInvestInfo& Metadata::EventInvest() { return PerRun<EventInvestInfo>(); }
 const EventPointPassInfo& Metadata::EventPointPass() { return PerRun<EventPointPassInfo>(); }
+
+void Metadata::ParseMaxLevels() {
+  State().moldMaxLevel = MoldSpeed().MaxLevel() - 1;
+  State().upgradeMaxLevel = UpgradeValue().MaxLevel() - 1;
+}
+
+void Metadata::SetDatas() {
+  State().firstLayerIdx = UpgradeLayerAdd().FirstIdx();
+  State().lastLayerIdx = UpgradeLayerAdd().LastIdx();
+}
 
 int Metadata::MoldMaxLevel() { return State().moldMaxLevel; }
 int Metadata::UpgradeMaxLevel() { return State().upgradeMaxLevel; }

@@ -112,6 +112,10 @@ class Metadata {
   static const EventInvestInfo& EventInvest();
   static const EventPointPassInfo& EventPointPass();
 
+  /// Reads the highest press and line levels from their tables.
+  static void ParseMaxLevels();
+  /// Reads the first and last line from the line table.
+  static void SetDatas();
   /// The highest press and line levels that may be bought; 1 before the load.
   static int MoldMaxLevel();
   static int UpgradeMaxLevel();

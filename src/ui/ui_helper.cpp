@@ -148,6 +148,14 @@ Object* FindChild(Object& root, std::string_view childName, std::string_view any
                    [childName](const Object& object) { return object.Name() == childName; });
 }
 
+Object* FindWrongScaleTransform(Object& root) {
+  return FindFirst(root, [](const Object& object) {
+    const Vec2 scale = object.LocalScale();
+    const auto isWrong = [](float axis) { return axis == 0 || !std::isfinite(axis); };
+    return isWrong(scale.x) || isWrong(scale.y);
+  });
+}
+
 Panel* GetParentPanel(const Object& object, bool parent_only) {
   const Object* start = parent_only ? object.Parent() : &object;
   return start != nullptr ? start->GetInParents<Panel>() : nullptr;
@@ -173,6 +181,11 @@ void SetParticleSortingOrder(const Object* panelObject, Object* effect) {
   const Panel* panel = panelObject != nullptr ? panelObject->Get<Panel>() : nullptr;
   if (panel != nullptr && effect != nullptr)
     SetParticleSortingOrder(*effect, panel->SortingOrder() + 1);
+}
+
+std::vector<Particles*> CreateClippingFXMaterials(Object* effect) {
+  if (effect == nullptr) return {};
+  return effect->GetAllInChildren<Particles>(Search::All);
 }
 
 void AddWidgetDepth(Object& root, int delta) {

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/instantiate.h"
 #include "engine/scene/object.h"
@@ -12,6 +13,7 @@ class Button;
 class Label;
 class Layout;
 class Panel;
+class Particles;
 class ScrollView;
 class Sprite;
 
@@ -80,6 +82,9 @@ void SetLayerRecursively(Object* object, const std::string& layer);
 /// These search parents first, beginning with `root` itself, and give null when nothing matches.
 Object* FindLayerRecursively(Object& root, std::string_view layer);
 Object* FindChild(Object& root, std::string_view childName, std::string_view anyParentName = {});
+/// A scale that loses the object: an axis of 0, or one that is not a finite number. The tree is
+/// flat, so the depth axis that could go wrong elsewhere has no counterpart here.
+Object* FindWrongScaleTransform(Object& root);
 /// The nearest panel on the object or above it.
 Panel* GetParentPanel(const Object& object, bool parent_only = false);
 
@@ -89,6 +94,8 @@ int panel_depth();
 /// These reach the inactive objects of the subtree too.
 void SetSpriteSortingOrder(Object& root, int order, std::string_view sortingLayer = {});
 void SetParticleSortingOrder(Object& root, int order);
+/// Removes nothing: an effect's emitters go with the effect, and stop by themselves.
+inline void RemoveAllParticleSystem(Object& /*object*/) {}
 /// One above the panel on `panelObject`.
 void SetParticleSortingOrder(const Object* panelObject, Object* effect);
 void AddWidgetDepth(Object& root, int delta);
@@ -102,6 +109,11 @@ bool IsEnableButton(const Object& object);
 /// Parks an anchored object below the screen, until its anchor places it.
 void HideFromStart(Object& object);
 void EnableAnchor(Object& root, bool enable);
+/// Readies an effect to be shown inside a clipped list: the emitters of its tree, inactive ones
+/// too, in order. Every drawable, an emitter too, is cut to the clip region that it is drawn in,
+/// and each emitter keeps a look of its own, so there is no shared look to copy: what is left to
+/// do is to hand the emitters back.
+std::vector<Particles*> CreateClippingFXMaterials(Object* effect);
 /// Swells the object at once, and lets it settle.
 void PopupScale(Object& object, float duration = 0.2f, float scale = 1.2f);
 void ShowPanel(const Object& object, float time);

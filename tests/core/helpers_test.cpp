@@ -10,6 +10,7 @@
 #include "core/simple_ratio_selector.h"
 #include "core/singleton_mono.h"
 #include "core/singleton_scriptable_object.h"
+#include "core/util.h"
 #include "support/test_host.h"
 
 namespace cw {
@@ -68,6 +69,23 @@ TEST(CollectionHelpers, StayWithinTheCollection) {
   EXPECT_THAT(list, testing::UnorderedElementsAreArray(sorted));
   list.clear();
   EXPECT_EQ(Util::RandomSelect(list), nullptr);
+}
+
+// The estimate is the object's own layout: members by value, containers by their header, and the
+// average text only for a text.
+TEST(SizeHelpers, AnObjectCountsItsOwnBytesAndATextItsAverageLength) {
+  struct Row {
+    int id;
+    double value;
+    const char* name;
+  };
+  EXPECT_EQ(Util::GetSizeOfObject(Row{}, 20), sizeof(Row));
+  EXPECT_GE(sizeof(Row), sizeof(int) + sizeof(double) + sizeof(const char*));
+  const std::vector<int> many(1000, 1);
+  EXPECT_EQ(Util::GetSizeOfObject(many), sizeof(std::vector<int>));
+  const std::string text = "a text that lives on the heap, well past any small buffer";
+  EXPECT_EQ(Util::GetSizeOfObject(text), sizeof(std::string));
+  EXPECT_EQ(Util::GetSizeOfObject(text, 20), sizeof(std::string) + 20);
 }
 
 TEST(SceneHelpers, AddChildPlacesTheRootAndLeavesTheLayersBeneathIt) {

@@ -62,11 +62,11 @@ class BingoSpin : public HubFixture {
   PopupBingoSpin& Open() {
     hub.OpenBingoSpinPopup();
     Wait(0.5f);
-    return *hub.bingoSpinPopup;
+    return *hub.GetBingoSpinPopup();
   }
 
   Slot& Reel(int order) {
-    auto reels = hub.bingoSpinPopup->Owner().GetAllInChildren<Slot>();
+    auto reels = hub.GetBingoSpinPopup()->Owner().GetAllInChildren<Slot>();
     const auto found = std::ranges::find(reels, order, &Slot::SlotOrder);
     return **found;
   }
@@ -114,9 +114,9 @@ TEST_F(BingoSpin, ASpinTakesATicketAndFixesItsStopBeforeTheReelHalts) {
   EXPECT_EQ(Stored()->bingoSpinData.GetFixedSpin(1), stop);
 
   // Closed mid-spin, the reel comes back standing on the same prize.
-  hub.bingoSpinPopup->OnClickClose();
+  hub.GetBingoSpinPopup()->OnClickClose();
   Wait(1);
-  EXPECT_FALSE(hub.bingoSpinPopup);
+  EXPECT_FALSE(hub.GetBingoSpinPopup());
   Open();
   EXPECT_EQ(Reel(1).CurrentSlotState(), ReelState::GET);
   EXPECT_EQ(Reel(1).TargetItemIndex(), stop);
@@ -170,7 +170,7 @@ TEST_F(BingoSpin, TwoAlikeAreNoBingoAndEachPrizeIsCollectedAndSavedAtOnce) {
   EXPECT_EQ(Held(DataIndex::CashIdx), gems + 2);
   EXPECT_EQ(Stored()->GetItemCount(DataIndex::CashIdx), gems + 2);
   EXPECT_EQ(Reel(2).CurrentSlotState(), ReelState::GET);
-  EXPECT_FALSE(hub.bingoSpinPopup->IsBingoAni());
+  EXPECT_FALSE(hub.GetBingoSpinPopup()->IsBingoAni());
 }
 
 TEST_F(BingoSpin, ABingoLeftOnTheBoardPaysEveryReelTimesTheMultipleAfterTheLights) {
@@ -179,9 +179,9 @@ TEST_F(BingoSpin, ABingoLeftOnTheBoardPaysEveryReelTimesTheMultipleAfterTheLight
   const int nuts = Held(DataIndex::FreeNutIdx);
   Open();
   int bingoId = 0;
-  EXPECT_TRUE(hub.bingoSpinPopup->IsBingo(bingoId));
+  EXPECT_TRUE(hub.GetBingoSpinPopup()->IsBingo(bingoId));
   PressReel(2);
-  EXPECT_TRUE(hub.bingoSpinPopup->IsBingoAni());
+  EXPECT_TRUE(hub.GetBingoSpinPopup()->IsBingoAni());
   EXPECT_EQ(Reel(2).CurrentSlotState(), ReelState::GET);  // Not collected as a single prize.
   Wait(4.5f);
   EXPECT_EQ(Held(DataIndex::FreeNutIdx), nuts);
@@ -190,7 +190,7 @@ TEST_F(BingoSpin, ABingoLeftOnTheBoardPaysEveryReelTimesTheMultipleAfterTheLight
   EXPECT_EQ(Held(DataIndex::FreeNutIdx), nuts + 5 * multiple);
   EXPECT_EQ(Stored()->GetItemCount(DataIndex::FreeNutIdx), nuts + 5 * multiple);
   EXPECT_TRUE(Stored()->bingoSpinData.FixedBingoSpinBoard.empty());
-  EXPECT_FALSE(hub.bingoSpinPopup->IsBingoAni());
+  EXPECT_FALSE(hub.GetBingoSpinPopup()->IsBingoAni());
   EXPECT_EQ(Reel(0).CurrentSlotState(), ReelState::NONE);
 
   // The next spin may be hurried, though nothing was collected.
@@ -241,7 +241,7 @@ TEST_F(BingoSpin, AReelsChestOpensOnceAndABingosChestOncePerReelTimesTheMultiple
   CloseRewards();
 
   StandReels({kChestStop, kChestStop, kChestStop});
-  hub.bingoSpinPopup->OnClickClose();
+  hub.GetBingoSpinPopup()->OnClickClose();
   Wait(1);
   before = cards();
   Open();
@@ -257,7 +257,7 @@ TEST_F(BingoSpin, ClosingDuringTheLightsLeavesTheBingoToBePaidOnce) {
   Open();
   PressReel(0);
   Wait(2);
-  hub.bingoSpinPopup->OnClickClose();
+  hub.GetBingoSpinPopup()->OnClickClose();
   Wait(5);
   EXPECT_EQ(Held(DataIndex::CashIdx), gems);
   EXPECT_EQ(record.bingoSpinData.FixedBingoSpinBoard.size(), 3u);

@@ -81,9 +81,9 @@ class ClosingExchangeTest : public testing::Test {
 TEST_F(ClosingExchangeTest, ListsEachItemOnceWithTheMainRecordsCountBeforeIt) {
   ASSERT_TRUE(Metadata::EventPeriod().IsClosedEvent(kEvent));
   Inside(/*claimed=*/2, /*premiumClaimed=*/1, /*premium=*/true, /*nuts=*/7);
-  EXPECT_EQ(exchange.NutChangeValue(), 2);
+  EXPECT_EQ(exchange.getNutChangeValue(), 2);
   // Premium steps 1 to 4 and free steps 2 to 4, with the two traded nuts on the nut line.
-  EXPECT_THAT(exchange.Owed(),
+  EXPECT_THAT(exchange.getPassRewardList(/*boxOpen=*/false),
               ElementsAre(RewardData(kNut, 50 + 4 + 2, 100, 111),
                           RewardData(kTimeWarp, kWarpSeconds, 0, 801),
                           RewardData(kGems, 7 + 1 + 1, 0, 211), RewardData(kChest, 1, 0, 900)));
@@ -114,14 +114,14 @@ TEST_F(ClosingExchangeTest, PaysTheMainRecordOnceAndTurnsTimeIntoTheMainStagesGo
   EXPECT_EQ(event.pointRewardPreCnt, 5);
   EXPECT_EQ(Me::Home().GetUpgradeItem(), 0);
   EXPECT_TRUE(event.isCloseExChange);
-  EXPECT_TRUE(exchange.Owed().empty());
+  EXPECT_TRUE(exchange.getPassRewardList(/*boxOpen=*/false).empty());
   EXPECT_TRUE(exchange.Exchange().empty());
   EXPECT_EQ(main.GetItemCount(kGems), 9);
 }
 
 TEST_F(ClosingExchangeTest, WithoutThePremiumPassOnlyTheFreeStepsArePaid) {
   EventData& event = Inside(3, 1, /*premium=*/false, 0);
-  EXPECT_THAT(exchange.Owed(),
+  EXPECT_THAT(exchange.getPassRewardList(/*boxOpen=*/false),
               ElementsAre(RewardData(kNut, 4, 100, 101), RewardData(kGems, 1, 0, 211)));
   exchange.Exchange();
   EXPECT_EQ(event.pointRewardCnt, 5);
@@ -130,7 +130,7 @@ TEST_F(ClosingExchangeTest, WithoutThePremiumPassOnlyTheFreeStepsArePaid) {
 
 TEST_F(ClosingExchangeTest, NothingOwedOnlyMarksTheEventExchanged) {
   EventData& event = Inside(5, 5, true, /*nuts=*/3);
-  EXPECT_EQ(exchange.NutChangeValue(), 0);
+  EXPECT_EQ(exchange.getNutChangeValue(), 0);
   EXPECT_TRUE(exchange.PassRewardsByType().empty());
   EXPECT_TRUE(exchange.Exchange().empty());
   EXPECT_TRUE(event.isCloseExChange);

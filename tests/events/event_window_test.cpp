@@ -88,8 +88,8 @@ TEST_F(EventWindowTest, ThePassRestsBelowItsTopAndAPointerBringsTheNextRewardInt
   Me::GetHomeType(kEvent).eventData.pointPassValue = steps.back().NeedPoint;
   hub.OpenUseEventPoint(kEvent);
   Wait(0.5f);
-  ASSERT_TRUE(hub.useEventPointPopup);
-  Object& popup = hub.useEventPointPopup->Owner();
+  ASSERT_TRUE(hub.GetUseEventPointPopup());
+  Object& popup = hub.GetUseEventPointPopup()->Owner();
   const auto shows = [&popup](std::string_view name) {
     return popup.FindDescendant(name)->IsActiveInHierarchy();
   };

@@ -31,7 +31,7 @@ class PremiumPassTest : public testing::Test {
 TEST_F(PremiumPassTest, PassBBringsAAndItsPackageIntoTheEventItWasBoughtFor) {
   record.eventData.EmployCnt = 2;
   const int mainNuts = main.GetUpgradeItem();
-  PremiumPass(eventType).ApplyB();
+  PremiumPass(eventType).setBTypePremium();
 
   const TuningValues& tuning = Tuning();
   const EventData& event = record.eventData;
@@ -58,7 +58,7 @@ TEST_F(PremiumPassTest, PassBBringsAAndItsPackageIntoTheEventItWasBoughtFor) {
 
 TEST_F(PremiumPassTest, HiresThatAreUsedUpGetTheBonusAtTheNextRefill) {
   record.eventData.EmployCnt = 0;
-  PremiumPass(eventType).ApplyA(/*save=*/true);
+  PremiumPass(eventType).setATypePremium(/*save=*/true);
   EXPECT_EQ(record.eventData.EmployCnt, 0);
   EXPECT_EQ(record.eventData.RemainEmployCnt(),
             Tuning().parttime_maxcount + Tuning().pass_partime_maxcount_up);

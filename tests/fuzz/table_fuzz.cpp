@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/data/codec.h"
 #include "fuzz/fuzz_game.h"
 #include "tables/cards/card_info.h"
 #include "tables/cards/card_type_ratio_info.h"
@@ -36,6 +35,7 @@
 #include "tables/shop/ad_double_info.h"
 #include "tables/shop/package_info.h"
 #include "tables/shop/shop_info.h"
+#include "tables/source/blowfish.h"
 #include "tables/source/csv_reader.h"
 #include "tables/stages/quest_info.h"
 #include "tables/stages/relay_race_info.h"
@@ -78,10 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text = cw::AsText(data, size);
   if (const auto rows = cw::CSVReader::Parse(text)) cw::ParseIntoEveryTable(*rows);
   // The enciphered form: Base64 of Blowfish blocks.
-  if (const auto bytes = cw::DecodeBase64(text)) {
-    if (const auto plain = cw::DecryptBlowfish(cw::kKey, *bytes)) {
-      if (const auto rows = cw::CSVReader::Parse(*plain)) cw::ParseIntoEveryTable(*rows);
-    }
+  if (const auto plain = cw::Blowfish(std::string(cw::kKey)).Decipher(text)) {
+    if (const auto rows = cw::CSVReader::Parse(*plain)) cw::ParseIntoEveryTable(*rows);
   }
   return 0;
 }

@@ -23,7 +23,7 @@ class BingoJourney : public RewardJourney {
   static int Held(int item) { return Main().GetItemCount(item); }
 
   static Slot& Reel(int order) {
-    auto reels = TycoonFacade::mainUI()->bingoSpinPopup->Owner().GetAllInChildren<Slot>();
+    auto reels = TycoonFacade::mainUI()->GetBingoSpinPopup()->Owner().GetAllInChildren<Slot>();
     return **std::ranges::find(reels, order, &Slot::SlotOrder);
   }
   void PressReel(int order) { game->Tap(Reel(order).SpinButton().Owner()); }
@@ -63,7 +63,7 @@ TEST_F(BingoJourney, TicketsSpinsAHurryAPrizeAndABingoThatOutlivesARestart) {
   // Three alike: the lights start, and the game quits before the bingo is paid.
   for (int reel = 0; reel < 3; ++reel) PressReel(reel);
   game->Wait(2.5);
-  EXPECT_TRUE(TycoonFacade::mainUI()->bingoSpinPopup->IsBingoAni());
+  EXPECT_TRUE(TycoonFacade::mainUI()->GetBingoSpinPopup()->IsBingoAni());
   game->Restart();
   WaitForFloor();
   EXPECT_EQ(Held(DataIndex::FreeNutIdx), nuts + prize);

@@ -6,6 +6,7 @@
 #include "engine/data/localization.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/progress_bar.h"
 #include "floor/factory_mgr.h"
 #include "floor/seats/factory_manager.h"
@@ -16,6 +17,8 @@
 #include "progression/cards/popup_part_time.h"
 #include "progression/cards/popup_upgrade_card.h"
 #include "progression/cards/seat_cards.h"
+#include "progression/cards/sets/item_related_total_stat.h"
+#include "progression/cards/sets/popup_related.h"
 #include "state/tuning.h"
 #include "support/journey.h"
 #include "support/record_fixture.h"
@@ -270,7 +273,7 @@ TEST_F(CardsJourney, NewCardsAreMetOneToATap) {
   EXPECT_EQ(game->TextOf("PopupNewObject/LabelName"),
             Metadata::Card().GetInfo(kMachineCard)->Name());
   Run("tap btnNext\n wait 1");
-  EXPECT_FALSE(Hub().popupNewObj);
+  EXPECT_FALSE(Hub().GetNewObjectPopup());
 }
 
 // With a multiplier of 3 the video adds twice the reward, so that the result reads what was paid.
@@ -370,6 +373,30 @@ TEST_F(CardsJourney, TheLastHireOfABatchStartsTheRecharge) {
   Run("wait 1");
   EXPECT_EQ(Home().eventData.RemainEmployCnt(), 0);
   EXPECT_EQ(Home().eventData.EmployCoolTimeSec, Tuning().parttime_charge_time);
+}
+
+// The popup names the two totals' bonuses in order, and their values follow the record.
+TEST_F(CardsJourney, TheSetTotalsShowTheRevenueBonusThenTheUpgradeDiscount) {
+  Resume(6, [] {});
+  Hub().OpenRelatedPopup();
+  Run("wait 1\n tap btnTotal\n wait 1");
+  const auto texts = [] {
+    std::vector<std::string> shown;
+    for (auto* row : Hub().popupRelated->Owner().GetAllInChildren<ItemRelatedTotalStat>()) {
+      for (const char* label : {"lbTitle", "lbValue"}) {
+        shown.push_back(row->Owner().FindDescendant(label)->Get<Label>()->Text());
+      }
+    }
+    return shown;
+  };
+  const float revenue = Home().getRelatedValue(E_RELATED_TYPE::REVENUE_ADD);
+  const float sale = Home().getRelatedValue(E_RELATED_TYPE::UPGRADE_SALE);
+  const std::vector<std::string> expected = {Localize("str_related_stat_1"),
+                                             Format("x{0}", revenue),
+                                             Localize("str_related_stat_2"), Format("+{0}%", sale)};
+  EXPECT_EQ(texts(), expected);
+  Run("tap btnCloseTotal\n wait 1\n tap btnTotal\n wait 1");
+  EXPECT_EQ(texts(), expected);
 }
 
 }  // namespace

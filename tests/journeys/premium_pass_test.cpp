@@ -171,7 +171,7 @@ TEST_F(PremiumPassJourney, ARefusedPurchaseChangesNothingAndTheWindowStays) {
 TEST_F(PremiumPassJourney, APaidPassIsGrantedOnceAfterItsWindowHasClosed) {
   OpenPass(Region::Worldwide);
   Run("tap btnBTypeBuy\n until PopupStore\n wait 0.5");
-  TycoonFacade::mainUI()->premiumPassPopup->OnClickClose();
+  TycoonFacade::mainUI()->GetPremiumPassPopup()->OnClickClose();
   Run("wait 1\n tap PopupStore/btnBuy\n wait 1.5");
   EXPECT_FALSE(game->IsOnScreen("Popuppremium"));
   EXPECT_TRUE(Event().isPremium_B);

@@ -1,4 +1,5 @@
 #include "core/time_util.h"
+#include "engine/data/text.h"
 #include "state/state_test.h"
 
 namespace cw {
@@ -21,6 +22,24 @@ TEST_F(StageTest, RealtimeQuestsCountOnlyWhileShown) {
   Home().AddGold(100);
   EXPECT_EQ(Quest(1).CurCount, 115);
   EXPECT_EQ(Quest(2).CurCount, 4);
+}
+
+// The counters reach the quests through their lookup by type, which is not stored: a loaded stage,
+// and one whose stored quests were repaired, must file its quests again.
+TEST_F(StageTest, ALoadedStageStillCountsIntoItsQuests) {
+  Home().AddGold(5);
+  Home().SaveData();
+  const std::string text = host->preferences.GetString("UserData_Wobbet");
+  for (const std::string& stored : {text, ReplaceAll(text, R"({"Order":2,)", R"({"Order":1,)")}) {
+    host->preferences.SetString("UserData_Wobbet", stored);
+    Home().InitUserData();
+    const BigInt before = Quest(1).CurCount;
+    Home().AddGold(10);
+    EXPECT_EQ(Quest(1).CurCount, before + 10) << stored;
+    EXPECT_EQ(Stage().ProcessQuests(QUESTTYPE::ADD_GOLD).size(), 1u) << stored;
+  }
+  Stage().RemoveQuests();
+  EXPECT_TRUE(Stage().ProcessQuests(QUESTTYPE::ADD_GOLD).empty());
 }
 
 TEST_F(StageTest, LevelsSlotsAndSeatsCountByLineAndInTotal) {

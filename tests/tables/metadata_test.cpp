@@ -2,12 +2,11 @@
 #include <optional>
 #include <string>
 
-#include "engine/data/codec.h"
-
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "tables/factory/mold_speed_info.h"
 #include "tables/metadata.h"
+#include "tables/source/blowfish.h"
 #include "tables/source/csv_reader.h"
 #include "tables/stages/stage_info.h"
 #include "tables/table_test.h"
@@ -63,7 +62,7 @@ TEST_F(MetadataTest, TheShippedTablesReadTheSameEnciphered) {
     // Whoever enciphers a table fills its last block with blanks, and may break the lines.
     std::string text = *host->assets.Read(file);
     text.append((8 - text.size() % 8) % 8, ' ');
-    std::string lines = EncodeBase64(*EncryptBlowfish(key, text));
+    std::string lines = *Blowfish(key).Encipher(text);
     for (std::size_t at = 76; at < lines.size(); at += 77) lines.insert(at, "\n");
     host->assets.Overlay(file, std::move(lines));
   }

@@ -5,6 +5,7 @@
 #include "tables/factory/upgrade_value_info.h"
 #include "tables/local_push_info.h"
 #include "tables/metadata.h"
+#include "tables/source/blowfish.h"
 #include "tables/source/csv_reader.h"
 #include "tables/table_test.h"
 
@@ -93,12 +94,28 @@ TEST_F(RowConventions, ConstantsAreValuesOrArrays) {
 TEST_F(RowConventions, AnEncipheredResourceNeedsItsKey) {
   const std::string key = "twentylettersofakeyx";
   host->assets.Overlay("Metas/Secret.json",
-                       EncodeBase64(*EncryptBlowfish(key, R"([{"a":"1","b":null}]    )")) + "\n");
+                       *Blowfish(key).Encipher(R"([{"a":"1","b":null}]    )") + "\n");
   EXPECT_FALSE(CSVReader::Read("Secret"));
   host->settings.Set("table_key", "anotherkeyaltogether");
   EXPECT_FALSE(CSVReader::Read("Secret"));
   host->settings.Set("table_key", key);
   EXPECT_EQ(CSVReader::Read("Secret"), (TableRows{{{"a", "1"}, {"b", ""}}}));
+}
+
+// Both directions work on whole blocks only; the filling of a deciphered block is dropped.
+TEST_F(RowConventions, TheTableCipherWorksOnWholeBlocks) {
+  const Blowfish cipher("twentylettersofakeyx");
+  std::string error;
+  EXPECT_FALSE(cipher.Encipher("seven b", &error));
+  EXPECT_EQ(error, "Invalid Length");
+  EXPECT_FALSE(cipher.Decipher(EncodeBase64("seven b"), &error));
+  EXPECT_EQ(error, "Invalid Length");
+  const auto text = cipher.Encipher(std::string("[1]") + std::string(5, '\0'));
+  ASSERT_TRUE(text);
+  EXPECT_EQ(cipher.Decipher(*text), "[1]");
+  EXPECT_NE(Blowfish("anotherkeyaltogether").Decipher(*text), "[1]");
+  EXPECT_FALSE(Blowfish("").Encipher("8 bytes!", &error));
+  EXPECT_EQ(error, "the key is not usable");
 }
 
 TEST_F(RowConventions, UnusableResourcesAreNamed) {

@@ -1,5 +1,8 @@
 #include "ui/ui_helper.h"
 
+#include <limits>
+
+#include "engine/anim/particles.h"
 #include "engine/base/screen.h"
 #include "engine/scene/sorting.h"
 #include "support/ui_fixture.h"
@@ -60,6 +63,28 @@ TEST_F(UIHelperTest, FindsTheNearestPanelAndCountsDepthsFromAReset) {
   UIHelper::ResetDepth();
   EXPECT_EQ(UIHelper::panel_depth(), 101);
   EXPECT_EQ(UIHelper::panel_depth(), 102);
+}
+
+TEST_F(UIHelperTest, FindsTheFirstScaleThatLosesItsObject) {
+  Object& tree =
+      Build(R"(<group><group name="a"><group name="b"/></group><group name="c"/></group>)");
+  Named("a").SetLocalScale({-1, 2});
+  EXPECT_EQ(UIHelper::FindWrongScaleTransform(tree), nullptr) << "a mirror is no fault";
+  Named("c").SetLocalScale({1, 0});
+  Named("b").SetLocalScale({std::numeric_limits<float>::quiet_NaN(), 1});
+  EXPECT_EQ(UIHelper::FindWrongScaleTransform(tree), &Named("b")) << "depth first, in order";
+  Named("b").SetLocalScale(1);
+  EXPECT_EQ(UIHelper::FindWrongScaleTransform(tree), &Named("c"));
+}
+
+TEST_F(UIHelperTest, AnEffectForAClippedListHandsBackAllItsEmittersInOrder) {
+  Object& effect = Build(R"(<particles name="a" picture="Fx_Star">
+    <group active="false"><particles name="b" picture="Fx_Star"/></group>
+    <particles name="c" picture="Fx_Star"/></particles>)");
+  EXPECT_THAT(
+      UIHelper::CreateClippingFXMaterials(&effect),
+      testing::ElementsAre(&Named<Particles>("a"), &Named<Particles>("b"), &Named<Particles>("c")));
+  EXPECT_TRUE(UIHelper::CreateClippingFXMaterials(nullptr).empty());
 }
 
 TEST_F(UIHelperTest, ReadsColours) {

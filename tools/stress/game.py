@@ -45,18 +45,19 @@ def ticks_to_time(ticks):
 def read_store(folder):
     """The preference store of a data folder, as the game would find it on its next start.
 
-    A copy is read, so that a journal left by a killed game is rolled back here exactly as the
-    game would roll it back, without touching the folder itself.
+    A copy is read, with the log or the journal that a killed game may have left, so that the
+    log is read here and a journal rolled back exactly as the game would, without touching the
+    folder itself. The log's index is not copied: it is made again from the log.
     """
     source = os.path.join(folder, "prefs.db")
     if not os.path.exists(source):
         return {}, False
     with tempfile.TemporaryDirectory(prefix="stress-store-") as scratch:
         had_journal = False
-        for suffix in ("", "-journal"):
+        for suffix in ("", "-wal", "-journal"):
             if os.path.exists(source + suffix):
                 shutil.copyfile(source + suffix, os.path.join(scratch, "prefs.db" + suffix))
-                had_journal |= suffix == "-journal"
+                had_journal |= suffix != ""
         connection = sqlite3.connect(os.path.join(scratch, "prefs.db"))
         try:
             check = connection.execute("PRAGMA integrity_check").fetchone()[0]

@@ -150,6 +150,7 @@ def kill_chain(drive, chain, kills, work, rng_seed, most_seconds):
     # The clock goes on from the save's own time, so that every store stamps a later moment.
     clock = latest_stamp(data) + datetime.timedelta(seconds=5)
     journal = os.path.join(data, "prefs.db-journal")
+    log = os.path.join(data, "prefs.db-wal")
     figures = {"kills": 0, "in a save": 0, "starts": 0, "reported saves": 0}
     failures = []
 
@@ -181,11 +182,17 @@ def kill_chain(drive, chain, kills, work, rng_seed, most_seconds):
 
         player = threading.Thread(target=play, daemon=True)
         player.start()
+        # A commit appends to the log, or rewrites it from its start; a store from before the
+        # log is changed to it once, through a rollback journal.
+        mark = log_mark(log)
+        hit_save = False
         while time.monotonic() < deadline and game.process.poll() is None:
-            if in_save and os.path.exists(journal):
+            now = log_mark(log)
+            hit_save = os.path.exists(journal) or (now is not None and now[0] > 0 and now != mark)
+            mark = now
+            if in_save and hit_save:
                 break
             time.sleep(0.0002 if in_save else 0.005)
-        hit_save = os.path.exists(journal)
         if game.process.poll() is not None:
             failures.append(f"kill {kill}: the game ended by itself, status "
                             f"{game.process.returncode}: {g.log_tail(game.log_path, 5)}")
@@ -205,6 +212,15 @@ def kill_chain(drive, chain, kills, work, rng_seed, most_seconds):
     if not failures:
         failures += last_start_faults(drive, data, os.path.join(folder, "log-last"), clock, figures)
     return figures, failures
+
+
+def log_mark(path):
+    """The size and the time of change of the store's log, or None while there is none."""
+    try:
+        status = os.stat(path)
+    except FileNotFoundError:
+        return None
+    return status.st_size, status.st_mtime_ns
 
 
 def store_fault_after_kill(data, last_stamp, figures):
@@ -306,11 +322,53 @@ def fill(folder):
 
 
 def full_disk_inner(args):
-    """Runs inside a mount namespace of its own, on a small file system mounted at `args.mount`."""
+    """Runs inside a mount namespace of its own, on a small file system mounted at `args.mount`.
+
+    A save on a full disk may still find room in the store's log, which a commit reuses once it
+    has been copied into the file; so the game may play on after the disk fills. It is filled
+    again before the second start, when every save needs room that is not there."""
     problems = []
     data = os.path.join(args.mount, "data")
     g.load_save(save_path("late"), data)
     logs = args.work
+
+    def stored_record():
+        store, _ = g.read_store(data)
+        return g.records_of(store).get("UserData_Wobbet")
+
+    def check_store(moment, before, exactly):
+        """The stored record is `before` or, unless `exactly`, one that the game saved later."""
+        record = stored_record()
+        if record is None:
+            problems.append(f"{moment}: the main record is gone")
+        elif exactly and (g.stable_view(record) != g.stable_view(before)
+                          or record.get("LastConnectTime") != before.get("LastConnectTime")):
+            problems.append(f"{moment}: the stored record is not the last one stored")
+        elif int(record.get("LastConnectTime") or 0) < int(before.get("LastConnectTime") or 0):
+            problems.append(f"{moment}: a save that was stored is gone")
+        if not typed_file_is_whole(os.path.join(data, "xplayerprefs.sav")):
+            problems.append(f"{moment}: the typed preference file is damaged")
+        if any(".damaged" in name for name in os.listdir(data)):
+            problems.append(f"{moment}: the store was set aside")
+        return record
+
+    def load_last_save(game, complaint):
+        """Waits for the floor of a new start, and checks that it loaded the stored record."""
+        stored = stored_record()
+        game.send("until Press 120")
+        loaded = game.ask("record 0")
+        if g.stable_view(loaded) != g.stable_view(stored):
+            problems.append(complaint)
+        return loaded
+
+    def save_errors(game, status):
+        """Whether the game ended with the failed save; anything else that ended it is a fault."""
+        errors = g.logged_errors(game.log_path)
+        failed = status != 0 and any("cannot" in line for line in errors)
+        if status != 0 and not failed:
+            problems.append(f"the game ended with status {status}, and no failed save: "
+                            f"{errors[:3]}")
+        return failed
 
     game = g.Game(args.drive, data, os.path.join(logs, "full-1.log"), seed=3)
     game.send("until Press 120")
@@ -323,35 +381,13 @@ def full_disk_inner(args):
     game.send("away 60")
     game.send("monkey 100")
     status = game.finish()
-    errors = g.logged_errors(game.log_path)
-    say(f"  full disk, playing on: the game ended with status {status}; "
-        f"{errors[0] if errors else 'nothing logged'}")
-    if status == 0 or not any("cannot" in line for line in errors):
-        problems.append("a failed save did not end the game with an error")
+    failed = save_errors(game, status)
+    say(f"  full disk, playing on: status {status}, "
+        f"{'the failed save' if failed else 'every save found room in the log'}")
+    kept = check_store("after playing on the full disk", kept, exactly=False) or kept
 
-    def compare(moment):
-        store, _ = g.read_store(data)
-        record = g.records_of(store).get("UserData_Wobbet")
-        if record is None:
-            problems.append(f"{moment}: the main record is gone")
-        elif (g.stable_view(record) != g.stable_view(kept)
-              or record.get("LastConnectTime") != kept.get("LastConnectTime")):
-            problems.append(f"{moment}: the stored record is not the last one stored")
-        if not typed_file_is_whole(os.path.join(data, "xplayerprefs.sav")):
-            problems.append(f"{moment}: the typed preference file is damaged")
-        if any(".damaged" in name for name in os.listdir(data)):
-            problems.append(f"{moment}: the store was set aside")
-
-    compare("after the failed save")
-
-    def load_last_save(game, complaint):
-        """Waits for the floor of a new start, and checks that it loaded the last save."""
-        game.send("until Press 120")
-        loaded = game.ask("record 0")
-        if g.stable_view(loaded) != g.stable_view(kept):
-            problems.append(complaint)
-        return loaded
-
+    # What the game's quit gave back, such as its log, is taken too.
+    fill(data)
     game = g.Game(args.drive, data, os.path.join(logs, "full-2.log"), seed=4)
     loaded = None
     try:
@@ -361,10 +397,13 @@ def full_disk_inner(args):
     except g.GameFailed as failure:
         say(f"  full disk, starting again: {str(failure).splitlines()[0]}")
     status = game.finish()
+    failed = save_errors(game, status)
     say(f"  full disk, starting again: status {status}")
     if loaded is None:
         problems.append("a start on the full disk did not reach the floor")
-    compare("after a start on the full disk")
+    if not failed:
+        problems.append("with no room at all, a failed save did not end the game with an error")
+    check_store("after a start on the full disk", kept, exactly=True)
 
     os.remove(filler)
     game = g.Game(args.drive, data, os.path.join(logs, "full-3.log"), seed=5)
@@ -373,8 +412,7 @@ def full_disk_inner(args):
     game.send("away 60")
     saved = game.ask("record 0")
     status = game.finish()
-    store, _ = g.read_store(data)
-    record = g.records_of(store).get("UserData_Wobbet") or {}
+    record = stored_record() or {}
     if status != 0 or int(record.get("LastConnectTime") or 0) < int(saved["LastConnectTime"]):
         problems.append(f"with room again, saving did not work (status {status})")
     for problem in problems:

@@ -194,7 +194,7 @@ void Slot::Hurry() {
 
 void Slot::Collect() {
   const MainUI* hub = TycoonFacade::mainUI();
-  if (const PopupBingoSpin* popup = hub != nullptr ? hub->bingoSpinPopup.Get() : nullptr) {
+  if (const PopupBingoSpin* popup = hub != nullptr ? hub->GetBingoSpinPopup() : nullptr) {
     if (popup->IsBingoAni()) return;
     int bingoRewardId = 0;
     if (popup->IsBingo(bingoRewardId)) {

@@ -36,11 +36,11 @@ void Add(RewardList& list, bool open, int type, int idx, int value) {
 
 UserData& ClosingExchange::Event() const { return Me::GetHomeType(eventIdx); }
 
-int ClosingExchange::NutChangeValue() const {
+int ClosingExchange::getNutChangeValue() const {
   return TycoonHelper::TradedEventNuts(Event().GetUpgradeItem());
 }
 
-RewardList ClosingExchange::Collect(bool open) const {
+RewardList ClosingExchange::getPassRewardList(bool boxOpen) const {
   const EventData& event = Event().eventData;
   const int reached =
       Metadata::EventPointPass().GetPassRewardPointCnt(eventIdx, event.pointPassValue);
@@ -49,25 +49,23 @@ RewardList ClosingExchange::Collect(bool open) const {
        ++order) {
     const EventPointPassRow* step = Metadata::EventPointPass().GetInfo(eventIdx, order);
     if (step == nullptr) continue;
-    if (order >= event.pointRewardCnt) Add(list, open, step->rType, step->rIdx, step->rValue);
+    if (order >= event.pointRewardCnt) Add(list, boxOpen, step->rType, step->rIdx, step->rValue);
     if (order >= event.pointRewardPreCnt && event.isPremium) {
-      Add(list, open, step->rPreType, step->rPreIdx, step->rPreValue);
+      Add(list, boxOpen, step->rPreType, step->rPreIdx, step->rPreValue);
     }
   }
-  if (const int nuts = NutChangeValue(); nuts > 0) {
+  if (const int nuts = getNutChangeValue(); nuts > 0) {
     AddListed(list, kNutRewardType, DataIndex::UpgradeCardItem, nuts);
   }
   return list;
 }
 
-RewardList ClosingExchange::Owed() const { return Collect(/*open=*/false); }
-
 std::vector<std::pair<int, int>> ClosingExchange::PassRewardsByType() const {
   std::map<int, int, std::greater<>> byType;
-  for (const RewardData& line : Owed()) {
+  for (const RewardData& line : getPassRewardList(/*boxOpen=*/false)) {
     int amount = line.Amount.ToInt();
     // The traded nuts are shown apart; they share the line of the pass's nuts.
-    if (line.Idx == DataIndex::UpgradeCardItem) amount -= NutChangeValue();
+    if (line.Idx == DataIndex::UpgradeCardItem) amount -= getNutChangeValue();
     if (amount > 0) byType[line.Type] += amount;
   }
   return {byType.begin(), byType.end()};
@@ -78,7 +76,7 @@ RewardList ClosingExchange::Exchange() const {
   EventData& event = record.eventData;
   const int reached =
       Metadata::EventPointPass().GetPassRewardPointCnt(eventIdx, event.pointPassValue);
-  RewardList paid = Collect(/*open=*/true);
+  RewardList paid = getPassRewardList(/*boxOpen=*/true);
   Me::GetBaseHome().Grant(paid);
   event.pointRewardCnt = std::max(event.pointRewardCnt, reached);
   if (event.isPremium) event.pointRewardPreCnt = std::max(event.pointRewardPreCnt, reached);

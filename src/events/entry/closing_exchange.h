@@ -20,11 +20,11 @@ class ClosingExchange {
   explicit ClosingExchange(int eventIdx) : eventIdx(eventIdx) {}
 
   /// The nuts given for the event's nuts.
-  int NutChangeValue() const;
-  /// What the exchange gives, as it is listed before the trade: chests unopened, time warps in
-  /// seconds, one line for each item.
-  RewardList Owed() const;
-  /// The pass's share of `Owed`, summed by icon code, the highest code first.
+  int getNutChangeValue() const;
+  /// What the exchange gives. Without `boxOpen`, as it is listed before the trade: chests
+  /// unopened, time warps in seconds, one line for each item; with it, as it is paid.
+  RewardList getPassRewardList(bool boxOpen) const;
+  /// The pass's share of the list, summed by icon code, the highest code first.
   std::vector<std::pair<int, int>> PassRewardsByType() const;
 
   /// Pays what is owed into the main record, empties the event's nuts, moves its pass counters
@@ -34,8 +34,6 @@ class ClosingExchange {
 
  private:
   UserData& Event() const;
-  /// With `open`, as it is paid; without, as it is listed.
-  RewardList Collect(bool open) const;
 
   int eventIdx;
 };

@@ -196,7 +196,7 @@ void PopupEnterEvent::createRewardScrollItem() {
 void PopupEnterEvent::DrawExchangeInfo() {
   const ClosingExchange exchange(eventIdx);
   eventItemValue->SetText(Format("x{0}", Me::GetHomeType(eventIdx).GetUpgradeItem()));
-  boltItemValue->SetText(Format("x{0}", exchange.NutChangeValue()));
+  boltItemValue->SetText(Format("x{0}", exchange.getNutChangeValue()));
   // The template stays hidden here: the closed view draws copies only, anew at each redraw.
   pfItemReward->SetActive(false);
 

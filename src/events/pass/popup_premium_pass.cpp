@@ -177,11 +177,11 @@ void PopupPremiumPass::Grant(const Purchase& purchase, const Handle<PopupPremium
   const PremiumPass pass(purchase.eventType);
   // Once is enough, however many answers the store gives.
   if (purchase.isB ? pass.OwnsB() : pass.OwnsA()) return;
-  purchase.isB ? pass.ApplyB() : pass.ApplyA(/*save=*/true);
+  purchase.isB ? pass.setBTypePremium() : pass.setATypePremium(/*save=*/true);
   Fly(purchase);
 
   MainUI& hub = *TycoonFacade::mainUI();
-  if (PopupUseEventPoint* points = hub.useEventPointPopup.Get();
+  if (PopupUseEventPoint* points = hub.GetUseEventPointPopup();
       points != nullptr && points->eventType() == purchase.eventType) {
     points->unlockPremium();
     if (purchase.isB) {

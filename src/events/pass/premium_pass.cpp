@@ -28,15 +28,15 @@ bool PremiumPass::OwnsB() const { return Event().isPremium_B; }
 
 const ShopRow* PremiumPass::Row(int key) { return Metadata::Shop().GetInfo(key); }
 
-void PremiumPass::ApplyA(bool save) const {
+void PremiumPass::setATypePremium(bool save) const {
   EventData& event = Event();
   event.isPremium = true;
   AddHires(event, Tuning().pass_partime_maxcount_up);
   if (save) Record().SaveData();
 }
 
-void PremiumPass::ApplyB() const {
-  if (!OwnsA()) ApplyA(/*save=*/false);
+void PremiumPass::setBTypePremium() const {
+  if (!OwnsA()) setATypePremium(/*save=*/false);
   EventData& event = Event();
   event.isPremium_B = true;
   AddHires(event, Tuning().pass2_partime_maxcount_up);

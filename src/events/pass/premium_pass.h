@@ -29,9 +29,9 @@ class PremiumPass {
   static const ShopRow* Row(int key);
 
   /// Opens pass A. Without `save` the caller saves.
-  void ApplyA(bool save) const;
+  void setATypePremium(bool save) const;
   /// Opens pass B, and A with it, and grants B's package. Saves.
-  void ApplyB() const;
+  void setBTypePremium() const;
 
  private:
   UserData& Record() const;

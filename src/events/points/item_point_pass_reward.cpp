@@ -29,10 +29,13 @@ void ItemPointPassReward::Bind(Binder& bind) {
 void ItemPointPassReward::setRewardItem(PassTrack ownTrack, int ownOrder) {
   track = ownTrack;
   order = ownOrder;
-  const PassTrack::Reward reward = track.RewardAt(order);
-  spIcon->SetPicture(ConstString::GetPointPassIconString(reward.type));
-  lbValue->SetText(Format("x{0}", reward.value));
+  spIcon->SetPicture(ConstString::GetPointPassIconString(track.RewardAt(order).type));
+  lbValue->SetText(Format("x{0}", getRewardValue()));
 }
+
+int ItemPointPassReward::getRewardIdx() const { return track.RewardAt(order).idx; }
+
+int ItemPointPassReward::getRewardValue() const { return track.RewardAt(order).value; }
 
 void ItemPointPassReward::drawRewardState() {
   const bool claimed = track.IsClaimed(order);
@@ -42,17 +45,27 @@ void ItemPointPassReward::drawRewardState() {
   lbValue->SetOutlineColor(colors.outline);
   rewardGetBG->SetActive(claimed);
   spLock->SetActive(!track.IsOpen());
-  SetPulsing(IsPossibleGet());
+  if (IsPossibleGet()) {
+    startTweenScale();
+  } else {
+    stopTweenScale();
+  }
 }
 
 bool ItemPointPassReward::IsPossibleGet() const {
   return order == track.Next() && track.CanClaim(order);
 }
 
-void ItemPointPassReward::SetPulsing(bool pulsing) {
-  rewardGetEff->SetActive(pulsing);
+void ItemPointPassReward::startTweenScale() {
+  rewardGetEff->SetActive(true);
   twScale->Sample(0);
-  twScale->SetEnabled(pulsing);
+  twScale->SetEnabled(true);
+}
+
+void ItemPointPassReward::stopTweenScale() {
+  rewardGetEff->SetActive(false);
+  twScale->Sample(0);
+  twScale->SetEnabled(false);
 }
 
 void ItemPointPassReward::startUnlockAni() {

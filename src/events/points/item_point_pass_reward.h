@@ -21,6 +21,12 @@ class ItemPointPassReward : public Component {
   /// Whether this is the track's next step, and can be claimed.
   bool IsPossibleGet() const;
   void startUnlockAni();
+  /// The pulse of the step to take next, and its end at the resting size.
+  void startTweenScale();
+  void stopTweenScale();
+  /// What the step gives: the item and how many.
+  int getRewardIdx() const;
+  int getRewardValue() const;
 
   void Bind(Binder& bind) override;
 
@@ -30,7 +36,6 @@ class ItemPointPassReward : public Component {
   void OnEnable() override { stopUnlockAni(); }
   void OnClick_Get() { onTapped.Emit(); }
   void stopUnlockAni();
-  void SetPulsing(bool pulsing);
 
   PassTrack track;
   int order = 0;

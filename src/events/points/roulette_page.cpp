@@ -158,11 +158,13 @@ void RoulettePage::DrawCoinPrice() {
 void RoulettePage::onClick_StopAdsRoulette() {
   if (IsSpinning()) return;
   if (Me::Home().IsAdsSkipActive() || Roulette::IsFree(Record(), Wheel::Ad)) {
-    stopRoulette(Wheel::Ad);
+    onCompleteStopAdsRoulette();
   } else {
-    GameAdManager::Instance().ShowVideo(WhileAlive(this, [this] { stopRoulette(Wheel::Ad); }));
+    GameAdManager::Instance().ShowVideo(WhileAlive(this, [this] { onCompleteStopAdsRoulette(); }));
   }
 }
+
+void RoulettePage::onCompleteStopAdsRoulette() { stopRoulette(Wheel::Ad); }
 
 void RoulettePage::stopRoulette(Wheel wheel) {
   if (IsSpinning()) return;

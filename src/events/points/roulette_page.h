@@ -43,6 +43,8 @@ class RoulettePage : public Component {
   void DrawCoinPrice();
   void DrawFigure();
 
+  /// The ad wheel's spin, once it is paid for: by a video, by VIP, or free.
+  void onCompleteStopAdsRoulette();
   void stopRoulette(Wheel wheel);
   void OnWheelStopped(Wheel wheel);
   void Present(const EventRouletteRow& won);

@@ -9,6 +9,7 @@
 #include "engine/anim/rig.h"
 #include "engine/anim/tween.h"
 #include "engine/data/format.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/ui_root.h"
 #include "events/station/station_rules.h"
@@ -158,15 +159,18 @@ void FactoryEventPoint::SetSpineSortLayer(std::string_view layer) {
 
 void FactoryEventPoint::StartAutoManagerEquipAni(Action endCall) {
   isShowAni = true;
+  StartRoutine(IStartAutoManagerAni(std::move(endCall)));
+}
+
+Routine FactoryEventPoint::IStartAutoManagerAni(Action endCall) {
   SetAutoWobbet(true);
   if (const CardRow* card = GetCardInfo(/*main=*/true)) {
     PlayAtPace(*spine_Manager, card->GetAni_Show(), 1);
   }
-  After(kHireSeconds, [this, endCall = std::move(endCall)] {
-    isShowAni = false;
-    startPointAnimation();
-    if (endCall) endCall();
-  });
+  co_await Seconds(kHireSeconds);
+  isShowAni = false;
+  startPointAnimation();
+  if (endCall) endCall();
 }
 
 int FactoryEventPoint::GetPointBonusValue() const { return StationRules::CardBonus(Me::Home()); }

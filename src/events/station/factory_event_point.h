@@ -51,6 +51,8 @@ class FactoryEventPoint : public Component {
   void stopPointAnimation();
   void RedrawBoxState();
   void SetAutoWobbet(bool isAuto);
+  /// The hired manager shows itself, and the station then works by itself.
+  Routine IStartAutoManagerAni(Action endCall);
 
   Handle<Rig> spine_Main;
   Handle<Rig> spine_PointBox;

@@ -6,6 +6,7 @@
 #include "engine/base/log.h"
 #include "engine/data/format.h"
 #include "engine/scene/scene.h"
+#include "state/tycoon_helper.h"
 #include "tables/factory/machine_slot_info.h"
 #include "tables/metadata.h"
 
@@ -89,7 +90,13 @@ void FactorySlotMachine::SetTimeScale(float workSeconds) {
 }
 
 void FactorySlotMachine::SetShining(bool shining) {
-  ForEachRig([shining](Rig& rig) { rig.SetShining(shining); });
+  ForEachRig([shining](Rig& rig) {
+    if (shining) {
+      TycoonHelper::StartShineObject(&rig);
+    } else {
+      TycoonHelper::StopShineObject(&rig);
+    }
+  });
 }
 
 void FactorySlotMachine::OnRigEvent(std::string_view event) const {

@@ -83,13 +83,13 @@ void FactoryUI::Init() {
   relatedIngameUI->redrawValue();
   SetActive(relatedIngameUI, HasBonusBoard());
   if (IsEventGame()) CreateEventPointUI();
-  ArmFlyAdsObject();
+  InitFlyAdsObject();
   UpdateUIs(0);
 }
 
-void FactoryUI::OnStart() { ArmFlyAdsObject(); }
+void FactoryUI::OnStart() { InitFlyAdsObject(); }
 
-void FactoryUI::ArmFlyAdsObject() {
+void FactoryUI::InitFlyAdsObject() {
   flyAdsObject->Init(Me::Home().CurrentStageData, static_cast<float>(Tuning().Ad_fly_cool),
                      LeftAnchor->LocalPosition(), RightAnchor->LocalPosition(),
                      Tuning().Ad_fly_time);

@@ -72,7 +72,7 @@ class FactoryUI : public BaseGameUI {
   void OnStart() override;
   void UpdateUIPositions(float dt) override;
   /// Sends the balloon on its rounds over this stage, from its first wait.
-  void ArmFlyAdsObject();
+  void InitFlyAdsObject();
   void CreateEventPointUI();
   void PlaceBelowShop();
   void PlaceCarrier();

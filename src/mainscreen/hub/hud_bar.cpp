@@ -79,6 +79,9 @@ void HudBar::Bind(Binder& bind) {
   bind.Click("OnClickInventory", &HudBar::OnClickInventory);
   bind.Click("OnClickWorldmapPopup", &HudBar::OnClickWorldmapPopup);
   bind.Click("OnClickDailyReward", &HudBar::OnClickDailyReward);
+  bind.Click("OnClickGold", &HudBar::OnClickGold);
+  bind.Click("OnClickBolt", &HudBar::OnClickBolt);
+  bind.Click("OnClickCash", &HudBar::OnClickCash);
 }
 
 void HudBar::Init() {

@@ -62,6 +62,10 @@ class HudBar : public Component {
   void OnClickInventory();
   void OnClickWorldmapPopup();
   void OnClickDailyReward();
+  /// A tap on a currency's count does nothing.
+  void OnClickGold() {}
+  void OnClickBolt() {}
+  void OnClickCash() {}
 
   Handle<Label> LabelStage;
   Handle<Label> LabelGold;

@@ -25,7 +25,8 @@ MainUI& NewCardShowcase::Hub() const { return *Owner().GetInParents<MainUI>(); }
 
 void NewCardShowcase::CheckNewObject() {
   const std::vector<const CardRow*> cards = std::exchange(Me::Home().OpenCardList, {});
-  if (cards.empty() || Hub().worldmapPopup) return;
+  if (Hub().worldmapPopup) return;
+  if (cards.empty()) return ReactiveShopPopup();
   if (PopupNewObject* popup = Hub().OpenNewObjectPopup(cards)) {
     popup->onEventClose.Connect(this, [this, cards] { ShowNewList(cards); });
   }
@@ -47,8 +48,11 @@ void NewCardShowcase::ShowPlayList() {
     playList.pop_front();
     if (line && ShowLine(*line)) return;
   }
+  ReactiveShopPopup();
   if (std::exchange(isPlaying, false)) Hub().backButtonListener().UndoHide();
 }
+
+void NewCardShowcase::ReactiveShopPopup() { Hub().EndShopItemClose(); }
 
 bool NewCardShowcase::ShowLine(SideRail& line) {
   FactoryUI* overlay = TycoonFacade::factoryUI();

@@ -26,6 +26,8 @@ class NewCardShowcase : public Component {
  private:
   MainUI& Hub() const;
   void ShowPlayList();
+  /// The end of the showcase, and of a check that found nothing new.
+  void ReactiveShopPopup();
   /// False when the line has nothing to show.
   bool ShowLine(SideRail& line);
   void EndLine();

@@ -1,5 +1,6 @@
 #include "mainscreen/prompts/popup_review.h"
 
+#include "engine/scene/routine.h"
 #include "engine/scene/scene.h"
 #include "platform/share/dorader_avi_vedo.h"
 
@@ -12,6 +13,10 @@ void PopupReview::Bind(Binder& bind) {
   bind.Click("onClickOk", &PopupReview::onClickOk);
   bind.Click("onClickNo", &PopupReview::onClickNo);
 }
+
+void PopupReview::Show() { reviewRoutine = StartRoutine(ReviewRoutine()); }
+
+Routine PopupReview::ReviewRoutine() { co_return; }
 
 void PopupReview::onClickOk() {
   if (IsAnswered()) return;

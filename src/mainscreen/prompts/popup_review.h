@@ -12,7 +12,7 @@ class PopupReview : public popup_base_ui {
   static constexpr std::string_view kTemplate = "Prefabs/UI/Popup/PopupReview";
 
   /// Leaves the window as it was made: with no open motion, and deaf to the back key.
-  void Show() override {}
+  void Show() override;
   void onClickOk();
   void onClickNo();
 
@@ -20,6 +20,10 @@ class PopupReview : public popup_base_ui {
 
  private:
   bool IsAnswered() const { return PopupState() != State::None; }
+  /// The prompt's own time: there is nothing to wait for, so it ends at once.
+  Routine ReviewRoutine();
+
+  RoutineHandle reviewRoutine;
 };
 
 }  // namespace cw

@@ -36,6 +36,7 @@ void PopupCardInevntoryItem::Bind(Binder& bind) {
   bind.Ref("LevelFx", LevelFx);
   bind.Ref("redDotObject", redDotObject);
   bind.Click("OnClickItem", &PopupCardInevntoryItem::OnClickItem);
+  bind.Click("OnHoverInOut", &PopupCardInevntoryItem::OnHoverInOut);
 }
 
 void PopupCardInevntoryItem::Init(std::shared_ptr<CardData> card, const CardRow& info,
@@ -78,6 +79,13 @@ void PopupCardInevntoryItem::Reset() {
   // A copy, since the callback may fill this cell anew.
   if (const Action onReset = options.onReset) onReset();
   Redraw();
+}
+
+void PopupCardInevntoryItem::OnHoverInOut() {
+  if (cardIdx == kNoCard) return;
+  if (const CardRow* info = Metadata::Card().GetInfo(cardIdx)) {
+    SpriteBackground->SetPicture(CardLook::Of(info->Type).frame);
+  }
 }
 
 void PopupCardInevntoryItem::Redraw() {

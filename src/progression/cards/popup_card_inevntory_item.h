@@ -19,6 +19,9 @@ struct CardRow;
 /// opens the card's level-up popup.
 class PopupCardInevntoryItem : public Component {
  public:
+  /// The card of a cell that has not been filled yet.
+  static constexpr int kNoCard = -1;
+
   struct Options {
     /// Only the inventory marks new cards.
     bool isInventory = false;
@@ -51,6 +54,8 @@ class PopupCardInevntoryItem : public Component {
   void Reset();
   void Redraw();
   void OnClickItem();
+  /// A pointer that comes or goes leaves the frame of the card's type.
+  void OnHoverInOut();
 
   void Bind(Binder& bind) override;
 
@@ -70,7 +75,7 @@ class PopupCardInevntoryItem : public Component {
   Handle<Object> LevelFx;
   Handle<Object> redDotObject;
 
-  int cardIdx = -1;
+  int cardIdx = kNoCard;
   std::shared_ptr<CardData> data;
   Options options;
   bool relateItem = false;

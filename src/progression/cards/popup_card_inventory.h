@@ -26,6 +26,9 @@ class PopupCardInventory : public popup_base_ui {
   void Show() override;
   void ChangeSortType(SortType type);
   void onClick_Related();
+  /// Would fill the inventory with every card; the inventory lists only what the player owns, so
+  /// it adds nothing.
+  void AddAllCard() {}
   /// No card counts as new afterwards.
   void OnClickClose() override;
 

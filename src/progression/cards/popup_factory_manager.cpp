@@ -162,7 +162,7 @@ void PopupFactoryManager::Refresh() {
 
 void PopupFactoryManager::UpdateItems() {
   const PopupCardInevntoryItem::Options options{
-      .onEventShowing = WhileAlive(this, [this](bool isShowing) { SetCloseBlocked(isShowing); }),
+      .onEventShowing = WhileAlive(this, [this](bool isReturn) { ActvieCloseReturn(isReturn); }),
       .onReset = WhileAlive(this, [this] { OnCardPopupClosed(); })};
   for (std::size_t i = 0; i < CardSlot.size(); ++i) {
     const int idx = cards.shown[i];

@@ -47,6 +47,8 @@ class PopupFactoryManager : public popup_base_ui {
 
   void Refresh();
   void UpdateItems();
+  /// Holds the popup open while a card's level-up plays.
+  void ActvieCloseReturn(bool isReturn) { SetCloseBlocked(isReturn); }
   void UpdateEquipUI();
   void UpdateEquipGold();
   void OnCardPopupClosed();

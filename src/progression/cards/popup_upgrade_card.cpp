@@ -106,21 +106,26 @@ void PopupUpgradeCard::Show(const CardRow& cardInfo, std::shared_ptr<CardData> c
 
 void PopupUpgradeCard::WatchWallet() {
   UserData& record = Me::Home();
-  record.OnChangeGold.Connect(this, &PopupUpgradeCard::UpdateWallet);
-  record.OnChangeCash.Connect(this, &PopupUpgradeCard::UpdateWallet);
-  record.OnChangeUpgradeCardItem.Connect(this, &PopupUpgradeCard::UpdateWallet);
-  record.OnChangeAdCoin.Connect(this, &PopupUpgradeCard::UpdateWallet);
+  record.OnChangeGold.Connect(this, &PopupUpgradeCard::UpdateGold);
+  record.OnChangeCash.Connect(this, &PopupUpgradeCard::UpdateGem);
+  record.OnChangeUpgradeCardItem.Connect(this, &PopupUpgradeCard::UpdateNut);
+  record.OnChangeAdCoin.Connect(this, &PopupUpgradeCard::UpdateAdsCoin);
   spGoods_Nut->SetPicture(ConstString::GetIconString(DataIndex::UpgradeCardItem));
-  UpdateWallet();
+  UpdateGold(record.GetGold());
+  UpdateGem(record.GetCash());
+  UpdateNut(record.GetUpgradeItem());
+  UpdateAdsCoin(record.GetAdCoin());
 }
 
-void PopupUpgradeCard::UpdateWallet() {
-  const UserData& record = Me::Home();
-  lbGoods_Gold->SetText(Util::ConvertNumberToShort(record.GetGold()));
-  lbGoods_Gem->SetText(FormatValue(record.GetCash()));
-  lbGoods_Nut->SetText(FormatValue(record.GetUpgradeItem()));
-  lbGoods_AdsCoin->SetText(FormatValue(record.GetAdCoin()));
+void PopupUpgradeCard::UpdateGold(const BigInt& gold) {
+  lbGoods_Gold->SetText(Util::ConvertNumberToShort(gold));
 }
+
+void PopupUpgradeCard::UpdateGem(int gems) { lbGoods_Gem->SetText(FormatValue(gems)); }
+
+void PopupUpgradeCard::UpdateNut(int nuts) { lbGoods_Nut->SetText(FormatValue(nuts)); }
+
+void PopupUpgradeCard::UpdateAdsCoin(int coins) { lbGoods_AdsCoin->SetText(FormatValue(coins)); }
 
 void PopupUpgradeCard::UpdateCard() {
   const CardRow& info = *currentCardInfo;

@@ -46,7 +46,11 @@ class PopupUpgradeCard : public popup_base_ui {
 
  private:
   void WatchWallet();
-  void UpdateWallet();
+  // The popup's own currency bar, one count each.
+  void UpdateGold(const BigInt& gold);
+  void UpdateGem(int gems);
+  void UpdateNut(int nuts);
+  void UpdateAdsCoin(int coins);
   void UpdatePrice();
   void UpdateGuide(bool possible);
   bool TakesTaps() const { return is_valid_popup() && !IsCloseBlocked(); }

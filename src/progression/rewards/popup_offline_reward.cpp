@@ -148,7 +148,7 @@ void PopupOfflineReward::OnClickSpendGem() {
   if (isReward) return;
   if (!HasEnoughGems()) {
     TycoonFacade::mainUI()->OpenShopPopup(/*isShowArrows=*/false,
-                                          WhileAlive(this, [this] { DrawButtons(); }),
+                                          WhileAlive(this, [this] { OnReturnFromShop(); }),
                                           FocusTapIndexData::Currency);
     return;
   }
@@ -159,11 +159,15 @@ void PopupOfflineReward::OnClickSpendGem() {
   Pay(Gem_offline_double_value, spendGemButton->Owner().WorldPosition());
 }
 
+void PopupOfflineReward::OnReturnFromShop() { DrawButtons(); }
+
+void PopupOfflineReward::OnBannerClosed() { DrawBanner(); }
+
 void PopupOfflineReward::OnClickBanner() {
   if (isReward) return;
   TycoonFacade::mainUI()->OpenVipPopup(Metadata::Shop().GetInfo(DataIndex::VipShopIndex),
                                        "offline_banner",
-                                       WhileAlive(this, [this] { DrawBanner(); }));
+                                       WhileAlive(this, [this] { OnBannerClosed(); }));
 }
 
 }  // namespace cw

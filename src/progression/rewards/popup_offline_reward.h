@@ -40,6 +40,10 @@ class PopupOfflineReward : public popup_base_ui {
   void OnCreate() override;
   bool HasEnoughGems() const;
   void DrawButtons();
+  /// The gems may have been bought meanwhile.
+  void OnReturnFromShop();
+  /// The VIP offer may have been bought meanwhile.
+  void OnBannerClosed();
   void DrawBanner();
   void PayForVideo();
   /// The coins fly from `source`, a world position.

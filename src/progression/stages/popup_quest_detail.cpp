@@ -179,16 +179,30 @@ void PopupQuestDetail::ShowHelpAtPress() {
   FactoryMgr* floor = TycoonFacade::factoryMgr();
   if (floor == nullptr || !floor->startRail) return;
   MainUI& mainUI = *TycoonFacade::mainUI();
+  const float pressY = floor->startRail->Owner().WorldPosition().y;
   if (questType == QUESTTYPE::UPGRADE_MOLD) {
     const FactoryUI* overlay = TycoonFacade::factoryUI();
     if (overlay == nullptr || !overlay->MoldMachineUI) return;
-    mainUI.ShowTutorialArrow(overlay->MoldMachineUI->PriceLabel(), ARROWPOSTYPE::TOP,
-                             kPriceArrowOffset, kHelpArrowSeconds);
-  } else if (const FactoryManager* seat = floor->startRail->Seat()) {
-    mainUI.ShowTutorialArrow(seat->Owner(), *floor->MainCamera(), ARROWPOSTYPE::TOP, {},
+    ShowHelpInUI(*floor, mainUI, overlay->MoldMachineUI->PriceLabel(), pressY);
+  } else {
+    FactoryManager* seat = floor->startRail->Seat();
+    ShowHelp(*floor, mainUI, seat != nullptr ? &seat->Owner() : nullptr, pressY);
+  }
+}
+
+void PopupQuestDetail::ShowHelp(FactoryMgr& floor, MainUI& mainUI, Object* target, float targetY) {
+  if (target != nullptr) {
+    mainUI.ShowTutorialArrow(*target, *floor.MainCamera(), ARROWPOSTYPE::TOP, {},
                              kHelpArrowSeconds);
   }
-  floor->PanTo(floor->startRail->Owner().WorldPosition().y);
+  floor.PanTo(targetY);
+  OnClickClose();
+}
+
+void PopupQuestDetail::ShowHelpInUI(FactoryMgr& floor, MainUI& mainUI, Object& target,
+                                    float targetY) {
+  mainUI.ShowTutorialArrow(target, ARROWPOSTYPE::TOP, kPriceArrowOffset, kHelpArrowSeconds);
+  floor.PanTo(targetY);
   OnClickClose();
 }
 

@@ -8,7 +8,9 @@
 namespace cw {
 
 class ChestUIItem;
+class FactoryMgr;
 class Label;
+class MainUI;
 class ProgressBar;
 class QuestData;
 class Sprite;
@@ -32,6 +34,10 @@ class PopupQuestDetail : public popup_base_ui {
   void drawReward(const ChestRow& chestInfo);
   bool IsPressQuest() const;
   void ShowHelpAtPress();
+  /// Points at something on the floor, pans the floor to it and closes.
+  void ShowHelp(FactoryMgr& floor, MainUI& mainUI, Object* target, float targetY);
+  /// The same for something in the floor's overlay.
+  void ShowHelpInUI(FactoryMgr& floor, MainUI& mainUI, Object& target, float targetY);
 
   Handle<Label> LabelTitle;
   Handle<Label> LabelText;

@@ -28,8 +28,8 @@ constexpr float kDimSeconds = 0.25f;
 
 void ShowEventOffers(MainUI& mainUI) {
   const auto openPass = [&mainUI] { mainUI.OpenPremiumPassPopup(CurrentGameType()); };
-  if (mainUI.popupNewObj) {
-    mainUI.popupNewObj->onEventClose.Connect(&mainUI, openPass);
+  if (PopupNewObject* newCards = mainUI.GetNewObjectPopup()) {
+    newCards->onEventClose.Connect(&mainUI, openPass);
   } else {
     openPass();
   }

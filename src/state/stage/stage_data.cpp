@@ -74,9 +74,21 @@ void StageData::CompleteQuests() {
     }
   }
   SortQuests();
+  ResetProcessQuestDatas();
 }
 
 void StageData::SortQuests() { std::ranges::stable_sort(quests, {}, &QuestData::Order); }
+
+void StageData::ResetProcessQuestDatas() {
+  ProcessQuest.clear();
+  for (const auto& quest : quests) ProcessQuest[quest->questType()].push_back(quest);
+}
+
+std::span<const std::shared_ptr<QuestData>> StageData::ProcessQuests(QUESTTYPE type) const {
+  const auto found = ProcessQuest.find(type);
+  if (found == ProcessQuest.end()) return {};
+  return found->second;
+}
 
 std::shared_ptr<QuestData> StageData::GetQuest(int order) const {
   const auto found = std::ranges::find(quests, order, &QuestData::Order);
@@ -84,9 +96,7 @@ std::shared_ptr<QuestData> StageData::GetQuest(int order) const {
 }
 
 void StageData::AddQuestCount(QUESTTYPE type, const BigInt& amount, int layer) {
-  for (const auto& quest : quests) {
-    if (quest->questType() == type) quest->AddCount(layer, amount);
-  }
+  for (const auto& quest : ProcessQuests(type)) quest->AddCount(layer, amount);
   Ports::MainScreen().UpdateQuestUI();
 }
 
@@ -96,9 +106,7 @@ void StageData::UpdateQuestCount(QUESTTYPE type, const BigInt& value, int layer)
 }
 
 void StageData::SetQuestCount(QUESTTYPE type, const BigInt& value, int layer) {
-  for (const auto& quest : quests) {
-    if (quest->questType() == type) quest->SetCount(layer, value);
-  }
+  for (const auto& quest : ProcessQuests(type)) quest->SetCount(layer, value);
 }
 
 // A line's count also reaches the quests of all lines. So the totals come last, and only then is
@@ -129,9 +137,8 @@ void StageData::CollectSlotsOpen() {
 }
 
 bool StageData::IsContainsActiveQuest(QUESTTYPE type, int layer) const {
-  return std::ranges::any_of(quests, [&](const auto& quest) {
-    return quest->questType() == type && quest->isAcceptQuest && !quest->isCleared &&
-           !quest->PossibleClear() &&
+  return std::ranges::any_of(ProcessQuests(type), [&](const auto& quest) {
+    return quest->isAcceptQuest && !quest->isCleared && !quest->PossibleClear() &&
            (quest->questIdx() == kAllLayers || quest->questIdx() == layer);
   });
 }
@@ -144,6 +151,7 @@ void StageData::ClearQuest(int order) {
 
 void StageData::RemoveQuests() {
   quests.clear();
+  ProcessQuest.clear();
   QuestClearCountForLog = std::exchange(QuestClearCount, 0);
 }
 

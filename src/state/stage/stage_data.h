@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,10 @@ class StageData {
   /// Adds the quests of the stage's row that are missing, and sorts them all.
   void CompleteQuests();
   void SortQuests();
+  /// Files the quests under their types, for the counters; run after the list changes.
+  void ResetProcessQuestDatas();
+  /// The quests of one type, in list order; empty for a type that the stage does not ask.
+  std::span<const std::shared_ptr<QuestData>> ProcessQuests(QUESTTYPE type) const;
   std::shared_ptr<QuestData> GetQuest(int order) const;
   void AddQuestCount(QUESTTYPE type, const BigInt& amount, int layer = kAllLayers);
   void UpdateQuestCount(QUESTTYPE type, const BigInt& value, int layer = kAllLayers);
@@ -112,6 +118,9 @@ class StageData {
 
  private:
   void SetQuestCount(QUESTTYPE type, const BigInt& value, int layer);
+
+  /// The quests by type; quests without a row are under `NONE`. Not stored.
+  std::map<QUESTTYPE, std::vector<std::shared_ptr<QuestData>>> ProcessQuest;
   BigInt MoldPriceOf(const MoldSpeedInfo::Info& row) const;
 };
 

@@ -4,15 +4,13 @@
 #include <utility>
 
 #include "engine/base/log.h"
-#include "engine/data/codec.h"
 #include "engine/data/json.h"
 #include "engine/host/host.h"
 #include "platform/analytics/firebase_helper.h"
+#include "tables/source/blowfish.h"
 
 namespace cw {
 namespace {
-
-constexpr std::size_t kCipherBlockBytes = 8;
 
 std::nullopt_t Unusable(std::string_view file, std::string_view reason) {
   LogError("table {} is unusable: {}", file, reason);
@@ -28,15 +26,11 @@ std::optional<std::string> ReadResource(std::string_view file) {
 }
 
 std::optional<std::string> Decipher(std::string_view file, std::string_view text) {
-  const std::string key = Host::Current().settings.GetString("table_key");
+  std::string key = Host::Current().settings.GetString("table_key");
   if (key.empty()) return Unusable(file, "it is not plain JSON, and table_key is not set");
-  const auto bytes = DecodeBase64(text);
-  if (!bytes) return Unusable(file, "it is neither JSON nor Base64");
-  if (bytes->size() % kCipherBlockBytes != 0) return Unusable(file, "Invalid Length");
-  auto plain = DecryptBlowfish(key, *bytes);
-  if (!plain) return Unusable(file, "table_key is not a usable key");
-  // `EncryptBlowfish` fills the last block with zero bytes.
-  plain->erase(plain->find_last_not_of('\0') + 1);
+  std::string error;
+  auto plain = Blowfish(std::move(key)).Decipher(text, &error);
+  if (!plain) return Unusable(file, error);
   return plain;
 }
 

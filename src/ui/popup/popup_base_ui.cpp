@@ -165,24 +165,33 @@ void popup_base_ui::StartOpenMotion() {
 
 void popup_base_ui::StartCloseMotion() {
   Object& moving = MovingObject();
-  const Action onClosed = WhileAlive(this, [this] { HideComplete(); });
+  const Action onTweenEnd = WhileAlive(this, [this] { CloseComplete(); });
   switch (mPopupStyle) {
     case Style::Scale:
-      ScaleTween::Begin(moving, hide_duration, orgScale * kClosedScale, Ease::InOutBack, onClosed);
+      ScaleTween::Begin(moving, hide_duration, orgScale * kClosedScale, Ease::InOutBack,
+                        onTweenEnd);
       break;
     case Style::SlideUp:
     case Style::SlideDown:
       PositionTween::Begin(moving, hide_duration,
                            moving.LocalPosition() + SlideOffset(kScreensToSlideOut),
-                           Tween::kDefaultEase, onClosed);
+                           Tween::kDefaultEase, onTweenEnd);
       break;
     case Style::Zoom:
-      ZoomOut(onClosed);
+      ZoomOut();
       break;
     case Style::None:
       HideComplete();
       break;
   }
+}
+
+void popup_base_ui::CloseComplete() { HideComplete(); }
+
+void popup_base_ui::CloseCompleteiTween() { HideComplete(); }
+
+Action popup_base_ui::SetCompleteCallback() {
+  return WhileAlive(this, [this] { CloseCompleteiTween(); });
 }
 
 void popup_base_ui::ZoomIn() {
@@ -196,11 +205,12 @@ void popup_base_ui::ZoomIn() {
   Motion::MoveTo(moving, show_duration, orgPos, Ease::Linear);
 }
 
-void popup_base_ui::ZoomOut(const Action& onClosed) {
+void popup_base_ui::ZoomOut() {
   Object& moving = MovingObject();
   Motion::StopAll(moving);
   if (baseObj) Motion::MoveTo(moving, hide_duration, zoomStartPos, Ease::Linear);
-  Motion::ScaleTo(moving, hide_duration, orgScale * endZoomScale, Ease::OutCubic, onClosed);
+  Motion::ScaleTo(moving, hide_duration, orgScale * endZoomScale, Ease::OutCubic,
+                  SetCompleteCallback());
 }
 
 Vec2 popup_base_ui::SlideOffset(float screens) const {

@@ -81,7 +81,13 @@ class popup_base_ui : public Component {
   void StartOpenMotion();
   void StartCloseMotion();
   void ZoomIn();
-  void ZoomOut(const Action& onClosed);
+  void ZoomOut();
+  /// The end of a close tween of the window's own motions; both end the hide.
+  void CloseComplete();
+  /// The same for the value tweens that a zoom runs on the moving object.
+  void CloseCompleteiTween();
+  /// The completion that those value tweens report to this window; it lapses with the window.
+  Action SetCompleteCallback();
   /// Where a sliding window waits, in screen heights from its place.
   Vec2 SlideOffset(float screens) const;
   void CheckNewObject();

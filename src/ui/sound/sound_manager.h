@@ -47,6 +47,10 @@ class SoundManager : public Component, public LiveInstance<SoundManager> {
   const AudioSource& MusicVoice() const { return *BGMsource; }
   std::span<const Handle<AudioSource>> EffectVoices() const { return SFXsource; }
 
+  /// Gathers the sound files into the lists. The template names the sounds, so at run time there
+  /// is nothing to gather: the lists are read with the template.
+  void ParseFilese() {}
+
   /// Reads `music`, `effects`, `press-sound`, `voices` and `changing-speed`.
   void Bind(Binder& bind) override;
 

@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
 #include "engine/data/files.h"
 #include "support/full_disk.h"
 #include "support/test_host.h"
@@ -11,6 +15,15 @@ namespace {
 
 class PreferencesTest : public testing::Test {
  protected:
+  /// What a game killed now would leave on the disk: the file and its log, copied to `to`. The
+  /// log's index is left behind, since the next start makes it again.
+  std::string Killed(const TempFolder& to) const {
+    const std::string copy = to.Path() + "/prefs.db";
+    std::filesystem::copy_file(file, copy);
+    std::filesystem::copy_file(file + "-wal", copy + "-wal");
+    return copy;
+  }
+
   TempFolder folder;
   const std::string file = folder.Path() + "/prefs.db";
   LogCapture log;
@@ -60,6 +73,51 @@ TEST_F(PreferencesTest, AFailedCommitIsReportedChangesNothingAndIsTriedAgain) {
   EXPECT_EQ(Preferences(file).GetString("b"), large);
 }
 
+TEST_F(PreferencesTest, AKilledGameLosesNoCommitAndAFullDiskStillReadsIt) {
+  Preferences store(file);
+  store.SetString("a", "first");
+  ASSERT_TRUE(store.Commit());
+  store.SetString("a", "last");
+  store.SetInt("b", 2);
+  ASSERT_TRUE(store.Commit());
+  const TempFolder killedFolder;
+  const std::string killed = Killed(killedFolder);
+
+  {
+    // No room even for the index of the log: the store is read alone, and writes nothing.
+    const FullDisk full(0);
+    Preferences onFullDisk(killed);
+    ASSERT_TRUE(onFullDisk.IsUsable());
+    EXPECT_EQ(onFullDisk.GetString("a"), "last");
+    EXPECT_EQ(onFullDisk.GetInt("b"), 2);
+    onFullDisk.SetInt("b", 3);
+    EXPECT_FALSE(onFullDisk.Commit());
+  }
+  EXPECT_EQ(Preferences(killed).GetInt("b"), 2);
+}
+
+TEST_F(PreferencesTest, ALongLogIsCopiedIntoTheFileItself) {
+  Preferences store(file);
+  // Some 11 pages of the log each, past its 1000 pages.
+  const int commits = 100;
+  for (int commit = 1; commit <= commits; ++commit) {
+    store.SetString("save", std::string(40'000, static_cast<char>('a' + commit % 26)));
+    store.SetInt("commit", commit);
+    ASSERT_TRUE(store.Commit());
+  }
+  // Read without its log, the file holds what was copied into it.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  int inFile = 0;
+  while (inFile != commits && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const TempFolder copyFolder;
+    const std::string copy = copyFolder.Path() + "/prefs.db";
+    std::filesystem::copy_file(file, copy);
+    inFile = Preferences(copy).GetInt("commit");
+  }
+  EXPECT_EQ(inFile, commits);
+}
+
 TEST_F(PreferencesTest, EachDamagedFileIsKeptUnderANameOfItsOwn) {
   {
     Preferences store(file);
@@ -80,6 +138,29 @@ TEST_F(PreferencesTest, EachDamagedFileIsKeptUnderANameOfItsOwn) {
     EXPECT_EQ(ReadFile(aside), damaged[i]);
     EXPECT_THAT(log.errors[i], testing::HasSubstr(aside));
   }
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsSetAsideWithItsLog) {
+  {
+    Preferences store(file);
+    store.SetString("save", std::string(50'000, 'x'));
+    ASSERT_TRUE(store.Commit());
+  }
+  // The file holds the large text, and the log only the last commit.
+  Preferences store(file);
+  store.SetString("last", "kept");
+  ASSERT_TRUE(store.Commit());
+  const TempFolder killedFolder;
+  const std::string killed = Killed(killedFolder);
+  WriteFile(killed, ReadFile(killed)->substr(0, 20'000));
+  const std::string log = *ReadFile(killed + "-wal");
+
+  Preferences fresh(killed);
+  EXPECT_FALSE(fresh.HasKey("last"));
+  fresh.SetInt("fresh", 1);
+  ASSERT_TRUE(fresh.Commit());
+  EXPECT_TRUE(ReadFile(killed + ".damaged-1-wal") == log);
+  EXPECT_FALSE(Preferences(killed).HasKey("last"));
 }
 
 }  // namespace

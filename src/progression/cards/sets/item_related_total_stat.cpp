@@ -12,16 +12,18 @@ namespace cw {
 CW_COMPONENT(ItemRelatedTotalStat);
 
 void ItemRelatedTotalStat::Bind(Binder& bind) {
-  bind.Enum("bonus", type,
-            {{"revenue", E_RELATED_TYPE::REVENUE_ADD}, {"sale", E_RELATED_TYPE::UPGRADE_SALE}});
   bind.Ref("lbTitle", lbTitle);
   bind.Ref("lbValue", lbValue);
 }
 
+void ItemRelatedTotalStat::setTotalData(E_RELATED_TYPE bonus) {
+  type = bonus;
+  lbTitle->SetText(ConstString::GetRelatedStatType(static_cast<int>(type), 0, /*nameOnly=*/true));
+  redrawData();
+}
+
 void ItemRelatedTotalStat::redrawData() {
   const float value = Me::Home().getRelatedValue(type);
-  lbTitle->SetText(
-      ConstString::GetRelatedStatType(static_cast<int>(type), value, /*nameOnly=*/true));
   lbValue->SetText(Format(type == E_RELATED_TYPE::REVENUE_ADD ? "x{0}" : "+{0}%", value));
 }
 

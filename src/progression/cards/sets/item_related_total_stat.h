@@ -10,9 +10,10 @@ class Label;
 /// The sum of one kind of bonus over all card sets.
 class ItemRelatedTotalStat : public Component {
  public:
+  /// Names the bonus that the row sums, and draws it.
+  void setTotalData(E_RELATED_TYPE bonus);
   void redrawData();
 
-  /// Reads `bonus`: "revenue" or "sale".
   void Bind(Binder& bind) override;
 
  private:

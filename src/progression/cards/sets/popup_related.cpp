@@ -1,6 +1,9 @@
 #include "progression/cards/sets/popup_related.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
+#include <utility>
 
 #include "engine/anim/tweens.h"
 #include "engine/data/format.h"
@@ -145,7 +148,15 @@ void PopupRelated::HideDetailRelated() {
 
 void PopupRelated::ShowRelatedTotalPopup() {
   popupTotal->SetActive(true);
-  for (const auto& row : listTotalStat) row->redrawData();
+  if (std::exchange(isTotalSet, true)) {
+    for (const auto& row : listTotalStat) row->redrawData();
+    return;
+  }
+  // The rows stand in this order, each with its bonus's icon.
+  constexpr std::array kTotals = {E_RELATED_TYPE::REVENUE_ADD, E_RELATED_TYPE::UPGRADE_SALE};
+  for (std::size_t i = 0; i < std::min(kTotals.size(), listTotalStat.size()); ++i) {
+    listTotalStat[i]->setTotalData(kTotals[i]);
+  }
 }
 
 void PopupRelated::HideRelatedTotalPopup() { popupTotal->SetActive(false); }

@@ -54,7 +54,9 @@ class PopupRelated : public popup_base_ui {
   std::vector<Handle<ItemRelatedStat>> listStat;
 
   Handle<Object> popupTotal;
+  /// First the revenue bonus, then the upgrade discount.
   std::vector<Handle<ItemRelatedTotalStat>> listTotalStat;
+  bool isTotalSet = false;
 };
 
 }  // namespace cw
