@@ -9,6 +9,7 @@
 #include "mainscreen/main_ui.h"
 #include "mainscreen/tycoon_facade.h"
 #include "platform/ads/game_ad_manager.h"
+#include "platform/analytics/firebase_helper.h"
 #include "shop/boosts/ads_time_button.h"
 #include "shop/boosts/fly_ads_object.h"
 #include "shop/boosts/popup_ads_currency.h"
@@ -193,6 +194,10 @@ TEST_F(FlyingOfferJourney, AfterATapTheBalloonWaitsItsCoolDownOnceAndFliesAgain)
 
 TEST_F(FlyingOfferJourney, TheBalloonPaysItsGoldOnceAndDoubleWhileBoosted) {
   Resume();
+  int shown = 0;
+  FirebaseHelper::Reported().Connect([&shown](const std::string& name, const auto&) {
+    if (name == "m_ad_fly_popup_open") ++shown;
+  });
   const BigInt plainOffer = TapBalloon(0).Amount();
   ASSERT_GT(plainOffer, 0);
   EXPECT_FALSE(game->IsOnScreen("objMarkX2"));
@@ -203,6 +208,7 @@ TEST_F(FlyingOfferJourney, TheBalloonPaysItsGoldOnceAndDoubleWhileBoosted) {
   EXPECT_EQ(offer.Amount(), plainOffer * 2);
   EXPECT_TRUE(game->IsOnScreen("objMarkX2"));
   EXPECT_EQ(game->TextOf("spX2_BG"), "x2 boost\nOn");
+  EXPECT_EQ(shown, 2);  // The offer is shown anew.
 
   const BigInt gold = Home().GetGold();
   const BigInt amount = offer.Amount();

@@ -92,5 +92,26 @@ TEST_F(BoostRulesTest, ABoostedBalloonPaysTwiceTheGoldOfItsSeconds) {
   }
 }
 
+TEST_F(BoostRulesTest, ABoostedBalloonCarriesTwiceTheSecondsOfWorkAndFliesWhereTheyMakeSome) {
+  StaffStage(record);
+  const StageData& stage = *record.CurrentStageData;
+  // The fewest seconds in which the floor sells something.
+  const auto carriedIn = [&stage](int seconds) {
+    Tuning().Ad_fly_value = seconds;
+    return FlyReward::CarriedGold(stage, /*boosted=*/false);
+  };
+  int first = 1;
+  while (carriedIn(first) == 0) {
+    ASSERT_LT(first, 600);
+    ++first;
+  }
+  ASSERT_GE(first, 2);
+  Tuning().Ad_fly_value = (first + 1) / 2;
+  EXPECT_EQ(FlyReward::CarriedGold(stage, /*boosted=*/false), 0);
+  EXPECT_GT(FlyReward::CarriedGold(stage, /*boosted=*/true), 0);
+  // The offer itself doubles the gold: twice nothing.
+  EXPECT_EQ(FlyReward::GoldAmount(stage, /*boosted=*/true), 0);
+}
+
 }  // namespace
 }  // namespace cw

@@ -100,7 +100,7 @@ void FlyAdsObject::SetRewardValue() {
   if (rType == DataIndex::UpgradeCardItem) {
     rValue = FlyReward::NutAmount(*stageData);
   } else if (rType == FlyReward::kGold) {
-    rValue = FlyReward::GoldAmount(*stageData, Me::Home().IsMultiplierActivated());
+    rValue = FlyReward::CarriedGold(*stageData, Me::Home().IsMultiplierActivated());
   }
 }
 

@@ -12,8 +12,12 @@ namespace cw {
 namespace FlyReward {
 namespace {
 
-/// A boosted offer pays twice the gold.
+/// A boosted offer pays twice the gold, and a boosted balloon carries twice the seconds' work.
 constexpr int kBoostedFactor = 2;
+
+BigInt GoldOfSeconds(const StageData& stage, int seconds) {
+  return stage.GetOfflineGoldTemp(seconds, /*autoMgrCheck=*/false, /*isAllEquip=*/false);
+}
 
 }  // namespace
 
@@ -28,10 +32,13 @@ BigInt NutAmount(const StageData& stage) {
 }
 
 BigInt GoldAmount(const StageData& stage, bool boosted) {
-  BigInt gold =
-      stage.GetOfflineGoldTemp(Tuning().Ad_fly_value, /*autoMgrCheck=*/false, /*isAllEquip=*/false);
+  BigInt gold = GoldOfSeconds(stage, Tuning().Ad_fly_value);
   if (boosted) gold *= kBoostedFactor;
   return gold;
+}
+
+BigInt CarriedGold(const StageData& stage, bool boosted) {
+  return GoldOfSeconds(stage, Tuning().Ad_fly_value * (boosted ? kBoostedFactor : 1));
 }
 
 }  // namespace FlyReward

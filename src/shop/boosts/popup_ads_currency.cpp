@@ -161,7 +161,8 @@ void PopupAdsCurrency::OnClickVip() {
 
 void PopupAdsCurrency::OnClick_X2() {
   if (!is_valid_popup() || isMarkX2) return;
-  TycoonFacade::mainUI()->OpenAdsTimePopup(WhileAlive(this, [this] { Draw(); }));
+  // Shown again once the boost is settled, its amount drawn for it.
+  TycoonFacade::mainUI()->OpenAdsTimePopup(WhileAlive(this, [this] { Show(rIdx, flyLevel); }));
 }
 
 void PopupAdsCurrency::setReward(bool typeB) {
