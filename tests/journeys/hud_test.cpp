@@ -21,6 +21,7 @@
 #include "mainscreen/side/bolt_exchange_button.h"
 #include "state/game_time.h"
 #include "state/tuning.h"
+#include "support/recording_bridge.h"
 #include "support/reward_journey.h"
 #include "support/screen_parts.h"
 #include "tables/events/event_period_info.h"
@@ -30,6 +31,7 @@
 namespace cw {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 constexpr int kStarterPack = 200001;
@@ -693,6 +695,13 @@ TEST_F(Hud, TheOptionsOfferOnlyLinksThatLeadSomewhere) {
       Host::Current().device.OpenedLinks(),
       ElementsAre("https://example.org/tos.html", "https://example.org/PrivacyPolicy.html"));
   EXPECT_FALSE(game->IsOnScreen("btnQQ"));
+  Run("tap PopupOption/btnClose\nwait 1");
+
+  // A device with a chat group offers it, and a tap asks the device to open it.
+  RecordingBridge& bridge = RecordingBridge::Install();
+  bridge.Answer("hasQQGroup", true);
+  Run("tap BtnOption\nuntil PopupOption\nwait 0.5\ntap btnQQ");
+  EXPECT_THAT(bridge.TakeCalls(), Contains("joinQQGroup[]"));
 }
 
 TEST_F(Hud, SharingPaysThreeCardsOnceADay) {
