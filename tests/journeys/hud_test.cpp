@@ -7,6 +7,7 @@
 #include "core/util.h"
 #include "engine/audio/audio.h"
 #include "engine/base/screen.h"
+#include "engine/data/assets.h"
 #include "engine/data/format.h"
 #include "engine/data/localization.h"
 #include "engine/scene/frame_time.h"
@@ -684,9 +685,11 @@ TEST_F(Hud, SoundAndLanguageOutliveARestart) {
 
 TEST_F(Hud, TheOptionsOfferOnlyLinksThatLeadSomewhere) {
   StartOnStage(4);
+  // Contact allowed, but the window gives its button nothing to do.
+  Assets::Current().Overlay("GameConf.json", R"({"ShowContact": true})");
   Run("tap BtnOption\nuntil PopupOption\nwait 0.5");
-  for (const char* link : {"btnTerms", "btnPrivacy", "btnQQ"}) {
-    EXPECT_FALSE(game->IsOnScreen(link)) << link << " with no address and no chat group";
+  for (const char* link : {"btnTerms", "btnPrivacy", "btnQQ", "btnContact"}) {
+    EXPECT_FALSE(game->IsOnScreen(link)) << link << " with no address, chat group or action";
   }
 
   StartOnStage(4, {}, {"web_url=https://example.org"});
