@@ -133,6 +133,11 @@ void FactoryMgr::ConnectCamera() {
   camera->InitEvents(nullptr, nullptr);
   camera->OnEventTouch.Connect(this, &FactoryMgr::UpdateTouch);
   camera->OnEventUIs.Connect(this, &FactoryMgr::UpdateUI);
+  // A taller view reaches further down, and the floor's tiles must reach as far.
+  camera->OnEventFitted.Connect(this, [this] {
+    const std::shared_ptr<StageData> stage = Me::Home().CurrentStageData;
+    if (const StageRow* row = stage ? stage->stageInfo() : nullptr) BuildBackground(*row);
+  });
 }
 
 void FactoryMgr::LoadProduct(const ProductRow& product) {

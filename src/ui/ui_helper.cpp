@@ -226,7 +226,7 @@ bool IsEnableButton(const Object& object) {
 void HideFromStart(Object& object) {
   const Anchor* anchor = object.Get<Anchor>();
   if (anchor != nullptr && anchor->IsEnabled())
-    object.SetLocalPosition({0, -Screen::Current().Size().y});
+    object.SetLocalPosition({0, -Screen::Current().Pixels().y});
 }
 
 void EnableAnchor(Object& root, bool enable) {

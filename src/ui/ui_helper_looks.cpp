@@ -149,7 +149,7 @@ void ResizeBuilding(Object& spriteObj, Vec2 dim) {
 }
 
 float dimension_stretch_scale() {
-  const Vec2 screen = Screen::Current().Size();
+  const Vec2 screen = Screen::Current().Pixels();
   return std::max(kStretchReference.x / screen.x, kStretchReference.y / screen.y);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/data/assets.h"
 #include "engine/data/format.h"
 #include "engine/data/localization.h"
+#include "engine/scene/camera.h"
 #include "engine/scene/frame_time.h"
 #include "engine/widgets/grid.h"
 #include "engine/widgets/label.h"
@@ -175,6 +176,39 @@ class Hud : public RewardJourney {
     return eventIdx;
   }
 };
+
+// A window that turns into a notched phone's shape while the game runs, and back: the bars keep to
+// the edges (the top one below the notch), and the floor's view keeps its width and its top edge.
+TEST_F(Hud, AResizedWindowKeepsTheBarsOnItsEdgesAndTheFloorInView) {
+  StartOnStage(8);
+  const auto fromTop = [this](std::string_view name) {
+    return Screen::Current().Size().y - game->Find(name)->ScreenRect().max.y;
+  };
+  const auto fromBottom = [this](std::string_view name) {
+    return game->Find(name)->ScreenRect().min.y;
+  };
+  const auto viewTop = [] {
+    const Camera& view = *Camera::Main();
+    return view.Owner().WorldPosition().y + view.OrthographicSize();
+  };
+  const float option = fromTop("BtnOption");
+  const float shop = fromBottom("BtnShop");
+  const float top = viewTop();
+
+  Screen::Current().Fit({1080, 2340}, Rect{{0, 0}, {1080, 2214}});
+  game->Wait(0.5);
+  EXPECT_NEAR(fromTop("BtnOption"), option + 87.5f, 0.01f);
+  EXPECT_NEAR(fromBottom("BtnShop"), shop, 0.01f);
+  EXPECT_NEAR(Camera::Main()->OrthographicSize(), 8.125f, 0.001f);
+  EXPECT_NEAR(viewTop(), top, 0.001f);
+  EXPECT_TRUE(game->CanTap("BtnShop"));
+
+  Screen::Current().Fit(Screen::kDesignSize);
+  game->Wait(0.5);
+  EXPECT_NEAR(fromTop("BtnOption"), option, 0.01f);
+  EXPECT_NEAR(fromBottom("BtnShop"), shop, 0.01f);
+  EXPECT_NEAR(viewTop(), top, 0.001f);
+}
 
 TEST_F(Hud, TheBarFollowsEveryCurrency) {
   StartOnStage(4);

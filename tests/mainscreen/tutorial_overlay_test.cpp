@@ -6,6 +6,7 @@
 #include "mainscreen/tutorial/tutorial_panel.h"
 #include "mainscreen/tutorial/tutorial_speech.h"
 #include "support/hub_fixture.h"
+#include "ui/controls/ui_safe_area_offset_controller.h"
 
 namespace cw {
 namespace {
@@ -79,10 +80,33 @@ TEST_F(TutorialOverlayTest, TheQuestOpeningFollowsOnlyAQuestBarThatMoved) {
     Object& safeArea = *Instantiate("Test/SafeArea", underUI ? &root : &Object::Create("Plain"));
     Step();
     Object& panel = *Instantiate("Prefabs/Tutorial/Tutorial_QuestComplete", &safeArea);
+    const Object& opening = *panel.FindDescendant("DimBasisSprite");
+    const float laidOut = opening.LocalPosition().y;
+    if (underUI) {
+      EXPECT_EQ(laidOut, 485);
+    }
     Step();
     const float shift = underUI ? 1234 - 667 + 43 - 600 : 0;
-    EXPECT_EQ(panel.FindDescendant("DimBasisSprite")->LocalPosition().y, 485 + shift);
+    EXPECT_EQ(opening.LocalPosition().y, laidOut + shift);
   }
+}
+
+// On a tall phone with a notch the quest bar hangs from the top edge and then moves down with the
+// safe area; the opening moves with it by the first difference, to the nearest pixel.
+TEST_F(TutorialOverlayTest, TheQuestOpeningStaysOverTheBarOnANotchedTallScreen) {
+  Screen::Current().Fit({1080, 2340}, Rect{{0, 0}, {1080, 2214}});
+  Assets::Current().Overlay("Test/TallSafeArea.xml",
+                            R"(<group component="UISafeAreaOffsetController"
+      safe-area="true"><group ref="safeTop" anchor="top" y="-67"/></group>)");
+  Object& safeArea = *Instantiate("Test/TallSafeArea", &root);
+  Step();
+  const auto& controller = *safeArea.Get<UISafeAreaOffsetController>();
+  ASSERT_EQ(controller.TopDifferences().size(), 1);
+  EXPECT_FLOAT_EQ(controller.TopDifferences().front(), 768 - (812.5f - 67));
+  Object& panel = *Instantiate("Prefabs/Tutorial/Tutorial_QuestComplete", &safeArea);
+  Step();
+  EXPECT_EQ(panel.FindDescendant("DimBasisSprite")->LocalPosition().y, 812.5f - 182 + 22);
+  EXPECT_EQ(panel.FindDescendant("transMaskImage")->LocalPosition().y, 812.5f - 182 + 22);
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <limits>
+#include <string_view>
 
 #include "engine/base/screen.h"
 #include "support/ui_fixture.h"
@@ -11,6 +15,7 @@ namespace cw {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using ControlsTest = UIFixture;
 
 TEST_F(ControlsTest, ATabReportsEveryClickButNoPressThatSlidesOff) {
@@ -63,6 +68,80 @@ TEST_F(ControlsTest, WidgetsMoveOntoTheEdgesOfTheSafeArea) {
   EXPECT_EQ(Named("safeTop").LocalPosition(), (Vec2{5, 610}));
   EXPECT_THAT(controller.TopDifferences(), ElementsAre(10));
   EXPECT_THAT(controller.BottomDifferences(), ElementsAre(30));
+}
+
+class SafeAreaTest : public ControlsTest {
+ protected:
+  const UISafeAreaOffsetController& Start(std::string_view flags = "") {
+    built = &Build(fmt::format(R"(<group component="UISafeAreaOffsetController" safe-area="true" {}>
+            <group ref="safeTop" x="5" y="700"/><group ref="safeBottom" y="-600"/></group>)",
+                               flags));
+    Step();
+    return *built->Get<UISafeAreaOffsetController>();
+  }
+  float TopY() const { return built->FindChild("safeTop")->LocalPosition().y; }
+  float BottomY() const { return built->FindChild("safeBottom")->LocalPosition().y; }
+
+  Handle<Object> built;
+};
+
+// A phone of 1080 by 2340 pixels that loses 126 of them to a notch at the top.
+TEST_F(SafeAreaTest, ANotchedTallScreenPutsTheTopWidgetsBelowTheNotch) {
+  Screen::Current().Fit({1080, 2340}, Rect{{0, 0}, {1080, 2214}});
+  const auto& controller = Start();
+  EXPECT_TRUE(controller.IsOffsetOn());
+  EXPECT_EQ(built->FindChild("safeTop")->LocalPosition(), (Vec2{5, 768}));
+  EXPECT_EQ(BottomY(), -812.5f);
+  EXPECT_THAT(controller.TopDifferences(), ElementsAre(68));
+  EXPECT_THAT(controller.BottomDifferences(), ElementsAre(-212.5f));
+}
+
+TEST_F(SafeAreaTest, AWholeScreenIsAppliedUnlessTurnedOffForANotch) {
+  struct Case {
+    Rect safe;
+    const char* flags;
+    bool applied;
+  };
+  for (const auto& [safe, flags, applied] : {
+           Case{{{0, 0}, {1080, 2340}}, "", true},
+           Case{{{0, 0}, {1080, 2340}}, R"(manual-offset="true")", true},
+           Case{{{0, 0}, {1080, 2214}}, R"(manual-offset="true")", false},
+       }) {
+    SCOPED_TRACE(flags);
+    Screen::Current().Fit({1080, 2340}, safe);
+    const auto& controller = Start(flags);
+    EXPECT_EQ(controller.IsOffsetOn(), applied);
+    EXPECT_EQ(TopY(), applied ? 812.5f + 43 : 700);
+    EXPECT_EQ(BottomY(), applied ? -812.5f : -600);
+  }
+}
+
+TEST_F(SafeAreaTest, ANonsensicalSafeAreaOrNoFlagMovesNothing) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (const Rect safe : {Rect{{-1, 0}, {750, 1334}}, Rect{{0, 0}, {750, 0}},
+                          Rect{{nan, 0}, {750, 1334}}, Rect{{0, 0}, {750, nan}}}) {
+    Screen::Current().SetSafeArea(safe);
+    const auto& controller = Start();
+    EXPECT_FALSE(controller.IsOffsetOn());
+    EXPECT_EQ(TopY(), 700);
+    EXPECT_THAT(controller.TopDifferences(), IsEmpty());
+  }
+  Screen::Current().SetSafeArea({{0, 0}, {750, 1334}});
+  const auto& off = Start(R"(safe-area="false")");
+  EXPECT_FALSE(off.IsOffsetOn());
+  EXPECT_EQ(TopY(), 700);
+}
+
+TEST_F(SafeAreaTest, AResizedWindowPlacesTheWidgetsAnewFromWhereTheyStarted) {
+  const auto& controller = Start();
+  EXPECT_EQ(TopY(), 667 + 43);
+  Screen::Current().Fit({1080, 2340}, Rect{{0, 0}, {1080, 2214}});
+  EXPECT_EQ(TopY(), 768);
+  EXPECT_EQ(BottomY(), -812.5f);
+  EXPECT_THAT(controller.TopDifferences(), ElementsAre(68));
+  Screen::Current().Fit(Screen::kDesignSize);
+  EXPECT_EQ(TopY(), 667 + 43);
+  EXPECT_THAT(controller.TopDifferences(), ElementsAre(10));
 }
 
 TEST_F(ControlsTest, AListenerThatLeavesDuringANotificationSkipsNobody) {

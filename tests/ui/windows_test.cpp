@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/screen.h"
 #include "engine/scene/sorting.h"
 #include "support/window_fixture.h"
 #include "ui/popup/back_button_closeable.h"
@@ -47,6 +48,44 @@ TEST_F(WindowsTest, EveryMotionComesToRestAndClosesOnce) {
     EXPECT_EQ(hides, 1);
     EXPECT_FALSE(window);
   }
+}
+
+// A slide starts half the screen's height in pixels away, and leaves twice that far.
+TEST_F(WindowsTest, ASlideIsMeasuredInTheScreensPixels) {
+  for (const Vec2 pixels : {Screen::kDesignSize, Vec2{1080, 2340}}) {
+    Screen::Current().Fit(pixels);
+    const auto window = Open("Slide" + std::to_string(pixels.y), "y='20' motion='slide-up'");
+    const Object& target = *window->Owner().FindDescendant("Target");
+    EXPECT_EQ(target.LocalPosition(), (Vec2{0, 20 - pixels.y / 2}));
+    Settle();
+    window->OnClickClose();
+    Step();
+    EXPECT_LT(target.LocalPosition().y, 20);
+    Settle();
+    EXPECT_FALSE(window);
+  }
+}
+
+// A full-screen window keeps its header clear of a notch, and its ground to the screen's bottom,
+// also when the window changes size while it is open.
+TEST_F(WindowsTest, AFullScreenWindowKeepsClearOfANotch) {
+  Screen::Current().Fit({1080, 2340}, Rect{{0, 0}, {1080, 2214}});
+  Assets::Current().Overlay("Test/Page.xml", R"(<screen component="popup_base_ui" motion="none">
+      <group name="Footer" size="100 40" anchor="bottom" pivot="bottom"/></screen>)");
+  const auto window = Create<popup_base_ui>("Test/Page");
+  window->Show();
+  const auto top = [&](std::string_view name) {
+    return Screen::Current().Size().y - Named(name).ScreenRect().max.y;
+  };
+  EXPECT_FLOAT_EQ(top("Target"), 87.5f);
+  EXPECT_GE(top("btnClose"), 87.5f);
+  EXPECT_FLOAT_EQ(Named("Footer").ScreenRect().min.y, 0);
+  EXPECT_FLOAT_EQ(Named("Dim").ScreenRect().max.y, 1625 + 5) << "the backdrop fills the notch";
+
+  Screen::Current().Fit({1080, 2160});
+  EXPECT_FLOAT_EQ(top("Target"), 0);
+  EXPECT_FLOAT_EQ(Named("Target").ScreenRect().Height(), 1500);
+  EXPECT_FLOAT_EQ(Named("Footer").ScreenRect().min.y, 0);
 }
 
 TEST_F(WindowsTest, AWindowShownWhileItHidesStaysShown) {

@@ -93,6 +93,21 @@ bool ScreenView::Shows(const Object& object) const {
 }
 
 std::vector<Object*> ScreenView::FindAll(std::string_view name) const {
+  // "Reel#2": the second of them from the left, and from the top among those in one column.
+  if (const std::size_t mark = name.rfind('#'); mark != std::string_view::npos) {
+    const auto place = ParseNumber<std::size_t>(name.substr(mark + 1));
+    if (place && *place > 0) {
+      std::vector<Object*> all = FindAll(name.substr(0, mark));
+      std::ranges::sort(all, [this](const Object* a, const Object* b) {
+        const Rect first = BoundsOf(*a);
+        const Rect second = BoundsOf(*b);
+        if (first.min.x != second.min.x) return first.min.x < second.min.x;
+        return first.max.y > second.max.y;
+      });
+      if (*place > all.size()) return {};
+      return {all[*place - 1]};
+    }
+  }
   std::vector<Object*> found;
   for (const Item& item : items) {
     for (Object* object = item.object; object != nullptr; object = object->Parent()) {

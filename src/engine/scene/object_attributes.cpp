@@ -1,4 +1,5 @@
 #include "engine/scene/object_attributes.h"
+#include "engine/base/screen.h"
 
 #include <fmt/core.h>
 
@@ -6,8 +7,8 @@
 #include <charconv>
 #include <utility>
 
-#include "engine/base/screen.h"
 #include "engine/scene/object.h"
+#include "engine/scene/screen_fit.h"
 #include "engine/scene/template_node.h"
 
 namespace cw {
@@ -32,34 +33,62 @@ std::optional<Vec2> ParsePoint(std::string_view text) {
   return ParseVec2(text);
 }
 
+/// A length in pixels, or a share of the surroundings.
+struct Length {
+  float pixels = 0;
+  std::optional<ScreenFit::Length> share;
+
+  float Of(float whole) const {
+    return share ? whole * share->percent / 100 + share->extra : pixels;
+  }
+};
+
 /// "120", "50%" or "100%-40".
-std::optional<float> ParseLength(std::string_view text, float whole) {
+std::optional<Length> ParseLength(std::string_view text) {
   const std::size_t percent = text.find('%');
-  if (percent == std::string_view::npos) return ParseFloat(text);
+  if (percent == std::string_view::npos) {
+    const auto pixels = ParseFloat(text);
+    if (!pixels) return std::nullopt;
+    return Length{*pixels, std::nullopt};
+  }
   const auto share = ParseFloat(text.substr(0, percent));
   const auto extra = percent + 1 == text.size() ? 0.f : ParseFloat(text.substr(percent + 1));
   if (!share || !extra) return std::nullopt;
-  return whole * *share / 100 + *extra;
+  return Length{0, ScreenFit::Length{*share, *extra}};
 }
 
-std::optional<Vec2> ParseSize(std::string_view text, Vec2 whole) {
+struct Size {
+  Length width;
+  Length height;
+};
+
+std::optional<Size> ParseSize(std::string_view text) {
   const auto words = SplitWords(text);
   if (words.empty() || words.size() > 2) return std::nullopt;
-  const auto width = ParseLength(words.front(), whole.x);
-  const auto height = ParseLength(words.back(), whole.y);
+  const auto width = ParseLength(words.front());
+  const auto height = ParseLength(words.back());
   if (!width || !height) return std::nullopt;
-  return Vec2{*width, *height};
-}
-
-/// The rectangle of the nearest ancestor that has one.
-Rect Surroundings(const Object& object) {
-  for (const Object* above = object.Parent(); above != nullptr; above = above->Parent()) {
-    if (above->Size() != Vec2{}) return above->LocalRect();
-  }
-  return Rect::Around({}, Screen::Current().Size());
+  return Size{*width, *height};
 }
 
 }  // namespace
+
+const Object* SurroundingObject(const Object& object) {
+  for (const Object* above = object.Parent(); above != nullptr; above = above->Parent()) {
+    if (above->Size() != Vec2{}) return above;
+  }
+  return nullptr;
+}
+
+Rect SurroundingsOf(const Object& object) {
+  const Object* around = SurroundingObject(object);
+  return around != nullptr ? around->LocalRect() : Rect::Around({}, Screen::Current().Size());
+}
+
+Vec2 AnchorPointIn(const Rect& surroundings, Vec2 anchor, const Object& object) {
+  const float pixelsPerUnit = object.IsInUI() ? 1 : Object::kPixelsPerFloorUnit;
+  return (surroundings.min + surroundings.Size() * anchor) / pixelsPerUnit;
+}
 
 std::span<const std::pair<std::string_view, Vec2>> NamedPoints() { return kNamedPoints; }
 
@@ -83,18 +112,21 @@ void ApplyObjectAttributes(Object& object, const TemplateNode& node, const Attri
   object.SetLocalScale(parsed("scale", ParseVec2).value_or(Vec2{1, 1}));
   object.SetPivot(parsed("pivot", ParsePoint).value_or(object.Pivot()));
 
-  const Rect around = Surroundings(object);
-  const auto parseSize = [&around](std::string_view text) {
-    return ParseSize(text, around.Size());
-  };
-  object.SetSize(parsed("size", parseSize).value_or(Vec2{}));
+  const Rect around = SurroundingsOf(object);
+  const auto size = parsed("size", ParseSize);
+  object.SetSize(size ? Vec2{size->width.Of(around.Width()), size->height.Of(around.Height())}
+                      : Vec2{});
 
   Vec2 position{parsed("x", ParseFloat).value_or(0), parsed("y", ParseFloat).value_or(0)};
-  if (const auto anchor = parsed("anchor", ParsePoint)) {
-    const float pixelsPerUnit = object.IsInUI() ? 1 : Object::kPixelsPerFloorUnit;
-    position += (around.min + around.Size() * *anchor) / pixelsPerUnit;
+  const auto anchor = parsed("anchor", ParsePoint);
+  const Vec2 anchoredAt = anchor ? AnchorPointIn(around, *anchor, object) : Vec2{};
+  object.SetLocalPosition(position + anchoredAt);
+
+  const bool measured = anchor || (size && (size->width.share || size->height.share));
+  if (measured && ScreenFit::IsNeeded(object)) {
+    object.GetOrAdd<ScreenFit>().Set(anchor, anchoredAt, size ? size->width.share : std::nullopt,
+                                     size ? size->height.share : std::nullopt);
   }
-  object.SetLocalPosition(position);
 }
 
 std::optional<bool> ParseFlag(std::string_view text) {
@@ -111,8 +143,9 @@ std::optional<float> ParseFloat(std::string_view text) {
 }
 
 std::optional<Vec2> ParseVec2(std::string_view text) {
-  if (text.find('%') != std::string_view::npos) return std::nullopt;
-  return ParseSize(text, {});
+  const auto size = ParseSize(text);
+  if (!size || size->width.share || size->height.share) return std::nullopt;
+  return Vec2{size->width.pixels, size->height.pixels};
 }
 
 }  // namespace cw

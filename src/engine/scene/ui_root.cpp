@@ -4,6 +4,7 @@
 
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/screen_fit.h"
 #include "engine/scene/sorting.h"
 
 namespace cw {
@@ -35,6 +36,9 @@ void UIRoot::OnCreate() {
   Screen::Current().resized.Connect(this, &UIRoot::Refit);
 }
 
-void UIRoot::Refit() { Owner().SetSize(Screen::Current().Size()); }
+void UIRoot::Refit() {
+  Owner().SetSize(Screen::Current().Size());
+  for (ScreenFit* fit : Owner().GetAllInChildren<ScreenFit>(Search::All)) fit->Apply();
+}
 
 }  // namespace cw

@@ -20,6 +20,19 @@ using Fill = Sprite::Fill;
 
 Vec2 Fitted(Vec2 shape, Vec2 box) { return shape * std::min(box.x / shape.x, box.y / shape.y); }
 
+/// A picture of `shape` grown to cover `box`, which it shares a centre with.
+Rect Covering(Vec2 shape, const Rect& box) {
+  const Vec2 size = shape * std::max(box.Width() / shape.x, box.Height() / shape.y);
+  return Rect::Around(box.Center(), size);
+}
+
+/// The share of `covering` that lies within `box`.
+Rect PartWithin(const Rect& covering, const Rect& box) {
+  const Vec2 size = covering.Size();
+  return {{(box.min.x - covering.min.x) / size.x, (box.min.y - covering.min.y) / size.y},
+          {(box.max.x - covering.min.x) / size.x, (box.max.y - covering.min.y) / size.y}};
+}
+
 Rect FilledPart(Fill fill, float amount) {
   if (fill == Fill::Left) return {{1 - amount, 0}, {1, 1}};
   if (fill == Fill::Up) return {{0, 0}, {1, amount}};
@@ -73,7 +86,11 @@ void Sprite::Bind(Binder& bind) {
       bind.Error(fmt::format("missing picture {}", name));
     }
   }
-  bind.Enum("mode", mode, {{"fit", Mode::Fit}, {"stretch", Mode::Stretch}, {"tile", Mode::Tile}});
+  bind.Enum("mode", mode,
+            {{"fit", Mode::Fit},
+             {"stretch", Mode::Stretch},
+             {"tile", Mode::Tile},
+             {"cover", Mode::Cover}});
   bind.Enum("fill", fill,
             {{"right", Fill::Right},
              {"left", Fill::Left},
@@ -104,6 +121,9 @@ void Sprite::Draw(Canvas& canvas, const DrawState& state) {
   } else if (fill == Fill::Clockwise || fill == Fill::Anticlockwise) {
     const float turns = fill == Fill::Clockwise ? fillAmount : -fillAmount;
     canvas.DrawSector(*picture, state.toScreen, box, turns, paint);
+  } else if (mode == Mode::Cover) {
+    const Rect covering = Covering(picture->Size(), box);
+    canvas.DrawPicture(*picture, state.toScreen, covering, paint, PartWithin(covering, box));
   } else if (mode == Mode::Fit && picture->IsSliced()) {
     const Rect filled = FilledBox(box, picture->Slice(), fill, fillAmount);
     canvas.DrawSliced(*picture, state.toScreen, filled, paint);

@@ -16,6 +16,9 @@ class Sprite : public Drawable {
     Fit,
     Stretch,
     Tile,
+    /// Fills the rectangle and keeps its shape: what overhangs, at two opposite sides, is cut off.
+    /// For a backdrop that must cover a screen of any shape.
+    Cover,
   };
 
   /// The way the picture grows with its fill amount.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/base/screen.h"
 #include "engine/input/pointer_router.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
@@ -20,6 +21,8 @@ constexpr float kReachBelow = 25;
 constexpr float kRailDepth = 3;
 constexpr float kCloseUpSize = 4;
 constexpr Vec2 kCloseUpOffset{0, 1.5f};
+/// The design screen's width over its height.
+constexpr float kDesignScreenRatio = 0.5622189f;
 
 }  // namespace
 
@@ -28,9 +31,27 @@ CW_COMPONENT(CameraManager);
 void CameraManager::OnCreate() {
   floorCamera = &Owner().GetOrAdd<Camera>();
   dragCamera2D = &Owner().Add<DragCamera2D>();
-  // Every window is letterboxed to the design screen, so the scene's own size always fits.
-  Owner().SetWorldPosition({});
-  ResetCameraSetting(orthographicSize());
+  orgOrthoSize = orthographicSize();
+  Owner().SetWorldPosition({0, orgOrthoSize - FittedSize()});
+  ResetCameraSetting(FittedSize());
+  Screen::Current().resized.Connect(this, &CameraManager::Refit);
+}
+
+float CameraManager::FittedSize() const {
+  const Vec2 pixels = Screen::Current().Pixels();
+  return orgOrthoSize * (kDesignScreenRatio / (pixels.x / pixels.y));
+}
+
+void CameraManager::Refit() {
+  // The bounds are laid around the view at rest; a view dragged away keeps its top edge.
+  const float before = orthographicSize();
+  const Vec2 dragged = Owner().WorldPosition();
+  const float fitted = FittedSize();
+  Owner().SetWorldPosition({0, orgOrthoSize - fitted});
+  ResetCameraSetting(fitted);
+  if (factoryCount) ResetCameraBound(*factoryCount);
+  Owner().SetWorldPosition(dragged + Vec2{0, before - fitted});
+  OnEventFitted.Emit();
 }
 
 void CameraManager::OnUpdate() {
@@ -64,8 +85,9 @@ void CameraManager::ResetCameraSetting(float orthoSize) {
   dragCamera2D->InitBound({view.min - Vec2{0, kReachBelow}, view.max + Vec2{0, kReachAbove}});
 }
 
-void CameraManager::ResetCameraBound(int factoryCount) {
-  const float lowest = -kRailDepth * static_cast<float>(factoryCount + 1);
+void CameraManager::ResetCameraBound(int count) {
+  factoryCount = count;
+  const float lowest = -kRailDepth * static_cast<float>(count + 1);
   dragCamera2D->bounds.min.y = std::min(dragCamera2D->org_cameraMinY(), lowest);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/base/geometry.h"
@@ -30,7 +31,7 @@ class CameraManager : public Component {
   /// Applies a size, and lays the bounds around the view as it then stands.
   void ResetCameraSetting(float orthoSize);
   /// Lowers the bottom bound, if it takes that to reach so many rails.
-  void ResetCameraBound(int factoryCount);
+  void ResetCameraBound(int count);
 
   void InitEvents(Action onStartZoomIn, Action onCompleteZoomOut);
   void ZoomIn(const Object& target);
@@ -46,14 +47,24 @@ class CameraManager : public Component {
   Signal<> OnEventUIs;
   /// Each frame in which no finger is on the UI, even with no touch at all.
   Signal<std::span<const Touch>> OnEventTouch;
+  /// When the screen has changed shape, and the view and its bounds with it.
+  Signal<> OnEventFitted;
 
  private:
   void OnCreate() override;
   void OnUpdate() override;
+  /// The scene's size, made taller or shorter so that the view keeps the design screen's width.
+  float FittedSize() const;
+  /// Fits the view to the screen again, keeping the top edge of the view where it was.
+  void Refit();
 
   Handle<Camera> floorCamera;
   Handle<DragCamera2D> dragCamera2D;
   Action onEventStartZoomIn;
+  /// The size that the scene gave the camera.
+  float orgOrthoSize = 1;
+  /// As last given to `ResetCameraBound`.
+  std::optional<int> factoryCount;
 };
 
 }  // namespace cw

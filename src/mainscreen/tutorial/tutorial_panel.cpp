@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/screen.h"
 #include "engine/scene/scene.h"
 #include "mainscreen/tutorial/tutorial_speech.h"
 #include "ui/controls/ui_safe_area_offset_controller.h"
@@ -21,17 +22,21 @@ void TutorialPanel::Bind(Binder& bind) {
 
 void TutorialPanel::OnStart() {
   if (TutorialSpeech* first = CurrentSpeech()) first->StartEffect();
-  if (fitToQuestPanel) FitToQuestBar();
+  if (!fitToQuestPanel) return;
+  FitToQuestBar();
+  Screen::Current().resized.Connect(this, &TutorialPanel::FitToQuestBar);
 }
 
-// The opening in the dim is laid out over the quest bar, and follows it below a notch.
+// The opening in the dim is laid out over the quest bar where the screen's top edge puts it, and
+// follows the bar as far as the safe area moves it down from there.
 void TutorialPanel::FitToQuestBar() {
   const auto* safeArea = Owner().GetInParents<UISafeAreaOffsetController>();
   if (safeArea == nullptr || !safeArea->IsOffsetOn() || safeArea->TopDifferences().empty()) return;
-  const Vec2 shift{0, std::rint(safeArea->TopDifferences().front())};
+  const float shift = std::rint(safeArea->TopDifferences().front());
   for (const Handle<Object>& part : {DimBasisSprite, transMaskImage}) {
-    if (part) part->SetLocalPosition(part->LocalPosition() + shift);
+    if (part) part->SetLocalPosition(part->LocalPosition() + Vec2{0, shift - questBarShift});
   }
+  questBarShift = shift;
 }
 
 void TutorialPanel::OnClickCol() {

@@ -32,6 +32,8 @@ class TutorialPanel : public Component {
   Handle<Object> DimBasisSprite;
   Handle<Object> transMaskImage;
   bool fitToQuestPanel = false;
+  /// How far the opening has been moved with the quest bar.
+  float questBarShift = 0;
   std::size_t speechIndex = 0;
 };
 

@@ -16,6 +16,16 @@ void PlaceAt(float y, const std::vector<Handle<Object>>& widgets, std::vector<fl
   }
 }
 
+/// Puts the widgets back where they stood before they were placed, and forgets the placing.
+void Unplace(const std::vector<Handle<Object>>& widgets, std::vector<float>& differences) {
+  for (std::size_t i = 0; i < widgets.size() && i < differences.size(); ++i) {
+    if (!widgets[i]) continue;
+    const Vec2 placed = widgets[i]->LocalPosition();
+    widgets[i]->SetLocalPosition({placed.x, placed.y - differences[i]});
+  }
+  differences.clear();
+}
+
 }  // namespace
 
 CW_COMPONENT(UISafeAreaOffsetController);
@@ -29,7 +39,16 @@ void UISafeAreaOffsetController::Bind(Binder& bind) {
 }
 
 void UISafeAreaOffsetController::OnStart() {
-  if (_safeAreaApply) Initialize();
+  if (!_safeAreaApply) return;
+  Initialize();
+  Screen::Current().resized.Connect(this, &UISafeAreaOffsetController::Refit);
+}
+
+void UISafeAreaOffsetController::Refit() {
+  // The widgets' own places have followed the screen's edges by now; the safe area's go on top.
+  Unplace(m_listOffsetList_Top, _topDifferences);
+  Unplace(m_listOffsetList_Bottom, _bottomDifferences);
+  ComputeSafeAreaOffest();
 }
 
 void UISafeAreaOffsetController::Initialize() {

@@ -8,8 +8,8 @@ namespace cw {
 
 class UIRoot;
 
-/// Moves the top and bottom widgets of a screen onto the edges of the display's safe area, once,
-/// at start. They must hang from the centre of the UI.
+/// Moves the top and bottom widgets of a screen onto the edges of the display's safe area, at
+/// start and again whenever the screen changes size. They must hang from the centre of the UI.
 class UISafeAreaOffsetController : public Component {
  public:
   void Initialize();
@@ -20,7 +20,7 @@ class UISafeAreaOffsetController : public Component {
 
   /// May be true with nothing moved: test the differences for being empty.
   bool IsOffsetOn() const { return isOffsetOn; }
-  /// How far each widget was moved up.
+  /// How far each widget was moved up from where its template put it.
   const std::vector<float>& TopDifferences() const { return _topDifferences; }
   const std::vector<float>& BottomDifferences() const { return _bottomDifferences; }
   float TopDetailOffset() const { return _topDetailOffset; }
@@ -32,6 +32,8 @@ class UISafeAreaOffsetController : public Component {
 
  private:
   void OnStart() override;
+  /// Places the widgets anew for the screen's new size.
+  void Refit();
 
   Handle<UIRoot> m_cUIRoot;
   bool _safeAreaApply = false;

@@ -214,7 +214,8 @@ void popup_base_ui::ZoomOut() {
 }
 
 Vec2 popup_base_ui::SlideOffset(float screens) const {
-  return {0, Screen::Current().Size().y * (mPopupStyle == Style::SlideUp ? -screens : screens)};
+  // In the screen's pixels, not its design pixels: a screen of more pixels slides them further.
+  return {0, Screen::Current().Pixels().y * (mPopupStyle == Style::SlideUp ? -screens : screens)};
 }
 
 void popup_base_ui::CheckNewObject() {

@@ -229,6 +229,35 @@ TEST_F(SceneTest, PiecesTakeParametersStylesAndChildren) {
   EXPECT_EQ(crate.FindChild("inside/load")->LocalPosition(), (Vec2{-192, 100}));
 }
 
+TEST_F(SceneTest, WhatATemplatePlacedAgainstTheScreenFollowsItsSize) {
+  Object& root = UIRoot::Create();
+  Object& screen = Make(R"(<group name="screen" size="100% 100%">
+      <group name="backdrop" size="100%+10 100%+10"/>
+      <group name="bar" size="200 40" anchor="top" y="-20"/>
+      <group name="box" size="300 300" anchor="bottom" pivot="bottom">
+        <group name="corner" size="50%" anchor="top-right"/>
+      </group>
+    </group>)",
+                        &root);
+  Object& bar = *screen.FindChild("bar");
+  Object& corner = *screen.FindChild("box/corner");
+  bar.SetLocalPosition(bar.LocalPosition() + Vec2{7, 0});
+  EXPECT_EQ(bar.LocalPosition(), (Vec2{7, 647}));
+
+  Screen::Current().Fit({1080, 2340});
+  EXPECT_EQ(root.Size(), (Vec2{750, 1625}));
+  EXPECT_EQ(screen.Size(), (Vec2{750, 1625}));
+  EXPECT_EQ(screen.FindChild("backdrop")->Size(), (Vec2{760, 1635}));
+  EXPECT_EQ(bar.LocalPosition(), (Vec2{7, 792.5f})) << "on the top edge, and still moved aside";
+  EXPECT_EQ(screen.FindChild("box")->LocalPosition(), (Vec2{0, -812.5f}));
+  EXPECT_EQ(corner.LocalPosition(), (Vec2{150, 300})) << "its box keeps its size";
+  EXPECT_EQ(corner.Size(), (Vec2{150, 150}));
+
+  Screen::Current().Fit(Screen::kDesignSize);
+  EXPECT_EQ(bar.LocalPosition(), (Vec2{7, 647}));
+  EXPECT_EQ(screen.FindChild("backdrop")->Size(), (Vec2{760, 1344}));
+}
+
 TEST_F(SceneTest, AComponentGetsItsOwnReferencesAndTheNearestHandler) {
   Object& list = Make(R"(<group component="Holder" count="7">
     <group name="cell" component="Holder" poke="Bump" active="false"><group ref="icon"/></group>

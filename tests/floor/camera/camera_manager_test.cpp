@@ -1,5 +1,7 @@
 #include "floor/camera/camera_manager.h"
 
+#include <algorithm>
+
 #include "engine/base/screen.h"
 #include "engine/scene/camera.h"
 #include "floor/camera/camera_fitters.h"
@@ -72,6 +74,46 @@ TEST_F(CameraManagerTest, ZoomOutReturnsToTheFullView) {
   EXPECT_FLOAT_EQ(view.orthographicSize(), kSize);
   EXPECT_NEAR(Position().Length(), 0, kTolerance);
   EXPECT_EQ(returns, 1);
+}
+
+// The view keeps the design screen's width, and its top edge where the scene put it; a taller
+// screen sees more floor below, and may be dragged as far below that as the design screen.
+TEST_F(CameraManagerTest, ATallerScreenSeesMoreFloorBelowTheSameTopEdge) {
+  struct Case {
+    Vec2 pixels;
+    float size;
+  };
+  for (const auto& [pixels, size] : {Case{{750, 1500}, 7.5f}, Case{{1080, 2340}, 8.125f}}) {
+    Screen::Current().Fit(pixels);
+    CameraManager& fitted = Object::Create("Tall").Add<CameraManager>();
+    EXPECT_NEAR(fitted.orthographicSize(), size, kTolerance);
+    EXPECT_NEAR(fitted.myTrans().WorldPosition().y, kSize - size, kTolerance);
+    EXPECT_EQ(fitted.myTrans().WorldPosition().x, 0);
+    EXPECT_NEAR(fitted.BoundMinX(), -3.75f, kTolerance);
+    EXPECT_NEAR(fitted.BoundMaxX(), 3.75f, kTolerance);
+    EXPECT_NEAR(fitted.BoundMaxY(), kSize + 3, kTolerance);
+    EXPECT_NEAR(fitted.BoundMinY(), kSize - 2 * size - 25, kTolerance);
+    fitted.ResetCameraBound(3);
+    EXPECT_NEAR(fitted.BoundMinY(), kSize - 2 * size - 25, kTolerance) << "already lower";
+    fitted.ResetCameraBound(12);
+    EXPECT_NEAR(fitted.BoundMinY(), std::min(-39.f, kSize - 2 * size - 25), kTolerance);
+    fitted.Owner().DestroyNow();
+  }
+}
+
+TEST_F(CameraManagerTest, AResizedWindowFitsTheViewAgainKeepingItsTopEdge) {
+  view.ResetCameraBound(12);
+  view.SetDragPos({0, 5000});
+  Step(12);
+  const float top = Position().y + kSize;
+  Screen::Current().Fit({1080, 2340});
+  EXPECT_NEAR(view.orthographicSize(), 8.125f, kTolerance);
+  EXPECT_NEAR(Position().y + 8.125f, top, kTolerance);
+  EXPECT_NEAR(view.BoundMaxY(), kSize + 3, kTolerance);
+  EXPECT_NEAR(view.BoundMinY(), -39, kTolerance);
+  Screen::Current().Fit(Screen::kDesignSize);
+  EXPECT_NEAR(view.orthographicSize(), kSize, kTolerance);
+  EXPECT_NEAR(Position().y + kSize, top, kTolerance);
 }
 
 TEST_F(CameraManagerTest, FittersShapeTheView) {
