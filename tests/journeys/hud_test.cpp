@@ -7,6 +7,7 @@
 #include "core/util.h"
 #include "engine/audio/audio.h"
 #include "engine/base/screen.h"
+#include "engine/data/assets.h"
 #include "engine/data/format.h"
 #include "engine/data/localization.h"
 #include "engine/scene/camera.h"
@@ -22,6 +23,7 @@
 #include "mainscreen/side/bolt_exchange_button.h"
 #include "state/game_time.h"
 #include "state/tuning.h"
+#include "support/recording_bridge.h"
 #include "support/reward_journey.h"
 #include "support/screen_parts.h"
 #include "tables/events/event_period_info.h"
@@ -31,6 +33,7 @@
 namespace cw {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 constexpr int kStarterPack = 200001;
@@ -716,9 +719,11 @@ TEST_F(Hud, SoundAndLanguageOutliveARestart) {
 
 TEST_F(Hud, TheOptionsOfferOnlyLinksThatLeadSomewhere) {
   StartOnStage(4);
+  // Contact allowed, but the window gives its button nothing to do.
+  Assets::Current().Overlay("GameConf.json", R"({"ShowContact": true})");
   Run("tap BtnOption\nuntil PopupOption\nwait 0.5");
-  for (const char* link : {"btnTerms", "btnPrivacy", "btnQQ"}) {
-    EXPECT_FALSE(game->IsOnScreen(link)) << link << " with no address and no chat group";
+  for (const char* link : {"btnTerms", "btnPrivacy", "btnQQ", "btnContact"}) {
+    EXPECT_FALSE(game->IsOnScreen(link)) << link << " with no address, chat group or action";
   }
 
   StartOnStage(4, {}, {"web_url=https://example.org"});
@@ -727,6 +732,13 @@ TEST_F(Hud, TheOptionsOfferOnlyLinksThatLeadSomewhere) {
       Host::Current().device.OpenedLinks(),
       ElementsAre("https://example.org/tos.html", "https://example.org/PrivacyPolicy.html"));
   EXPECT_FALSE(game->IsOnScreen("btnQQ"));
+  Run("tap PopupOption/btnClose\nwait 1");
+
+  // A device with a chat group offers it, and a tap asks the device to open it.
+  RecordingBridge& bridge = RecordingBridge::Install();
+  bridge.Answer("hasQQGroup", true);
+  Run("tap BtnOption\nuntil PopupOption\nwait 0.5\ntap btnQQ");
+  EXPECT_THAT(bridge.TakeCalls(), Contains("joinQQGroup[]"));
 }
 
 TEST_F(Hud, SharingPaysThreeCardsOnceADay) {
