@@ -98,7 +98,11 @@ void SideRail::SetMachineSortingLayer(std::string_view layer) {
 }
 
 void SideRail::UpdateUI() {
-  if (EmptyUI) EmptyUI->Owner().SetWorldPosition(Over(EmptyBtnTrans));
+  if (EmptyUI) {
+    EmptyUI->Owner().SetWorldPosition(Over(EmptyBtnTrans));
+    FactoryUI* ui = TycoonFacade::factoryUI();
+    offerLift = ui != nullptr ? ui->HoldClearOfHud(EmptyUI->Owner()) : 0;
+  }
   if (machineUI) machineUI->UpdatePos(Over(UITrans), Over(TransBtn), Over(TransFx));
 }
 

@@ -44,6 +44,8 @@ class SideRail : public BaseRail {
 
   /// The open-line widget's object; null once the line is open.
   Object* ObjectEmptyUI() const;
+  /// Screen pixels by which the HUD's lower rows hold the open-line widget above its place.
+  float OfferLift() const { return offerLift; }
   /// A showcase lifts the machine, or its covered picture, over the dim and puts it back.
   std::string MachineSortingLayer() const;
   void SetMachineSortingLayer(std::string_view layer);
@@ -74,6 +76,7 @@ class SideRail : public BaseRail {
   Handle<Object> TransFx;
   Handle<Sprite> DefaultRenderer;
   Handle<MachineEmptyUI> EmptyUI;
+  float offerLift = 0;
   Action UpdateLastRailPos;
 };
 
