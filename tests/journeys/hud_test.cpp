@@ -356,8 +356,9 @@ TEST_F(Hud, AFloorOpensWithTheNextLinesOfferClearOfTheHudOnEveryPhone) {
     EXPECT_TRUE(game->CanTap("MachineEmptyUI"));
     // The floor opens where it always does: the press's widget has not moved up under the bar.
     EXPECT_EQ(game->Find("MoldMachineUI/Card")->ScreenRect(), press);
-    // Brought up with the floor, the offer stands by its line again.
+    // Where it is held, a tap opens its line, and the floor comes up to the next one's offer.
     Run("tap MachineEmptyUI\n wait 1");
+    EXPECT_TRUE(Me::Home().CurrentStageData->GetFactory(3)->IsOpened);
     EXPECT_TRUE(DrawnApart(Run("ui"), "MachineEmptyUI", "UI Root/HUD/Bottom"));
     game.reset();
   }

@@ -72,6 +72,8 @@ class SideRail : public BaseRail {
   Handle<Object> ActiveObject;
   Handle<Object> EmptyObject;
   Handle<Object> EmptyBtnTrans;
+  /// The offer's collider, which keeps under the offer.
+  Handle<Object> OpenLineTap;
   Handle<Object> TransBtn;
   Handle<Object> TransFx;
   Handle<Sprite> DefaultRenderer;
