@@ -221,11 +221,10 @@ void FactoryMgr::UpdateLastRail() {
   auto* line = dynamic_cast<SideRail*>(firstClosed->Get());
   if (line == nullptr) return;
   line->ActiveEmptyUI(true);
-  // The next line's offer appears where the player happens to look, perhaps under the HUD.
+  // The next line's offer appears where the player happens to look, perhaps held up by the HUD
+  // over its line below: the floor follows it there.
   const bool hasJustOpened = wasLastLayer != -1 && wasLastLayer != lastOpened.layerIndex();
-  if (Object* offer = line->ObjectEmptyUI(); hasJustOpened && offer != nullptr) {
-    BringClearOfHud(*offer);
-  }
+  if (hasJustOpened) PanUpBy(line->OfferLift());
 }
 
 BaseRail* FactoryMgr::GetLastRail() const {

@@ -38,8 +38,6 @@ class FactoryMgr : public BaseGameMgr, public FloorPort {
   static constexpr float kPanSeconds = 0.5f;
   /// A pan to a rail centres this far above the rail's origin.
   static constexpr float kPanLift = 2;
-  /// Screen pixels kept between a widget brought into view and the HUD.
-  static constexpr float kHudClearance = 12;
 
   // The build and the rails: factory_mgr.cpp.
 
@@ -102,8 +100,8 @@ class FactoryMgr : public BaseGameMgr, public FloorPort {
   void MovingPan(float dt);
   Vec2 GetMovePos(float timer, float totalTime) const;
   void CancelMovePan() { panMoveTimer = kPanSeconds; }
-  /// Pans just far enough that nothing of the HUD covers the widget, where the screen has room.
-  void BringClearOfHud(Object& widget);
+  /// Pans the floor up by `screenPixels`, so that what the HUD holds at its edge rejoins its place.
+  void PanUpBy(float screenPixels);
   bool IsActiveDim() const { return isActiveDim; }
   /// Blocks the floor's taps and drags; `ActiveDim` also darkens it and takes the HUD away.
   void SetIsActiveDim(bool value);

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 #include "core/const_string.h"
@@ -19,7 +18,6 @@
 #include "mainscreen/main_ui.h"
 #include "mainscreen/tycoon_facade.h"
 #include "shop/packages/package_item_manager.h"
-#include "ui/drawn_parts.h"
 #include "ui/popup/back_button_listener.h"
 
 namespace cw {
@@ -106,27 +104,14 @@ void FactoryMgr::PanTo(float floorY) {
   MovePan(here, here.x, floorY + kPanLift);
 }
 
-void FactoryMgr::BringClearOfHud(Object& widget) {
-  MainUI* hub = TycoonFacade::mainUI();
-  FactoryUI* overlay = TycoonFacade::factoryUI();
+void FactoryMgr::PanUpBy(float screenPixels) {
   CameraManager* camera = cameraManager();
-  const std::optional<Rect> drawn = DrawnBounds(widget);
-  if (hub == nullptr || overlay == nullptr || camera == nullptr || !drawn) return;
-  Rect open = hub->HudOpenOver(*drawn);
-  // The bulk-buy switch is the floor's own, but stands in the HUD's row of boosts.
-  if (const std::optional<Rect> toggle = DrawnBounds(overlay->MaxToggle());
-      toggle && toggle->min.x < drawn->max.x && drawn->min.x < toggle->max.x) {
-    open.min.y = std::max(open.min.y, toggle->max.y);
-  }
-  // Up only: an offer that the HUD's upper part covers lies above what the player looks at.
-  const float rise = std::min(open.min.y + kHudClearance - drawn->min.y,
-                              open.max.y - kHudClearance - drawn->max.y);
-  if (rise <= 0) return;
+  if (camera == nullptr || screenPixels <= 0) return;
   const Affine toScreen = Camera::MainToScreen();
   const float pixelsPerUnit = toScreen.Apply(Vec2{0, 1}).y - toScreen.Apply(Vec2{0, 0}).y;
   if (pixelsPerUnit <= 0) return;
   const Vec2 here = camera->Owner().WorldPosition();
-  MovePan(here, here.x, here.y - rise / pixelsPerUnit);
+  MovePan(here, here.x, here.y - screenPixels / pixelsPerUnit);
 }
 
 void FactoryMgr::MovingPan(float dt) {

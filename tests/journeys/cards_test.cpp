@@ -224,6 +224,11 @@ TEST_F(CardsJourney, ACardAtItsTopLevelShowsItIsFinished) {
   const Object& button = *Hub().UpgradePopup->Owner().FindDescendant("BtnLevelup");
   EXPECT_TRUE(button.Get<Button>()->IsEnabled());
   EXPECT_FALSE(game->CanTap("BtnLevelup"));
+
+  // The inventory's cell says the same, however many copies are left over.
+  Run("tap PopupUpgradeCard/btnClose\n wait 1");
+  ASSERT_GT(Home().GetCard(kThirdManager)->Exp(), Home().GetCard(kThirdManager)->NeedCardCount());
+  EXPECT_EQ(game->TextOf("PopupCardInventory/Card50203/cardGauge/gauge/lbValue"), Localize("MAX"));
 }
 
 TEST_F(CardsJourney, WhatIsMissingLeadsToTheShops) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "core/util.h"
 #include "engine/audio/audio.h"
 #include "engine/base/screen.h"
+#include "engine/data/assets.h"
 #include "engine/data/format.h"
 #include "engine/data/localization.h"
 #include "engine/scene/camera.h"
@@ -22,6 +24,7 @@
 #include "mainscreen/side/bolt_exchange_button.h"
 #include "state/game_time.h"
 #include "state/tuning.h"
+#include "support/recording_bridge.h"
 #include "support/reward_journey.h"
 #include "support/screen_parts.h"
 #include "tables/events/event_period_info.h"
@@ -31,6 +34,7 @@
 namespace cw {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 constexpr int kStarterPack = 200001;
@@ -323,6 +327,66 @@ TEST_F(Hud, ALineThatOpensBringsTheNextLinesOfferClearOfTheHud) {
   EXPECT_TRUE(DrawnApart(screen, "MachineEmptyUI", "UI Root/HUD/Bottom"));
   EXPECT_TRUE(DrawnApart(screen, "MachineEmptyUI", "FactoryUI/btnMax"));
   EXPECT_TRUE(DrawnApart(screen, "MachineEmptyUI", "UI Root/HUD/Top"));
+}
+
+/// The phones a floor must fit: the design screen, a notched tall one and a plainly taller one.
+struct PhoneShape {
+  Vec2 pixels;
+  std::optional<Rect> safeArea;
+};
+const PhoneShape kPhoneShapes[] = {
+    {{750, 1334}, std::nullopt},
+    {{1080, 2340}, Rect{{0, 0}, {1080, 2214}}},
+    {{750, 1500}, std::nullopt},
+};
+
+// A game that opens again on a floor whose next line lies low, under the HUD's rows: its offer
+// still starts in view, and so does the press's widget below the top bar.
+TEST_F(Hud, AFloorOpensWithTheNextLinesOfferClearOfTheHudOnEveryPhone) {
+  for (const PhoneShape& shape : kPhoneShapes) {
+    SCOPED_TRACE(testing::Message() << shape.pixels.x << "x" << shape.pixels.y);
+    options.screen = shape.pixels;
+    options.safeArea = shape.safeArea;
+    StartOnStage(6, {}, {"region_chinese=false"});
+    DismissOffers();
+    const Rect press = game->Find("MoldMachineUI/Card")->ScreenRect();
+    Me::Home().AddGold(BigInt(2'000'000'000));
+    Run("tap Line1/OpenLineTap\n wait 1\n tap Line2/OpenLineTap\n wait 1\n restart 10\n wait 3");
+    DismissOffers();
+    const Json screen = Run("ui");
+    EXPECT_TRUE(DrawnApart(screen, "MachineEmptyUI", "UI Root/HUD/Bottom"));
+    EXPECT_TRUE(DrawnApart(screen, "MachineEmptyUI", "FactoryUI/btnMax"));
+    EXPECT_TRUE(game->CanTap("MachineEmptyUI"));
+    // The floor opens where it always does: the press's widget has not moved up under the bar.
+    EXPECT_EQ(game->Find("MoldMachineUI/Card")->ScreenRect(), press);
+    // Where it is held, a tap opens its line, and the floor comes up to the next one's offer.
+    Run("tap MachineEmptyUI\n wait 1");
+    EXPECT_TRUE(Me::Home().CurrentStageData->GetFactory(3)->IsOpened);
+    EXPECT_TRUE(DrawnApart(Run("ui"), "MachineEmptyUI", "UI Root/HUD/Bottom"));
+    game.reset();
+  }
+}
+
+// An event's first stage puts the point station low on the floor: its widget, the points and the
+// station's upgrade, starts in view on every phone.
+TEST_F(Hud, AnEventsStationWidgetStartsClearOfTheHudOnEveryPhone) {
+  for (const PhoneShape& shape : kPhoneShapes) {
+    SCOPED_TRACE(testing::Message() << shape.pixels.x << "x" << shape.pixels.y);
+    options.screen = shape.pixels;
+    options.safeArea = shape.safeArea;
+    StartOnStage(6, {}, {"region_chinese=false"});
+    DismissOffers();
+    const Rect press = game->Find("MoldMachineUI/Card")->ScreenRect();
+    TycoonFacade::ChangeGame(Metadata::EventPeriod().GetIsEventIdx(/*onlyEvent=*/true));
+    WaitForFloor();
+    DismissOffers();
+    const Json screen = Run("ui");
+    EXPECT_TRUE(DrawnApart(screen, "EventPointUI", "UI Root/HUD/Bottom"));
+    EXPECT_TRUE(DrawnApart(screen, "EventPointUI", "FactoryUI/btnMax"));
+    EXPECT_TRUE(DrawnApart(screen, "MoldMachineUI", "EventPointUI"));
+    EXPECT_EQ(game->Find("MoldMachineUI/Card")->ScreenRect(), press);
+    game.reset();
+  }
 }
 
 TEST_F(Hud, TheEventPointsHangOverNoPartOfTheFloor) {
@@ -716,9 +780,11 @@ TEST_F(Hud, SoundAndLanguageOutliveARestart) {
 
 TEST_F(Hud, TheOptionsOfferOnlyLinksThatLeadSomewhere) {
   StartOnStage(4);
+  // Contact allowed, but the window gives its button nothing to do.
+  Assets::Current().Overlay("GameConf.json", R"({"ShowContact": true})");
   Run("tap BtnOption\nuntil PopupOption\nwait 0.5");
-  for (const char* link : {"btnTerms", "btnPrivacy", "btnQQ"}) {
-    EXPECT_FALSE(game->IsOnScreen(link)) << link << " with no address and no chat group";
+  for (const char* link : {"btnTerms", "btnPrivacy", "btnQQ", "btnContact"}) {
+    EXPECT_FALSE(game->IsOnScreen(link)) << link << " with no address, chat group or action";
   }
 
   StartOnStage(4, {}, {"web_url=https://example.org"});
@@ -727,6 +793,13 @@ TEST_F(Hud, TheOptionsOfferOnlyLinksThatLeadSomewhere) {
       Host::Current().device.OpenedLinks(),
       ElementsAre("https://example.org/tos.html", "https://example.org/PrivacyPolicy.html"));
   EXPECT_FALSE(game->IsOnScreen("btnQQ"));
+  Run("tap PopupOption/btnClose\nwait 1");
+
+  // A device with a chat group offers it, and a tap asks the device to open it.
+  RecordingBridge& bridge = RecordingBridge::Install();
+  bridge.Answer("hasQQGroup", true);
+  Run("tap BtnOption\nuntil PopupOption\nwait 0.5\ntap btnQQ");
+  EXPECT_THAT(bridge.TakeCalls(), Contains("joinQQGroup[]"));
 }
 
 TEST_F(Hud, SharingPaysThreeCardsOnceADay) {

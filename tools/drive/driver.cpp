@@ -105,7 +105,7 @@ void Driver::StepOnce() {
   frameProcessorTimes.MeasureProcessor([this] {
     frameTimes.Measure([this] {
       updateTimes.Measure([this] { game->Step(); });
-      if (rendering) Draw(Window::kRasterSecondsInFrame);
+      if (rendering) DrawChanges(Window::kRasterSecondsInFrame);
     });
   });
   ++frames;
@@ -254,7 +254,7 @@ std::string Driver::TextOf(std::string_view name) const {
   return fmt::format("{}", fmt::join(View()->TextsOf(*object), "\n"));
 }
 
-const Bitmap& Driver::Draw(std::optional<double> rasterSeconds) {
+Bitmap& Driver::ScreenBitmap() {
   RequireRunning();
   const Vec2 size = Screen::Current().Size();
   const int width = static_cast<int>(std::lround(size.x));
@@ -262,12 +262,33 @@ const Bitmap& Driver::Draw(std::optional<double> rasterSeconds) {
   if (!screen || screen->Width() != width || screen->Height() != height) {
     screen = std::make_unique<Bitmap>(width, height);
   }
-  drawTimes.Measure([this, rasterSeconds] {
-    Canvas canvas(*screen);
-    if (rasterSeconds) canvas.LimitRasterising(*rasterSeconds);
+  return *screen;
+}
+
+const Bitmap& Driver::Draw() {
+  Bitmap& target = ScreenBitmap();
+  drawTimes.Measure([&target] {
+    Canvas canvas(target);
     DrawScene(canvas);
   });
-  return *screen;
+  return target;
+}
+
+const Bitmap& Driver::DrawChanges(std::optional<double> rasterSeconds) {
+  Bitmap& target = ScreenBitmap();
+  drawTimes.Measure([this, &target, rasterSeconds] {
+    Canvas canvas(target, history);
+    if (rasterSeconds) canvas.LimitRasterising(*rasterSeconds);
+    DrawScene(canvas);
+    canvas.Finish();
+  });
+  return target;
+}
+
+Bitmap Driver::DrawLastWhole() const {
+  Bitmap whole(screen->Width(), screen->Height());
+  history.DrawWhole(whole);
+  return whole;
 }
 
 void Driver::Shot(const std::string& file) {

@@ -15,6 +15,7 @@
 #include "engine/data/json.h"
 #include "engine/host/host.h"
 #include "engine/host/temp_folder.h"
+#include "engine/render/frame_history.h"
 
 namespace cw {
 
@@ -94,7 +95,12 @@ class Driver {
   /// for new pictures in a frame than it gives them.
   void SetRendering(bool value) { rendering = value; }
   /// Draws the screen in full.
-  const Bitmap& Draw() { return Draw(std::nullopt); }
+  const Bitmap& Draw();
+  /// Draws a frame as the window does: only where it may differ from the last frame drawn so, and,
+  /// if `rasterSeconds` is given, with no more time than that for new pictures.
+  const Bitmap& DrawChanges(std::optional<double> rasterSeconds);
+  /// The frame that `DrawChanges` drew last, drawn again whole.
+  Bitmap DrawLastWhole() const;
   void Shot(const std::string& file);
   /// The times cover the frames since the last call; the rest counts from the first start.
   Json Stats();
@@ -107,7 +113,7 @@ class Driver {
  private:
   void Start();
   void StepOnce();
-  const Bitmap& Draw(std::optional<double> rasterSeconds);
+  Bitmap& ScreenBitmap();
   void RequireRunning() const;
   void EndIfGameQuit();
   std::optional<Vec2> FindTapPoint(std::string_view name) const;
@@ -121,6 +127,7 @@ class Driver {
   int exitStatus = 0;
 
   std::unique_ptr<Bitmap> screen;
+  FrameHistory history;
   bool rendering = false;
   bool cachingViews = false;
   mutable std::shared_ptr<const ScreenView> view;

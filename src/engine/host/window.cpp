@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "engine/base/screen.h"
@@ -49,6 +50,11 @@ SDL_Rect FirstSize(std::optional<Vec2> asked) {
   SDL_Rect display{};
   if (SDL_GetDisplayUsableBounds(0, &display) != 0) return Letterbox(kDesignSize / 2);
   return Letterbox(ToVec2(display.w, display.h) * kShareOfDisplay);
+}
+
+SDL_Rect ToSdlRect(const Rect& pixels) {
+  return {static_cast<int>(pixels.min.x), static_cast<int>(pixels.min.y),
+          static_cast<int>(pixels.Width()), static_cast<int>(pixels.Height())};
 }
 
 Pixel Straight(Pixel pixel) {
@@ -106,6 +112,18 @@ std::unique_ptr<Window> Window::Open(const std::string& title, std::optional<Vec
   if (opened->renderer == nullptr) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
+  }
+  // The software renderer would copy the whole frame onto the window's own pixels, and hand them
+  // all on, in every frame. Drawn onto directly, the window takes only the regions that changed.
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(opened->renderer, &info) == 0 &&
+      (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+    SDL_DestroyRenderer(opened->renderer);
+    opened->renderer = nullptr;
+    if (SDL_GetWindowSurface(opened->window) == nullptr) {
+      error = std::string("cannot draw in the window: ") + SDL_GetError();
+      return nullptr;
+    }
   }
   const SDL_Rect smallest = Letterbox(kSmallestSize);
   SDL_SetWindowMinimumSize(opened->window, smallest.w, smallest.h);
@@ -168,6 +186,7 @@ void Window::HandleEvents(Application& game) {
       HandleWindowEvent(event.window, game);
     } else if (event.type == SDL_RENDER_DEVICE_RESET) {
       frame = Bitmap(0, 0);
+      shown.reset();
     } else if (!game.IsPaused()) {
       HandleInput(event);
     }
@@ -183,6 +202,9 @@ void Window::HandleWindowEvent(const SDL_WindowEvent& event, Application& game) 
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
       game.SetPaused(false);
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+      isExposed = true;
       break;
     case SDL_WINDOWEVENT_LEAVE:
       Input::Current().Hover(std::nullopt);
@@ -262,7 +284,11 @@ Vec2 Window::ToScreenPoint(Vec2 windowPoint) const {
 Vec2 Window::DrawableSize() const {
   int width = 0;
   int height = 0;
-  SDL_GetRendererOutputSize(renderer, &width, &height);
+  if (renderer != nullptr) {
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+  } else {
+    SDL_GetWindowSizeInPixels(window, &width, &height);
+  }
   return ToVec2(width, height);
 }
 
@@ -275,21 +301,74 @@ void Window::Present() {
   const SDL_Rect box = GameArea(DrawableSize());
   if (frame.Width() != box.w || frame.Height() != box.h) {
     frame = Bitmap(box.w, box.h);
-    if (texture != nullptr) SDL_DestroyTexture(texture);
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                box.w, box.h);
+    if (renderer != nullptr) {
+      if (texture != nullptr) SDL_DestroyTexture(texture);
+      texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                  box.w, box.h);
+    }
   }
-  Canvas canvas(frame);
+  Canvas canvas(frame, history);
   canvas.LimitRasterising(kRasterSecondsInFrame);
   DrawScene(canvas);
+  const std::vector<Rect> changed = canvas.Finish();
+  if (renderer != nullptr) {
+    PresentThroughRenderer(box, changed);
+  } else {
+    PresentOnSurface(box, changed);
+  }
+}
 
-  SDL_UpdateTexture(texture, nullptr, frame.Row(0),
-                    static_cast<int>(frame.Stride() * sizeof(Pixel)));
+void Window::PresentThroughRenderer(const SDL_Rect& box, const std::vector<Rect>& changed) {
+  const Bitmap& drawn = frame;
+  for (const Rect& region : changed) {
+    const SDL_Rect rect = ToSdlRect(region);
+    SDL_UpdateTexture(texture, &rect, drawn.Row(rect.y) + rect.x,
+                      static_cast<int>(drawn.Stride() * sizeof(Pixel)));
+  }
   SDL_SetRenderDrawColor(renderer, kLetterboxColor.r, kLetterboxColor.g, kLetterboxColor.b,
                          kLetterboxColor.a);
   SDL_RenderClear(renderer);
   SDL_RenderCopy(renderer, texture, nullptr, &box);
   SDL_RenderPresent(renderer);
+}
+
+void Window::PresentOnSurface(const SDL_Rect& box, const std::vector<Rect>& changed) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window);
+  if (surface == nullptr) return;
+  // A new surface, or one that the window system may have lost, is shown whole.
+  const ShownSurface now{surface, surface->w, surface->h};
+  std::vector<SDL_Rect> rects;
+  if (shown != now || isExposed) {
+    SDL_FillRect(
+        surface, nullptr,
+        SDL_MapRGB(surface->format, kLetterboxColor.r, kLetterboxColor.g, kLetterboxColor.b));
+    rects.push_back({0, 0, box.w, box.h});
+  } else {
+    std::ranges::transform(changed, std::back_inserter(rects), ToSdlRect);
+  }
+  if (rects.empty()) return;
+
+  const bool mustLock = SDL_MUSTLOCK(surface);
+  if (mustLock && SDL_LockSurface(surface) != 0) return;
+  const Bitmap& drawn = frame;
+  const int bytesPerPixel = surface->format->BytesPerPixel;
+  for (SDL_Rect& rect : rects) {
+    SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_ARGB8888, drawn.Row(rect.y) + rect.x,
+                      static_cast<int>(drawn.Stride() * sizeof(Pixel)), surface->format->format,
+                      static_cast<Uint8*>(surface->pixels) + (box.y + rect.y) * surface->pitch +
+                          (box.x + rect.x) * bytesPerPixel,
+                      surface->pitch);
+    rect.x += box.x;
+    rect.y += box.y;
+  }
+  if (mustLock) SDL_UnlockSurface(surface);
+  if (shown != now || isExposed) {
+    SDL_UpdateWindowSurface(window);
+  } else {
+    SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
+  }
+  shown = now;
+  isExposed = false;
 }
 
 }  // namespace cw

@@ -3,11 +3,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/geometry.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/frame_history.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_TouchFingerEvent;
 struct SDL_Window;
@@ -51,11 +55,27 @@ class Window {
   void FitScreen();
   Vec2 ToScreenPoint(Vec2 windowPoint) const;
   void Present();
+  /// Through an accelerated renderer: the changed regions into its texture, and all of it shown.
+  void PresentThroughRenderer(const SDL_Rect& box, const std::vector<Rect>& changed);
+  /// Onto the window's own pixels, where only the changed regions are handed on.
+  void PresentOnSurface(const SDL_Rect& box, const std::vector<Rect>& changed);
 
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
   Bitmap frame{0, 0};
+  FrameHistory history;
+  /// The window's own pixels, as last shown; without a renderer.
+  struct ShownSurface {
+    bool operator==(const ShownSurface&) const = default;
+
+    SDL_Surface* surface = nullptr;
+    int width = 0;
+    int height = 0;
+  };
+  std::optional<ShownSurface> shown;
+  /// The window system may have lost what it showed.
+  bool isExposed = false;
 };
 
 }  // namespace cw

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <memory>
 #include <span>
@@ -93,7 +94,7 @@ bool Bitmap::SaveJpeg(const std::filesystem::path& file) const {
 }
 
 void Bitmap::Fill(Pixel pixel) {
-  ink.reset();
+  Touch();
   std::ranges::fill(pixels, pixel);
 }
 
@@ -103,14 +104,11 @@ const Rect& Bitmap::Ink() const {
   int right = 0;
   int top = height;
   int bottom = 0;
+  const std::vector<RowInk>& rows = InkByRow();
   for (int y = 0; y < height; ++y) {
-    const std::span row(Row(y), width);
-    const auto first = std::ranges::find_if(row, [](Pixel pixel) { return pixel != 0; });
-    if (first == row.end()) continue;
-    const auto last =
-        std::find_if(row.rbegin(), row.rend(), [](Pixel pixel) { return pixel != 0; });
-    left = std::min(left, static_cast<int>(first - row.begin()));
-    right = std::max(right, static_cast<int>(row.rend() - last));
+    if (rows[y].begin == rows[y].end) continue;
+    left = std::min(left, rows[y].begin);
+    right = std::max(right, rows[y].end);
     top = std::min(top, y);
     bottom = y + 1;
   }
@@ -118,6 +116,47 @@ const Rect& Bitmap::Ink() const {
                             {static_cast<float>(right), static_cast<float>(bottom)}}
                      : Rect{};
   return *ink;
+}
+
+const std::vector<Bitmap::RowInk>& Bitmap::InkByRow() const {
+  if (static_cast<int>(inkByRow.size()) == height) return inkByRow;
+  inkByRow.resize(height);
+  for (int y = 0; y < height; ++y) {
+    const std::span row(Row(y), width);
+    const auto first = std::ranges::find_if(row, [](Pixel pixel) { return pixel != 0; });
+    if (first == row.end()) {
+      inkByRow[y] = {};
+      continue;
+    }
+    const auto last =
+        std::find_if(row.rbegin(), row.rend(), [](Pixel pixel) { return pixel != 0; });
+    RowInk& ink = inkByRow[y];
+    ink = {static_cast<int>(first - row.begin()), static_cast<int>(row.rend() - last)};
+    for (int x = ink.begin; x < ink.end;) {
+      if (row[x] >> 24 != 0xFF) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < ink.end && row[x] >> 24 == 0xFF) ++x;
+      if (x - start > ink.opaqueEnd - ink.opaqueBegin) ink = {ink.begin, ink.end, start, x};
+    }
+  }
+  return inkByRow;
+}
+
+bool Bitmap::operator==(const Bitmap& other) const {
+  if (width != other.width || height != other.height) return false;
+  for (int y = 0; y < height; ++y) {
+    if (!std::equal(Row(y), Row(y) + width, other.Row(y))) return false;
+  }
+  return true;
+}
+
+std::uint64_t Bitmap::Version() const {
+  static std::atomic<std::uint64_t> last = 0;
+  if (!version) version = ++last;
+  return *version;
 }
 
 }  // namespace cw

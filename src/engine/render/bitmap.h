@@ -41,9 +41,9 @@ class Bitmap {
   std::ptrdiff_t Stride() const { return width + kSparePixels; }
   std::size_t Bytes() const { return pixels.size() * sizeof(Pixel); }
 
-  /// Write through the row at once: the ink is worked out again after a change.
+  /// Write through the row at once: the ink and the version are worked out again after a change.
   Pixel* Row(int y) {
-    ink.reset();
+    Touch();
     return pixels.data() + y * Stride();
   }
   const Pixel* Row(int y) const { return pixels.data() + y * Stride(); }
@@ -53,16 +53,35 @@ class Bitmap {
   /// The whole pixels that hold anything not wholly transparent; empty if there are none. A
   /// picture's margins then cost nothing to draw.
   const Rect& Ink() const;
+  /// Of each row, the first pixel that is not wholly transparent and the one after the last, both
+  /// 0 in a clear row; and the longest run of wholly opaque pixels.
+  struct RowInk {
+    int begin = 0;
+    int end = 0;
+    int opaqueBegin = 0;
+    int opaqueEnd = 0;
+  };
+  const std::vector<RowInk>& InkByRow() const;
+  /// The same for the same pixels, and never again once they change: bitmaps of equal versions
+  /// look the same, whichever objects hold them.
+  std::uint64_t Version() const;
 
-  bool operator==(const Bitmap& other) const {
-    return width == other.width && height == other.height && pixels == other.pixels;
-  }
+  /// The pixels alone, without the spare ones.
+  bool operator==(const Bitmap& other) const;
 
  private:
+  void Touch() {
+    ink.reset();
+    inkByRow.clear();
+    version.reset();
+  }
+
   int width;
   int height;
   std::vector<Pixel> pixels;
   mutable std::optional<Rect> ink;
+  mutable std::vector<RowInk> inkByRow;
+  mutable std::optional<std::uint64_t> version;
 };
 
 }  // namespace cw

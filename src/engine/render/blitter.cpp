@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <span>
 
@@ -98,21 +99,62 @@ void Narrow(float start, float step, float low, float high, float& from, float& 
   to = std::clamp(std::max(a, b), from, to);
 }
 
-/// Fades a row from both ends, as far as its pixels are only partly within `shown`.
-void SoftenEnds(std::span<Pixel> pixels, const Rect& shown, Vec2 first, Vec2 step, Vec2 reach) {
-  const auto fade = [&](std::size_t i) {
+/// Fades a row of `count` pixels from both ends, as far as its pixels are only partly within
+/// `shown`; `pixels` are those of it from `skipped` on.
+void SoftenEnds(std::span<Pixel> pixels, int skipped, int count, const Rect& shown, Vec2 first,
+                Vec2 step, Vec2 reach) {
+  const auto inside = [&](int i) {
     const Vec2 at = first + step * static_cast<float>(i);
-    const float inside = std::min(std::min(at.x - shown.min.x, shown.max.x - at.x) / reach.x,
-                                  std::min(at.y - shown.min.y, shown.max.y - at.y) / reach.y);
-    pixels[i] = Faded(pixels[i], inside + 0.5f);
-    return inside < 0.5f;
+    return std::min(std::min(at.x - shown.min.x, shown.max.x - at.x) / reach.x,
+                    std::min(at.y - shown.min.y, shown.max.y - at.y) / reach.y);
   };
-  std::size_t left = 0;
-  while (left < pixels.size() && fade(left)) ++left;
-  for (std::size_t right = pixels.size() - 1; right > left && fade(right);) --right;
+  const auto fade = [&](int i) {
+    const int index = i - skipped;
+    if (index >= 0 && index < static_cast<int>(pixels.size())) {
+      pixels[index] = Faded(pixels[index], inside(i) + 0.5f);
+    }
+  };
+  // The faded ends reach in from each end up to the first pixel that lies well inside.
+  int left = 0;
+  while (left < count && inside(left) < 0.5f) fade(left++);
+  for (int right = count - 1; right > left && inside(right) < 0.5f; --right) fade(right);
 }
 
 }  // namespace
+
+Rect ShineReach(const Blit& blit, float location, const Rect& rows) {
+  // How far along the band a target point lies; the band lights what is within its half width of
+  // the centre, and this is linear in the point.
+  const auto along = [&](Vec2 point) {
+    const Vec2 unit = blit.targetToUnit.Apply(point);
+    return Lerp(unit.x, 1 - unit.y, kShineSlant);
+  };
+  const float base = along({0, 0});
+  const float perColumn = along({1, 0}) - base;
+  const float perRow = along({0, 1}) - base;
+  const float centre = Lerp(-kShineHalfWidth, 1 + kShineHalfWidth, location);
+  constexpr float kSlack = 2;
+  float left = std::numeric_limits<float>::max();
+  float right = std::numeric_limits<float>::lowest();
+  if (std::abs(perColumn) < 1e-6f) {
+    // Lit all across, or not at all: between the rows' edges it runs from one value to the other.
+    const float top = base + perRow * rows.min.y;
+    const float bottom = base + perRow * rows.max.y;
+    const bool lit = std::max(top, bottom) > centre - kShineHalfWidth &&
+                     std::min(top, bottom) < centre + kShineHalfWidth;
+    return lit ? rows : Rect{};
+  }
+  for (const float y : {rows.min.y, rows.max.y}) {
+    const float offset = base + perRow * y;
+    const float a = (centre - kShineHalfWidth - offset) / perColumn;
+    const float b = (centre + kShineHalfWidth - offset) / perColumn;
+    left = std::min({left, a, b});
+    right = std::max({right, a, b});
+  }
+  if (left > right) return {};
+  return rows.Intersection(
+      {{std::floor(left) - kSlack, rows.min.y}, {std::ceil(right) + kSlack, rows.max.y}});
+}
 
 bool IsUpright(const Affine& transform) {
   constexpr float kSlack = 1e-5f;
@@ -128,32 +170,53 @@ Blitter::Span Blitter::CentresWithin(float from, float to) {
   return {static_cast<int>(std::ceil(from - 0.5f)), static_cast<int>(std::ceil(to - 0.5f))};
 }
 
-void Blitter::Draw(const Blit& blit, const Rect& clip) {
-  tint = ToPixel(blit.paint.tint);
-  if (tint == 0 || blit.shown.IsEmpty()) return;
-  if (!std::isnormal(blit.sourceToTarget.Determinant())) return;
-  if (!std::isfinite(blit.sourceToTarget.origin.Length())) return;
+Blitter::Span Blitter::Within(Span span, float from, float to) {
+  const Span limits = CentresWithin(from, to);
+  return {std::max(span.begin, limits.begin), std::min(span.end, limits.end)};
+}
 
-  const bool upright = IsUpright(blit.sourceToTarget);
-  Blit inked = blit;
-  inked.shown = InkShown(blit, upright);
-  if (inked.shown.IsEmpty()) return;
-  Rect bounds = blit.sourceToTarget.Apply(inked.shown);
-  if (!upright) bounds = {bounds.min - kHalfPixel, bounds.max + kHalfPixel};
+std::optional<Blitter::Coverage> Blitter::Cover(const Blit& blit, const Rect& clip) const {
+  // Whether its tint is wholly transparent once in a pixel, without making the pixel.
+  if (std::clamp(blit.paint.tint.a, 0.f, 1.f) * 255 < 0.5f || blit.shown.IsEmpty()) {
+    return std::nullopt;
+  }
+  if (!std::isnormal(blit.sourceToTarget.Determinant())) return std::nullopt;
+  if (!std::isfinite(blit.sourceToTarget.origin.Length())) return std::nullopt;
+
+  Coverage coverage{.inked = blit, .upright = IsUpright(blit.sourceToTarget)};
+  coverage.inked.shown = InkShown(blit, coverage.upright);
+  if (coverage.inked.shown.IsEmpty()) return std::nullopt;
+  Rect bounds = blit.sourceToTarget.Apply(coverage.inked.shown);
+  if (!coverage.upright) bounds = {bounds.min - kHalfPixel, bounds.max + kHalfPixel};
   bounds = bounds.Intersection(clip).Intersection({{}, target.Size()});
-  if (!(bounds.Width() > 0 && bounds.Height() > 0)) return;
+  if (!(bounds.Width() > 0 && bounds.Height() > 0)) return std::nullopt;
 
-  const Span columns = CentresWithin(bounds.min.x, bounds.max.x);
-  const Span rows = CentresWithin(bounds.min.y, bounds.max.y);
-  if (columns.Count() == 0) return;
-  if (upright) {
-    DrawUpright(inked, columns, rows);
+  coverage.columns = CentresWithin(bounds.min.x, bounds.max.x);
+  coverage.rows = CentresWithin(bounds.min.y, bounds.max.y);
+  if (coverage.columns.Count() <= 0 || coverage.rows.Count() <= 0) return std::nullopt;
+  return coverage;
+}
+
+Rect Blitter::Extent(const Blit& blit, const Rect& clip) const {
+  const auto coverage = Cover(blit, clip);
+  if (!coverage) return {};
+  const auto [columns, rows] = std::pair(coverage->columns, coverage->rows);
+  return {{static_cast<float>(columns.begin), static_cast<float>(rows.begin)},
+          {static_cast<float>(columns.end), static_cast<float>(rows.end)}};
+}
+
+void Blitter::Draw(const Blit& blit, const Rect& clip, const Rect& within) {
+  const auto coverage = Cover(blit, clip);
+  if (!coverage) return;
+  tint = ToPixel(blit.paint.tint);
+  if (coverage->upright) {
+    DrawUpright(coverage->inked, coverage->columns, coverage->rows, within);
   } else {
-    DrawTurned(inked, columns, rows);
+    DrawTurned(coverage->inked, coverage->columns, coverage->rows, within);
   }
 }
 
-void Blitter::DrawUpright(const Blit& blit, Span columns, Span rows) {
+void Blitter::DrawUpright(const Blit& blit, Span columns, Span rows, const Rect& written) {
   const Rect limits = FilterLimits(blit);
   const Affine& forward = blit.sourceToTarget;
   const Vec2 step{1 / forward.xAxis.x, 1 / forward.yAxis.y};
@@ -168,32 +231,36 @@ void Blitter::DrawUpright(const Blit& blit, Span columns, Span rows) {
   const float drift = std::abs(start.x - firstColumn) + std::abs(step.x - 1) * count;
   const bool oneToOne = drift < kUnseenShift && firstColumn >= limits.min.x &&
                         firstColumn + count - 1 <= limits.max.x;
+  const Span drawn = Within(columns, written.min.x, written.max.x);
+  const Span drawnRows = Within(rows, written.min.y, written.max.y);
+  if (drawn.Count() <= 0) return;
   for (StretchedRow& row : stretched) row.y = -1;
   const auto sourceRow = [&](int y) -> const Pixel* {
-    if (oneToOne) return blit.source->Row(y) + static_cast<int>(firstColumn);
+    if (oneToOne)
+      return blit.source->Row(y) + static_cast<int>(firstColumn) + drawn.begin - columns.begin;
     StretchedRow& row = stretched[y % 2];
     if (row.y != y) {
-      SampleRow(blit.source->Row(y), limits.min.x, limits.max.x, origin.x, step.x, columns.begin,
-                count, row.pixels.data());
+      SampleRow(blit.source->Row(y), limits.min.x, limits.max.x, origin.x, step.x, drawn.begin,
+                drawn.Count(), row.pixels.data());
       row.y = y;
     }
     return row.pixels.data();
   };
 
-  for (int y = rows.begin; y < rows.end; ++y) {
+  for (int y = drawnRows.begin; y < drawnRows.end; ++y) {
     const float at =
         std::clamp(origin.y + step.y * static_cast<float>(y), limits.min.y, limits.max.y);
     const int fixed = static_cast<int>(std::lround(at * 256));
     const Pixel* pixels = sourceRow(fixed / 256);
     if (fixed % 256 != 0) {
-      MixRows(pixels, sourceRow(fixed / 256 + 1), fixed % 256, count, line.data());
+      MixRows(pixels, sourceRow(fixed / 256 + 1), fixed % 256, drawn.Count(), line.data());
       pixels = line.data();
     }
-    Finish(blit, pixels, columns, y);
+    Finish(blit, pixels, drawn, columns.begin, y);
   }
 }
 
-void Blitter::DrawTurned(const Blit& blit, Span columns, Span rows) {
+void Blitter::DrawTurned(const Blit& blit, Span columns, Span rows, const Rect& written) {
   const Rect limits = FilterLimits(blit);
   const Affine back = blit.sourceToTarget.Inverse();
   const Vec2 step = back.xAxis;
@@ -201,31 +268,37 @@ void Blitter::DrawTurned(const Blit& blit, Span columns, Span rows) {
   const Rect touched = Grown(blit, reach / 2, {});
   const Rect rim = Grown(blit, {}, reach);
 
-  for (int y = rows.begin; y < rows.end; ++y) {
+  const Span drawnRows = Within(rows, written.min.y, written.max.y);
+  for (int y = drawnRows.begin; y < drawnRows.end; ++y) {
     const Vec2 start = back.Apply(Vec2{0, y + 0.5f});
     auto from = static_cast<float>(columns.begin);
     auto to = static_cast<float>(columns.end);
     Narrow(start.x, step.x, touched.min.x, touched.max.x, from, to);
     Narrow(start.y, step.y, touched.min.y, touched.max.y, from, to);
     const Span span = CentresWithin(from, to);
-    if (span.Count() <= 0) continue;
+    const Span drawn = Within(span, written.min.x, written.max.x);
+    if (span.Count() <= 0 || drawn.Count() <= 0) continue;
 
     const Vec2 first = start + step * (span.begin + 0.5f);
-    SampleLine(*blit.source, limits, first - kHalfPixel, step, span.Count(), line.data());
-    SoftenEnds(std::span(line).first(span.Count()), rim, first, step, reach);
-    Finish(blit, line.data(), span, y);
+    const int skipped = drawn.begin - span.begin;
+    SampleLine(*blit.source, limits, first - kHalfPixel, step, skipped, drawn.Count(), line.data());
+    SoftenEnds(std::span(line).first(drawn.Count()), skipped, span.Count(), rim, first, step,
+               reach);
+    Finish(blit, line.data(), drawn, span.begin, y);
   }
 }
 
-void Blitter::Finish(const Blit& blit, const Pixel* pixels, Span columns, int y) {
+void Blitter::Finish(const Blit& blit, const Pixel* pixels, Span columns, int rowBegin, int y) {
   const Paint& paint = blit.paint;
   if (paint.grey || paint.shine || blit.sectorTurns) {
     const auto row = std::span(line).first(columns.Count());
     if (pixels != row.data()) std::copy_n(pixels, row.size(), row.data());
     pixels = row.data();
 
-    const Vec2 unit = blit.targetToUnit.Apply(Vec2{columns.begin + 0.5f, y + 0.5f});
+    // From the row's own beginning, step by step, as the whole row would be.
+    Vec2 unit = blit.targetToUnit.Apply(Vec2{rowBegin + 0.5f, y + 0.5f});
     const Vec2 step = blit.targetToUnit.xAxis;
+    for (int x = rowBegin; x < columns.begin; ++x) unit += step;
     if (paint.grey) std::ranges::transform(row, row.begin(), Greyed);
     if (paint.shine) AddShine(row, *paint.shine, unit, step);
     if (blit.sectorTurns) KeepSector(row, *blit.sectorTurns, unit, step);

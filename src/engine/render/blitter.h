@@ -34,6 +34,10 @@ struct Blit {
   Seams seams;
 };
 
+/// The target pixels of `rows` (whole pixels) that the blit's band of shine lights when it is at
+/// `location`; the rest of the blit is as it would be without it.
+Rect ShineReach(const Blit& blit, float location, const Rect& rows);
+
 /// Neither turned nor skewed, though perhaps mirrored.
 bool IsUpright(const Affine& transform);
 
@@ -43,7 +47,12 @@ class Blitter {
   explicit Blitter(Bitmap& target);
 
   /// `clip` is in target pixels.
-  void Draw(const Blit& blit, const Rect& clip);
+  void Draw(const Blit& blit, const Rect& clip) { Draw(blit, clip, {{}, target.Size()}); }
+  /// Writes only the pixels within `within`, whole target pixels, and gives each of them exactly
+  /// the value it has when the blit is drawn whole: a part of a frame can be drawn again alone.
+  void Draw(const Blit& blit, const Rect& clip, const Rect& within);
+  /// The whole target pixels that the blit may change, or an empty rectangle.
+  Rect Extent(const Blit& blit, const Rect& clip) const;
 
  private:
   /// Target pixels from `begin` up to, but without, `end`.
@@ -60,11 +69,24 @@ class Blitter {
     std::vector<Pixel> pixels;
   };
 
-  static Span CentresWithin(float from, float to);
+  /// What a blit covers: the blit with only what it shows of its source's ink, and the target
+  /// pixels whose centres it reaches.
+  struct Coverage {
+    Blit inked;
+    bool upright = false;
+    Span columns;
+    Span rows;
+  };
 
-  void DrawUpright(const Blit& blit, Span columns, Span rows);
-  void DrawTurned(const Blit& blit, Span columns, Span rows);
-  void Finish(const Blit& blit, const Pixel* pixels, Span columns, int y);
+  static Span CentresWithin(float from, float to);
+  static Span Within(Span span, float from, float to);
+
+  std::optional<Coverage> Cover(const Blit& blit, const Rect& clip) const;
+  /// `columns` and `rows` are those of the whole blit; only `written` of them are drawn.
+  void DrawUpright(const Blit& blit, Span columns, Span rows, const Rect& written);
+  void DrawTurned(const Blit& blit, Span columns, Span rows, const Rect& written);
+  /// Colours and lays down the pixels of `columns`, which lie in a row that begins at `rowBegin`.
+  void Finish(const Blit& blit, const Pixel* pixels, Span columns, int rowBegin, int y);
 
   Bitmap& target;
   Pixel tint = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/blitter.h"
@@ -98,15 +99,36 @@ Rect Shown(const Rect& area, const Rect& cell, const Rect& part) {
 Canvas::Canvas(Bitmap& target)
     : target(target),
       blitter(std::make_unique<Blitter>(target)),
-      white(std::make_unique<Bitmap>(1, 1)),
+      white(std::make_shared<Bitmap>(1, 1)),
       screenToPixels(Fit({{}, target.Size()}, Screen::Current().Bounds()).Inverse()) {
   white->Fill(ToPixel(kWhite));
   RasterCache::Current().FitBudgetTo(target);
 }
 
+Canvas::Canvas(Bitmap& target, FrameHistory& history) : Canvas(target) { this->history = &history; }
+
 Canvas::~Canvas() = default;
 
-void Canvas::Clear(Color color) { target.Fill(ToPixel(color.WithAlpha(1))); }
+void Canvas::Clear(Color color) {
+  const Pixel pixel = ToPixel(color.WithAlpha(1));
+  if (history == nullptr) {
+    target.Fill(pixel);
+  } else {
+    drawing = {.background = pixel};
+  }
+}
+
+std::vector<Rect> Canvas::Finish() {
+  if (history == nullptr) return {};
+  return history->Compose(target, std::exchange(drawing, {}));
+}
+
+void Canvas::Put(const Blit& blit, std::shared_ptr<const Bitmap> source) {
+  if (history == nullptr) return blitter->Draw(blit, PixelClip());
+  const Rect clip = PixelClip();
+  const Rect reach = blitter->Extent(blit, clip);
+  if (!reach.IsEmpty()) drawing.blits.push_back({blit, clip, reach, std::move(source)});
+}
 
 void Canvas::SetClip(const Rect& screenRect) { clip = screenRect; }
 
@@ -118,7 +140,7 @@ bool Canvas::IsVisible(const Affine& unitToPixels) const {
 void Canvas::FillRect(const Affine& transform, const Rect& box, Color color) {
   const Affine unitToPixels = screenToPixels * transform * UnitTo(box);
   if (!IsVisible(unitToPixels)) return;
-  blitter->Draw({white.get(), kWholePart, kWholePart, unitToPixels, {color}}, PixelClip());
+  Put({white.get(), kWholePart, kWholePart, unitToPixels, {color}}, white);
 }
 
 void Canvas::DrawPicture(const Picture& picture, const Affine& transform, const Rect& box,
@@ -146,9 +168,9 @@ void Canvas::DrawWhole(const Picture& picture, const Affine& transform, const Re
   const Rect area{{}, raster->Size()};
   Affine toPixels = unitToPixels * Fit(area, kWholePart);
   if (!paint.subpixel) SnapIfUnscaled(toPixels, area.max);
-  blitter->Draw({raster.get(), area, Shown(area, kWholePart, part), toPixels, paint,
-                 unitToPixels.Inverse(), sectorTurns},
-                PixelClip());
+  Put({raster.get(), area, Shown(area, kWholePart, part), toPixels, paint, unitToPixels.Inverse(),
+       sectorTurns},
+      raster);
 }
 
 void Canvas::DrawSliced(const Picture& picture, const Affine& transform, const Rect& box,
@@ -175,7 +197,7 @@ void Canvas::DrawSliced(const Picture& picture, const Affine& transform, const R
       blit.seams = {cell.min.x > 0, cell.max.y < 1, cell.max.x<1, cell.min.y> 0};
       blit.shown = Shown(blit.area, cell, part);
       blit.sourceToTarget = unitToPixels * Fit(blit.area, cell);
-      blitter->Draw(blit, PixelClip());
+      Put(blit, raster);
     }
   }
 }
@@ -219,12 +241,11 @@ void Canvas::DrawGlyph(char32_t character, float size, const Affine& transform, 
   }
 
   const float thickness = std::clamp(RoundTo(outline * zoom, 0.25f), 0.f, kThickestOutline);
-  const GlyphImage& image =
+  const auto image =
       Font::Default().Image(character, {pixelSize, shift, thickness, thickness > 0 && color.a < 1});
-  const Rect area{{}, image.bitmap.Size()};
-  blitter->Draw(
-      {&image.bitmap, area, area, imageToPixels * Affine::Translation(image.offset), {color}},
-      PixelClip());
+  const Rect area{{}, image->bitmap.Size()};
+  Put({&image->bitmap, area, area, imageToPixels * Affine::Translation(image->offset), {color}},
+      {image, &image->bitmap});
 }
 
 }  // namespace cw

@@ -6,13 +6,11 @@
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
 #include "engine/base/screen.h"
+#include "engine/render/frame_history.h"
 #include "engine/render/paint.h"
 #include "engine/render/picture.h"
 
 namespace cw {
-
-class Bitmap;
-class Blitter;
 
 /// The whole of a box, as a `part`: fractions of its size from the bottom left corner.
 inline constexpr Rect kWholePart{{0, 0}, {1, 1}};
@@ -33,12 +31,18 @@ enum class GlyphFit {
 /// to screen points. The canvas alone knows how many display pixels that makes.
 class Canvas {
  public:
-  /// The screen, in design pixels, is stretched over all of `target`.
+  /// The screen, in design pixels, is stretched over all of `target`. Each call draws at once.
   explicit Canvas(Bitmap& target);
+  /// Likewise, but nothing is drawn until `Finish`, and then only where the frame may differ from
+  /// the last one that `history` drew. It begins from a clear frame.
+  Canvas(Bitmap& target, FrameHistory& history);
   ~Canvas();
 
   /// Fills the whole screen, whatever the clip.
   void Clear(Color color);
+  /// Draws what a canvas with a history was asked to, and gives the regions of the target that it
+  /// drew. A canvas without one has drawn it all already, and gives nothing.
+  std::vector<Rect> Finish();
   /// Lets this drawing spend about so many real seconds rasterising pictures that are new at their
   /// size. Past that they show at another size they have, or not yet, so that a window full of new
   /// pictures sharpens over a few frames rather than stalling one. Nine-slices are always exact,
@@ -75,12 +79,16 @@ class Canvas {
   /// Whether anything of the unit square would show.
   bool IsVisible(const Affine& unitToPixels) const;
   Rect PixelClip() const { return screenToPixels.Apply(clip); }
+  /// Draws the blit at once, or keeps it for `Finish`.
+  void Put(const Blit& blit, std::shared_ptr<const Bitmap> source);
   float DisplayScale() const { return screenToPixels.xAxis.x; }
 
   Bitmap& target;
   std::unique_ptr<Blitter> blitter;
   /// What a filled rectangle stretches.
-  std::unique_ptr<Bitmap> white;
+  std::shared_ptr<Bitmap> white;
+  FrameHistory* history = nullptr;
+  FrameDrawing drawing;
   Affine screenToPixels;
   Rect clip = Screen::Current().Bounds();
   std::optional<RasterAllowance> allowance;

@@ -150,7 +150,7 @@ struct Font::Faces {
   FT_Library library = nullptr;
   std::array<FT_Face, kFaceFiles.size()> faces{};
   std::unordered_map<char32_t, Glyph> glyphs;
-  std::unordered_map<std::uint64_t, GlyphImage> images;
+  std::unordered_map<std::uint64_t, std::shared_ptr<const GlyphImage>> images;
   std::size_t imageBytes = 0;
 };
 
@@ -166,7 +166,7 @@ float Font::Advance(char32_t character, float size) {
   return faces->Find(character).advance * size;
 }
 
-const GlyphImage& Font::Image(char32_t character, const GlyphStyle& style) {
+std::shared_ptr<const GlyphImage> Font::Image(char32_t character, const GlyphStyle& style) {
   const auto [size, shift, outline, hollow] = style;
   const auto field = [](float pixels) { return static_cast<std::uint64_t>(Fixed(pixels)); };
   const std::uint64_t key = std::uint64_t{character} << 40 | field(size) << 22 |
@@ -178,9 +178,10 @@ const GlyphImage& Font::Image(char32_t character, const GlyphStyle& style) {
     faces->images.clear();
     faces->imageBytes = 0;
   }
-  GlyphImage image = outline > 0 ? Grown(Image(character, {size, shift}), outline, hollow)
-                                 : Faces::Render(faces->Find(character), size, shift);
-  faces->imageBytes += image.bitmap.Bytes();
+  auto image = std::make_shared<const GlyphImage>(
+      outline > 0 ? Grown(*Image(character, {size, shift}), outline, hollow)
+                  : Faces::Render(faces->Find(character), size, shift));
+  faces->imageBytes += image->bitmap.Bytes();
   return faces->images.emplace(key, std::move(image)).first->second;
 }
 

@@ -34,8 +34,8 @@ class Font {
  private:
   friend class Canvas;
 
-  /// The image lasts until the next call.
-  const GlyphImage& Image(char32_t character, const GlyphStyle& style);
+  /// Whoever holds the image keeps it, whatever the font forgets.
+  std::shared_ptr<const GlyphImage> Image(char32_t character, const GlyphStyle& style);
 
   struct Faces;
 

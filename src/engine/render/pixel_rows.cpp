@@ -127,14 +127,14 @@ CW_INLINE void Blend(const Pixel* source, Pixel tint, int count, Pixel* target, 
 #endif
 
 CW_PIXEL_LOOP void SampleLine(const Bitmap& source, const Rect& limits, Vec2 from, Vec2 step,
-                              int count, Pixel* out) {
+                              int begin, int count, Pixel* out) {
   const Pixel* upper = source.Row(0);
   const Pixel* lower = source.Row(1);
   const int stride = static_cast<int>(source.Stride());
   const Rect within = limits;
   for (int i = 0; i < count; i += kLanes) {
-    const Ints x = Positions(from.x, step.x, i, within.min.x, within.max.x);
-    const Ints y = Positions(from.y, step.y, i, within.min.y, within.max.y);
+    const Ints x = Positions(from.x, step.x, begin + i, within.min.x, within.max.x);
+    const Ints y = Positions(from.y, step.y, begin + i, within.min.y, within.max.y);
     const Ints offsets = (y >> 8) * stride + (x >> 8);
     const Words across = Fraction(x);
     Store(Join(Mix(MixNeighbours(upper, offsets, across), MixNeighbours(lower, offsets, across),
@@ -156,6 +156,16 @@ CW_PIXEL_LOOP void MixRows(const Pixel* upper, const Pixel* lower, int weight, i
   const Words weights = Words{} + static_cast<std::uint16_t>(weight);
   for (int i = 0; i < count; i += kLanes) {
     Store(Join(Mix(Split(Load(upper + i)), Split(Load(lower + i)), weights)), out + i);
+  }
+}
+
+CW_PIXEL_LOOP void FillRow(Pixel pixel, int count, Pixel* target) {
+  const Pixels pixels = Pixels{} + pixel;
+  int x = 0;
+  for (; x + kLanes <= count; x += kLanes) Store(pixels, target + x);
+  if (x < count) {
+    const auto kept = std::bit_cast<Pixels>(kLaneIndex < count - x);
+    Store((pixels & kept) | (Load(target + x) & ~kept), target + x);
   }
 }
 

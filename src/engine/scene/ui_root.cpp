@@ -24,6 +24,10 @@ Vec2 UIRoot::FromFloor(Vec2 floorPosition) {
   return ScreenToWorld(Camera::MainToScreen().Apply(floorPosition));
 }
 
+Vec2 UIRoot::ToFloor(Vec2 uiPosition) {
+  return Camera::MainToScreen().Inverse().Apply(WorldToScreen(uiPosition));
+}
+
 void UIRoot::Claim(Object& object) {
   object.isUIRoot = true;
   object.RefreshSpace();

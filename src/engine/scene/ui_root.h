@@ -23,6 +23,8 @@ class UIRoot : public Component {
   static Vec2 ScreenToWorld(Vec2 point) { return ToScreen().Inverse().Apply(point); }
   /// The UI world position that lies over a floor position.
   static Vec2 FromFloor(Vec2 floorPosition);
+  /// The floor position that lies under a UI world position.
+  static Vec2 ToFloor(Vec2 uiPosition);
 
  private:
   friend class TemplateBuilder;

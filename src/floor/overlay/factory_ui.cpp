@@ -1,6 +1,7 @@
 #include "floor/overlay/factory_ui.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "core/game_type.h"
@@ -17,12 +18,14 @@
 #include "floor/overlay/machine_multiple.h"
 #include "floor/overlay/machine_ui.h"
 #include "floor/overlay/related_ingame_ui.h"
+#include "mainscreen/main_ui.h"
 #include "mainscreen/tycoon_facade.h"
 #include "shop/boosts/fly_ads_object.h"
 #include "state/me.h"
 #include "state/stage/stage_data.h"
 #include "state/tuning.h"
 #include "state/user_data.h"
+#include "ui/drawn_parts.h"
 
 namespace cw {
 namespace {
@@ -124,7 +127,33 @@ void FactoryUI::PlaceBelowShop() {
   const Object* anchor = floor->GetRelatedPos();
   if (anchor != nullptr && HasBonusBoard()) relatedIngameUI->UpdatePos({0, Over(*anchor).y});
   const FactoryEventPoint* station = floor->GetEventPoint();
-  if (station != nullptr && pointUI) pointUI->UpdatePos(Over(station->Owner()));
+  if (station != nullptr && pointUI) {
+    pointUI->UpdatePos(Over(station->Owner()));
+    HoldClearOfHud(pointUI->Owner());
+  }
+}
+
+float FactoryUI::RiseClearOfHud(Object& widget) const {
+  const MainUI* hub = TycoonFacade::mainUI();
+  const std::optional<Rect> drawn = DrawnBounds(widget);
+  if (hub == nullptr || !drawn) return 0;
+  Rect open = hub->HudOpenOver(*drawn);
+  if (const std::optional<Rect> toggle = DrawnBounds(*btnMax);
+      toggle && toggle->min.x < drawn->max.x && drawn->min.x < toggle->max.x) {
+    open.min.y = std::max(open.min.y, toggle->max.y);
+  }
+  // Up only: what the HUD's upper part covers lies above what the player looks at.
+  return std::max(0.f, std::min(open.min.y + kHudClearance - drawn->min.y,
+                                open.max.y - kHudClearance - drawn->max.y));
+}
+
+float FactoryUI::HoldClearOfHud(Object& widget) const {
+  const float rise = RiseClearOfHud(widget);
+  if (rise > 0) {
+    const Vec2 onScreen = UIRoot::WorldToScreen(widget.WorldPosition());
+    widget.SetWorldPosition(UIRoot::ScreenToWorld(onScreen + Vec2{0, rise}));
+  }
+  return rise;
 }
 
 MachineUI* FactoryUI::CreateMachineUI(std::shared_ptr<FactoryData> data,

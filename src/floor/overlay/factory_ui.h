@@ -31,6 +31,9 @@ class RelatedIngameUI;
 /// `TransBtn` for that widget's button, and `TransMoldMachineFX`.
 class FactoryUI : public BaseGameUI {
  public:
+  /// Screen pixels kept between a widget held or brought clear of the HUD and the HUD.
+  static constexpr float kHudClearance = 12;
+
   void Init() override;
 
   /// The line that asks for one of these two places it each frame.
@@ -55,6 +58,12 @@ class FactoryUI : public BaseGameUI {
   void OnClickMax();
   /// The bulk-buy switch, which stands in the HUD's row of boosts.
   Object& MaxToggle() const { return *btnMax; }
+  /// Screen pixels that `widget` must rise for the HUD's lower rows, and the bulk-buy switch in
+  /// them, to leave it uncovered; 0 when they do, or when the HUD's upper part would cover it then.
+  float RiseClearOfHud(Object& widget) const;
+  /// Holds a widget that the HUD's lower rows would cover up at their edge, so that what the player
+  /// needs next is never out of reach behind them; answers the screen pixels it was raised by.
+  float HoldClearOfHud(Object& widget) const;
 
   RelatedIngameUI* GetRelatedIngameUI() const { return relatedIngameUI.Get(); }
   /// Null outside an event game.

@@ -9,7 +9,8 @@ namespace cw {
 class Label;
 class Sprite;
 
-/// The price tag of a closed line, 232×96. It takes no taps: the line's collider lies beneath it.
+/// The price tag of a closed line, 232×96. It takes no taps: the line's collider lies beneath it,
+/// and follows it while the HUD holds it up.
 class MachineEmptyUI : public Component {
  public:
   void CreateObject(const BigInt& openPrice);

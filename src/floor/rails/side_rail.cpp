@@ -43,6 +43,7 @@ void SideRail::Bind(Binder& bind) {
   bind.Ref("ActiveObject", ActiveObject);
   bind.Ref("EmptyObject", EmptyObject);
   bind.Ref("EmptyBtnTrans", EmptyBtnTrans);
+  bind.Ref("OpenLineTap", OpenLineTap);
   bind.Ref("UITrans", UITrans);
   bind.Ref("TransBtn", TransBtn);
   bind.Ref("TransFx", TransFx);
@@ -98,7 +99,15 @@ void SideRail::SetMachineSortingLayer(std::string_view layer) {
 }
 
 void SideRail::UpdateUI() {
-  if (EmptyUI) EmptyUI->Owner().SetWorldPosition(Over(EmptyBtnTrans));
+  if (EmptyUI) {
+    Object& offer = EmptyUI->Owner();
+    offer.SetWorldPosition(Over(EmptyBtnTrans));
+    FactoryUI* ui = TycoonFacade::factoryUI();
+    offerLift = ui != nullptr ? ui->HoldClearOfHud(offer) : 0;
+    // A finger opens the line where its offer is drawn, also while the HUD holds it up.
+    OpenLineTap->SetWorldPosition(offerLift > 0 ? UIRoot::ToFloor(offer.WorldPosition())
+                                                : EmptyBtnTrans->WorldPosition());
+  }
   if (machineUI) machineUI->UpdatePos(Over(UITrans), Over(TransBtn), Over(TransFx));
 }
 

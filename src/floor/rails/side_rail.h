@@ -44,6 +44,8 @@ class SideRail : public BaseRail {
 
   /// The open-line widget's object; null once the line is open.
   Object* ObjectEmptyUI() const;
+  /// Screen pixels by which the HUD's lower rows hold the open-line widget above its place.
+  float OfferLift() const { return offerLift; }
   /// A showcase lifts the machine, or its covered picture, over the dim and puts it back.
   std::string MachineSortingLayer() const;
   void SetMachineSortingLayer(std::string_view layer);
@@ -70,10 +72,13 @@ class SideRail : public BaseRail {
   Handle<Object> ActiveObject;
   Handle<Object> EmptyObject;
   Handle<Object> EmptyBtnTrans;
+  /// The offer's collider, which keeps under the offer.
+  Handle<Object> OpenLineTap;
   Handle<Object> TransBtn;
   Handle<Object> TransFx;
   Handle<Sprite> DefaultRenderer;
   Handle<MachineEmptyUI> EmptyUI;
+  float offerLift = 0;
   Action UpdateLastRailPos;
 };
 

@@ -111,7 +111,9 @@ void PopupSetting::ShowLinks() {
   btnTerms->SetActive(hasLegalPages);
   btnPrivacy->SetActive(hasLegalPages);
   btnQQ->SetActive(conf.ShowExternalLinks && QZCoreUtils::HasQQGroup());
-  btnContact->SetActive(conf.ShowContact);
+  // The contact button's action is the template's to give; without one it stays hidden.
+  const Button* contact = btnContact->Get<Button>();
+  btnContact->SetActive(conf.ShowContact && contact != nullptr && !contact->onClick.IsEmpty());
 }
 
 void PopupSetting::ShowLanguagePage(bool shown) {

@@ -26,11 +26,12 @@ void CardGaugeUI::Bind(Binder& bind) {
 void CardGaugeUI::OnCreate() { shortColor = lbValue->Tint(); }
 
 void CardGaugeUI::setData(const CardData* data) {
+  lbLevel->SetText(FormatValue(data != nullptr ? data->Level : 0));
+  if (data != nullptr && data->IsMaxLevel()) return ShowTopLevel();
   const int copies = data != nullptr ? data->Exp() : 0;
   const int needed = data != nullptr ? data->NeedCardCount() : 1;
   const bool isReady = copies != 0 && copies >= needed;
-  lbLevel->SetText(FormatValue(data != nullptr ? data->Level : 0));
-  objArrow->SetActive(isReady && !data->IsMaxLevel());
+  objArrow->SetActive(isReady);
   gauge->Foreground().SetPicture(isReady ? ConstString::StrPossibleUpgradeGaugeImage
                                          : ConstString::StrDefaultGaugeImage);
   gauge->SetValue(Share(copies, needed));
@@ -39,6 +40,8 @@ void CardGaugeUI::setData(const CardData* data) {
 
 void CardGaugeUI::ShowTopLevel() {
   objArrow->SetActive(false);
+  // Finished, whatever copies are left over: the full bar of a card that has what it needs.
+  gauge->Foreground().SetPicture(ConstString::StrPossibleUpgradeGaugeImage);
   gauge->SetValue(1);
   lbValue->SetText(Localize(ConstString::StrMaxLevel));
   lbValue->SetTint(kWhite);

@@ -16,18 +16,18 @@ class CardGaugeUI : public Component {
   /// How full the bar is. It is full when nothing is needed.
   static float Share(int copies, int needed);
 
-  /// Null for a card that is not owned.
+  /// Null for a card that is not owned. A card at its top level reads "MAX" on a full bar, however
+  /// many copies it holds, and has no level-up mark.
   void setData(const CardData* data);
   /// Changes the count's text alone.
   void ShowCount(int copies, int needed);
-  /// A full bar that says the card has no further level, for however many copies it holds.
-  void ShowTopLevel();
   ProgressBar& Bar() const { return *gauge; }
 
   void Bind(Binder& bind) override;
 
  private:
   void OnCreate() override;
+  void ShowTopLevel();
 
   Handle<Label> lbLevel;
   Handle<Label> lbValue;

@@ -147,7 +147,6 @@ void PopupUpgradeCard::UpdateCard() {
 
   Item->Init(cardData, info, {.possibleClick = false});
   Item->HidePicture();
-  if (isTopLevel) Item->Gauge().ShowTopLevel();
   const std::string_view tierKey = CardLook::Of(info.Type).tierKey;
   LabelTier->SetKey(tierKey.empty() ? ConstString::StrMold : tierKey);
   LabelValue->SetText(Format("x{0}", cardData ? cardData->BonusValue() : 1));

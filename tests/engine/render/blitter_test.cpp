@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/render/bitmap.h"
 
@@ -89,6 +90,54 @@ TEST(BlitterTest, InkFollowsChangesAndAClearBitmapDrawsNothing) {
   EXPECT_EQ(bitmap.Ink(), (Rect{{3, 2}, {4, 3}}));
   bitmap.Fill(0xFFFFFFFF);
   EXPECT_EQ(bitmap.Ink(), (Rect{{0, 0}, {5, 4}}));
+}
+
+TEST(BlitterTest, ABlitDrawnSquareBySquareGivesThePixelsOfDrawingItWhole) {
+  const Bitmap source = Ink(2);
+  const Rect area{{}, source.Size()};
+  const Affine turned = Affine::Pose({30, 8}, 23, {4.3f, 3.1f});
+  const Affine stretched = Affine::Translation({3.3f, 5.7f}) * Affine::Scaling({5.1f, 4.6f});
+  // Nearly one to one, so that a short row would copy pixels where the whole one filters them.
+  const Affine almostOne = Affine::Translation({20.002f, 30}) * Affine::Scaling({1.0004f, 1});
+  const Affine toUnit = Affine::Scaling({1.f / 40, 1.f / 40});
+  struct Case {
+    const char* name;
+    Blit blit;
+  };
+  const Case cases[] = {
+      {"turned", {&source, area, area, turned}},
+      {"stretched", {&source, area, area, stretched}},
+      {"almost one to one", {&source, area, area, almostOne}},
+      {"turned, shining, grey", {&source, area, area, turned, {kWhite, true, false, 0.4f}, toUnit}},
+      {"stretched, in a sector",
+       {&source, area, area, stretched, {kWhite}, toUnit, std::optional(0.6f)}},
+      {"turned, part shown, additive",
+       {&source, area, {{1, 2}, {8, 9}}, turned, {{1, 0.5f, 1, 0.7f}, false, true}}},
+  };
+  for (const auto& [name, blit] : cases) {
+    SCOPED_TRACE(name);
+    const Rect clip{{5, 3}, {58, 61}};
+    Bitmap whole(64, 64);
+    whole.Fill(0xFF203040);
+    Blitter(whole).Draw(blit, clip);
+    Bitmap squares(64, 64);
+    squares.Fill(0xFF203040);
+    Blitter blitter(squares);
+    const Rect extent = blitter.Extent(blit, clip);
+    EXPECT_FALSE(extent.IsEmpty());
+    for (float y = 0; y < 64; y += 5) {
+      for (float x = 0; x < 64; x += 7) blitter.Draw(blit, clip, {{x, y}, {x + 7, y + 5}});
+    }
+    EXPECT_EQ(LargestDifference(whole, squares), 0);
+    // And nothing beyond its extent.
+    for (int y = 0; y < 64; ++y) {
+      for (int x = 0; x < 64; ++x) {
+        if (!extent.Contains({x + 0.5f, y + 0.5f})) {
+          ASSERT_EQ(whole.Row(y)[x], 0xFF203040u) << x << ", " << y;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,455 @@
+#include "engine/render/frame_history.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <utility>
+
+#include "engine/render/pixel_rows.h"
+
+namespace cw {
+
+using Fingerprint = FrameHistory::Fingerprint;
+
+Fingerprint FrameHistory::FingerprintOf(const FrameBlit& drawn) {
+  const Blit& blit = drawn.blit;
+  Fingerprint print{};
+  std::size_t at = 0;
+  const auto put = [&](float value) { print[at++] = std::bit_cast<std::uint32_t>(value); };
+  const auto putRect = [&](const Rect& rect) {
+    for (const float value : {rect.min.x, rect.min.y, rect.max.x, rect.max.y}) put(value);
+  };
+  const auto putAffine = [&](const Affine& affine) {
+    for (const float value : {affine.xAxis.x, affine.xAxis.y, affine.yAxis.x, affine.yAxis.y,
+                              affine.origin.x, affine.origin.y}) {
+      put(value);
+    }
+  };
+  const std::uint64_t version = blit.source->Version();
+  print[at++] = static_cast<std::uint32_t>(version);
+  print[at++] = static_cast<std::uint32_t>(version >> 32);
+  putRect(blit.area);
+  putRect(blit.shown);
+  putAffine(blit.sourceToTarget);
+  for (const float value :
+       {blit.paint.tint.r, blit.paint.tint.g, blit.paint.tint.b, blit.paint.tint.a}) {
+    put(value);
+  }
+  const auto [left, top, right, bottom] = blit.seams;
+  print[at++] = static_cast<std::uint32_t>(blit.paint.grey) |
+                static_cast<std::uint32_t>(blit.paint.additive) << 1 |
+                static_cast<std::uint32_t>(blit.paint.shine.has_value()) << 2 |
+                static_cast<std::uint32_t>(blit.sectorTurns.has_value()) << 3 |
+                static_cast<std::uint32_t>(left) << 4 | static_cast<std::uint32_t>(top) << 5 |
+                static_cast<std::uint32_t>(right) << 6 | static_cast<std::uint32_t>(bottom) << 7;
+  put(blit.paint.shine.value_or(0));
+  static_assert(kShineWord == 21);
+  putAffine(blit.targetToUnit);
+  put(blit.sectorTurns.value_or(0));
+  putRect(drawn.clip);
+  return print;
+}
+
+namespace {
+
+std::uint64_t Hash(const Fingerprint& print) {
+  // Four lanes at once, so that the multiplications do not wait on each other.
+  constexpr std::uint64_t kPrime = 0x100000001b3;
+  std::array<std::uint64_t, 4> lanes{0xcbf29ce484222325, 0x84222325cbf29ce4, 0x9e3779b97f4a7c15,
+                                     0xbf58476d1ce4e5b9};
+  for (std::size_t i = 0; i < print.size(); ++i) lanes[i % 4] = (lanes[i % 4] ^ print[i]) * kPrime;
+  return ((lanes[0] * kPrime ^ lanes[1]) * kPrime ^ lanes[2]) * kPrime ^ lanes[3];
+}
+
+/// Which of `sequence` make up one of its longest rising runs, not necessarily adjacent.
+std::vector<bool> LongestRise(const std::vector<int>& sequence) {
+  // For each length, the index that ends the run of that length with the least last value.
+  std::vector<int> ends;
+  std::vector<int> before(sequence.size(), -1);
+  for (int i = 0; i < static_cast<int>(sequence.size()); ++i) {
+    const auto place =
+        std::ranges::lower_bound(ends, sequence[i], {}, [&](int index) { return sequence[index]; });
+    if (place != ends.begin()) before[i] = *(place - 1);
+    if (place == ends.end()) {
+      ends.push_back(i);
+    } else {
+      *place = i;
+    }
+  }
+  std::vector<bool> inRise(sequence.size());
+  for (int i = ends.empty() ? -1 : ends.back(); i >= 0; i = before[i]) inRise[i] = true;
+  return inRise;
+}
+
+void FillRect(Bitmap& target, const Rect& pixels, Pixel pixel) {
+  const auto left = static_cast<int>(pixels.min.x);
+  const auto width = static_cast<int>(pixels.Width());
+  for (auto y = static_cast<int>(pixels.min.y); y < static_cast<int>(pixels.max.y); ++y) {
+    FillRow(pixel, width, target.Row(y) + left);
+  }
+}
+
+}  // namespace
+
+const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next) {
+  const bool isWhole = &target != lastTarget || target.Size() != size ||
+                       target.Version() != lastTargetVersion || next.background != last.background;
+  size = target.Size();
+  tileColumns = (target.Width() + kTile - 1) / kTile;
+  tileRows = (target.Height() + kTile - 1) / kTile;
+  for (std::vector<int>& frame : tiles) {
+    frame.assign(static_cast<std::size_t>(tileColumns) * tileRows, -1);
+  }
+  regions.clear();
+  std::vector<Fingerprint> prints;
+  std::vector<std::uint64_t> hashes;
+  prints.reserve(next.blits.size());
+  hashes.reserve(next.blits.size());
+  for (const FrameBlit& drawn : next.blits) {
+    prints.push_back(FingerprintOf(drawn));
+    hashes.push_back(Hash(prints.back()));
+  }
+  if (!isWhole) MarkChanges(next, prints, hashes);
+  // Past half the screen, many pieces cost more than the little they leave out.
+  std::size_t marked = 0;
+  for (std::size_t tile = 0; !isWhole && tile < tiles[kNext].size(); ++tile) {
+    marked += IsMarked(tile) ? 1 : 0;
+  }
+  if (isWhole || marked * 2 > tiles[kNext].size()) {
+    regions.push_back({{}, size});
+  } else {
+    CollectRegions();
+  }
+
+  // Each region takes the blits in their order; a pixel lies in one region only, so each blit can
+  // be drawn into all its regions at once. They are found through the rows of tiles they cross.
+  std::vector<std::vector<int>> regionsByRow(tileRows);
+  for (int i = 0; i < static_cast<int>(regions.size()); ++i) {
+    for (int row = TileRow(regions[i].min.y); row < TileRow(regions[i].max.y - 1) + 1; ++row) {
+      regionsByRow[row].push_back(i);
+    }
+  }
+  const auto eachInRegion = [&](const auto& visit) {
+    for (int index = 0; index < static_cast<int>(next.blits.size()); ++index) {
+      const FrameBlit& drawn = next.blits[index];
+      const int top = TileRow(std::max(drawn.reach.min.y, 0.f));
+      const int bottom = std::min(TileRow(drawn.reach.max.y - 1) + 1, tileRows);
+      for (int row = top; row < bottom; ++row) {
+        for (const int i : regionsByRow[row]) {
+          if (row == std::max(top, TileRow(regions[i].min.y)) && drawn.reach.Overlaps(regions[i])) {
+            visit(index, i);
+          }
+        }
+      }
+    }
+  };
+  // What the last blit to hide a whole region covers is not drawn there.
+  std::vector<int> hiddenBelow(regions.size(), -1);
+  eachInRegion([&](int index, int region) {
+    const FrameBlit& drawn = next.blits[index];
+    if (MayHide(drawn.blit) && drawn.reach.Intersection(regions[region]) == regions[region] &&
+        Hides(drawn, regions[region])) {
+      hiddenBelow[region] = index;
+    }
+  });
+  for (std::size_t i = 0; i < regions.size(); ++i) {
+    if (hiddenBelow[i] < 0) FillRect(target, regions[i], next.background);
+  }
+  Blitter blitter(target);
+  eachInRegion([&](int index, int region) {
+    if (index < hiddenBelow[region]) return;
+    const FrameBlit& drawn = next.blits[index];
+    blitter.Draw(drawn.blit, drawn.clip, regions[region]);
+  });
+  last = std::move(next);
+  lastPrints = std::move(prints);
+  lastHashes = std::move(hashes);
+  lastTarget = &target;
+  lastTargetVersion = target.Version();
+  return regions;
+}
+
+int FrameHistory::TileRow(float y) { return static_cast<int>(y) / kTile; }
+
+void FrameHistory::DrawWhole(Bitmap& target) const {
+  target.Fill(last.background);
+  Blitter blitter(target);
+  for (const FrameBlit& drawn : last.blits) blitter.Draw(drawn.blit, drawn.clip);
+}
+
+void FrameHistory::Forget() { lastTarget = nullptr; }
+
+void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Fingerprint>& prints,
+                               const std::vector<std::uint64_t>& hashes) {
+  // The last frame's blits by their fingerprints' hashes, and within one hash in their order.
+  std::vector<std::pair<std::uint64_t, int>> byHash;
+  byHash.reserve(lastPrints.size());
+  for (int i = 0; i < static_cast<int>(lastHashes.size()); ++i) {
+    byHash.emplace_back(lastHashes[i], i);
+  }
+  std::ranges::sort(byHash);
+
+  // Each blit of the next frame is paired with the first unpaired equal one of the last.
+  std::vector<bool> paired(last.blits.size());
+  std::vector<int> partners;
+  std::vector<int> pairedNext;
+  std::vector<int> unpaired;
+  for (int j = 0; j < static_cast<int>(next.blits.size()); ++j) {
+    const Fingerprint& print = prints[j];
+    int partner = -1;
+    const std::uint64_t hash = hashes[j];
+    for (auto found = std::ranges::lower_bound(byHash, std::pair(hash, 0));
+         found != byHash.end() && found->first == hash; ++found) {
+      if (!paired[found->second] && lastPrints[found->second] == print) {
+        partner = found->second;
+        break;
+      }
+    }
+    if (partner < 0) {
+      unpaired.push_back(j);
+      continue;
+    }
+    paired[partner] = true;
+    partners.push_back(partner);
+    pairedNext.push_back(j);
+  }
+
+  // A blit whose shine alone has moved is paired too, but changes where the band was and is.
+  std::vector<std::pair<Fingerprint, int>> shining;
+  for (int i = 0; i < static_cast<int>(last.blits.size()); ++i) {
+    if (!paired[i] && last.blits[i].blit.paint.shine) {
+      shining.emplace_back(WithoutShine(lastPrints[i]), i);
+    }
+  }
+  std::vector<bool> shineMoved(next.blits.size());
+  for (const int j : unpaired) {
+    const auto found =
+        next.blits[j].blit.paint.shine
+            ? std::ranges::find_if(shining,
+                                   [&, print = WithoutShine(prints[j])](const auto& candidate) {
+                                     return !paired[candidate.second] && candidate.first == print;
+                                   })
+            : shining.end();
+    if (found == shining.end()) {
+      MarkCovered(next.blits[j], kNext, j);
+      continue;
+    }
+    paired[found->second] = true;
+    shineMoved[j] = true;
+    partners.push_back(found->second);
+    pairedNext.push_back(j);
+  }
+  std::vector<int> order(partners.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::sort(order, {}, [&](int k) { return pairedNext[k]; });
+  std::vector<int> sortedPartners;
+  std::vector<int> sortedNext;
+  for (const int k : order) {
+    sortedPartners.push_back(partners[k]);
+    sortedNext.push_back(pairedNext[k]);
+  }
+  partners = std::move(sortedPartners);
+  pairedNext = std::move(sortedNext);
+
+  // Pairs that keep their order among themselves draw the same; the others have moved past a
+  // neighbour, which may change what shows where they overlap.
+  std::vector<bool> kept = LongestRise(partners);
+  for (std::size_t k = 0; k < partners.size(); ++k) {
+    const int j = pairedNext[k];
+    if (!kept[k]) {
+      paired[partners[k]] = false;
+      MarkCovered(next.blits[j], kNext, j);
+    } else if (shineMoved[j]) {
+      MarkShine(next.blits[j], *last.blits[partners[k]].blit.paint.shine, kLast, partners[k]);
+      MarkShine(next.blits[j], *next.blits[j].blit.paint.shine, kNext, j);
+      // What changed cannot hide the changes beneath it.
+      kept[k] = false;
+    }
+  }
+  for (int i = 0; i < static_cast<int>(last.blits.size()); ++i) {
+    if (!paired[i]) MarkCovered(last.blits[i], kLast, i);
+  }
+
+  // A tile stays the same under a blit that is the same in both frames, hides all beneath it,
+  // and lies above every change there. Each row of tiles is searched only from its first marked
+  // tile to its last.
+  std::vector<std::pair<int, int>> marked(tileRows, {tileColumns, 0});
+  for (int row = 0; row < tileRows; ++row) {
+    for (int column = 0; column < tileColumns; ++column) {
+      if (!IsMarked(static_cast<std::size_t>(row * tileColumns + column))) continue;
+      marked[row].first = std::min(marked[row].first, column);
+      marked[row].second = column + 1;
+    }
+  }
+  for (std::size_t k = 0; k < partners.size(); ++k) {
+    const FrameBlit& drawn = next.blits[pairedNext[k]];
+    if (!kept[k] || !MayHide(drawn.blit)) continue;
+    const auto tile = static_cast<float>(kTile);
+    const int left = static_cast<int>(std::ceil(drawn.reach.min.x / tile));
+    const int top = static_cast<int>(std::ceil(drawn.reach.min.y / tile));
+    const int right = std::min(static_cast<int>(drawn.reach.max.x / tile),
+                               static_cast<int>(std::ceil(size.x / tile)));
+    const int bottom = std::min(static_cast<int>(drawn.reach.max.y / tile),
+                                static_cast<int>(std::ceil(size.y / tile)));
+    for (int row = top; row < bottom; ++row) {
+      const int end = std::min(right, marked[row].second);
+      for (int column = std::max(left, marked[row].first); column < end; ++column) {
+        const auto at = static_cast<std::size_t>(row * tileColumns + column);
+        if (!IsMarked(at) || tiles[kNext][at] > pairedNext[k] || tiles[kLast][at] > partners[k]) {
+          continue;
+        }
+        const Rect pixels =
+            Rect{{column * tile, row * tile}, {(column + 1) * tile, (row + 1) * tile}}.Intersection(
+                {{}, size});
+        if (pixels.min.x >= drawn.reach.min.x && pixels.max.x <= drawn.reach.max.x &&
+            pixels.min.y >= drawn.reach.min.y && pixels.max.y <= drawn.reach.max.y &&
+            Hides(drawn, pixels)) {
+          tiles[kLast][at] = tiles[kNext][at] = -1;
+        }
+      }
+    }
+  }
+}
+
+bool FrameHistory::MayHide(const Blit& blit) {
+  constexpr float kLeastSide = 2 * kTile;
+  return blit.paint.tint.a >= 1 && !blit.paint.additive && !blit.sectorTurns &&
+         IsUpright(blit.sourceToTarget) && blit.source->Ink().Width() >= kLeastSide &&
+         blit.source->Ink().Height() >= kLeastSide;
+}
+
+bool FrameHistory::Hides(const FrameBlit& drawn, const Rect& pixels) {
+  const Blit& blit = drawn.blit;
+  if (!MayHide(blit)) return false;
+  // Every pixel of the source that the filter may read for these, opaque: the blend then keeps
+  // nothing of what lies beneath.
+  constexpr float kFilterMargin = 2;
+  const Affine back = blit.sourceToTarget.Inverse();
+  const Rect reached = back.Apply(pixels);
+  const int first =
+      static_cast<int>(std::max(std::floor(reached.min.y) - kFilterMargin, blit.area.min.y));
+  const int end =
+      static_cast<int>(std::min(std::ceil(reached.max.y) + kFilterMargin, blit.area.max.y));
+  const int left =
+      static_cast<int>(std::max(std::floor(reached.min.x) - kFilterMargin, blit.area.min.x));
+  const int right =
+      static_cast<int>(std::min(std::ceil(reached.max.x) + kFilterMargin, blit.area.max.x));
+  if (first >= end || left >= right) return false;
+  const std::vector<Bitmap::RowInk>& ink = blit.source->InkByRow();
+  for (int row = first; row < end; ++row) {
+    if (ink[row].opaqueBegin > left || ink[row].opaqueEnd < right) return false;
+  }
+  return true;
+}
+
+Fingerprint FrameHistory::WithoutShine(Fingerprint print) {
+  print[kShineWord] = 0;
+  return print;
+}
+
+void FrameHistory::MarkShine(const FrameBlit& drawn, float location, Frame frame, int index) {
+  const auto tile = static_cast<float>(kTile);
+  for (float top = std::floor(drawn.reach.min.y / tile) * tile; top < drawn.reach.max.y;
+       top += tile) {
+    const Rect band{{drawn.reach.min.x, std::max(top, drawn.reach.min.y)},
+                    {drawn.reach.max.x, std::min(top + tile, drawn.reach.max.y)}};
+    Mark(ShineReach(drawn.blit, location, band), frame, index);
+  }
+}
+
+void FrameHistory::Mark(const Rect& pixels, Frame frame, int index) {
+  const Rect within = pixels.Intersection({{}, size});
+  if (within.IsEmpty()) return;
+  const auto tile = static_cast<float>(kTile);
+  const int left = static_cast<int>(within.min.x / tile);
+  const int top = static_cast<int>(within.min.y / tile);
+  const int right = static_cast<int>(std::ceil(within.max.x / tile));
+  const int bottom = static_cast<int>(std::ceil(within.max.y / tile));
+  for (int row = top; row < bottom; ++row) {
+    for (int column = left; column < right; ++column) {
+      int& highest = tiles[frame][row * tileColumns + column];
+      highest = std::max(highest, index);
+    }
+  }
+}
+
+void FrameHistory::MarkCovered(const FrameBlit& drawn, Frame frame, int index) {
+  const Blit& blit = drawn.blit;
+  const Affine& forward = blit.sourceToTarget;
+  if (!IsUpright(forward)) return Mark(drawn.reach, frame, index);
+  // A clear pixel of the source changes nothing, so only the rows of tiles that its ink reaches are
+  // marked, each as far across as the ink of the rows of the source that it shows; with a margin
+  // for the filter.
+  constexpr float kFilterMargin = 2;
+  const Affine back = forward.Inverse();
+  const std::vector<Bitmap::RowInk>& ink = blit.source->InkByRow();
+  const float lowest = std::max(blit.shown.min.y, 0.f);
+  const float highest = std::min(blit.shown.max.y, blit.source->Size().y);
+  const auto tile = static_cast<float>(kTile);
+  for (float top = std::floor(drawn.reach.min.y / tile) * tile; top < drawn.reach.max.y;
+       top += tile) {
+    const Rect band{{drawn.reach.min.x, std::max(top, drawn.reach.min.y)},
+                    {drawn.reach.max.x, std::min(top + tile, drawn.reach.max.y)}};
+    const float a = back.Apply(Vec2{0, band.min.y}).y;
+    const float b = back.Apply(Vec2{0, band.max.y}).y;
+    const int first =
+        static_cast<int>(std::max(std::floor(std::min(a, b)) - kFilterMargin, lowest));
+    const int end = static_cast<int>(std::min(std::ceil(std::max(a, b)) + kFilterMargin, highest));
+    int left = std::numeric_limits<int>::max();
+    int right = std::numeric_limits<int>::min();
+    for (int row = first; row < end; ++row) {
+      if (ink[row].begin == ink[row].end) continue;
+      left = std::min(left, ink[row].begin);
+      right = std::max(right, ink[row].end);
+    }
+    if (left >= right) continue;
+    const float x0 = forward.Apply(Vec2{left - kFilterMargin, 0}).x;
+    const float x1 = forward.Apply(Vec2{right + kFilterMargin, 0}).x;
+    Mark(band.Intersection({{std::floor(std::min(x0, x1)) - 1, band.min.y},
+                            {std::ceil(std::max(x0, x1)) + 1, band.max.y}}),
+         frame, index);
+  }
+}
+
+void FrameHistory::CollectRegions() {
+  // Runs of changed tiles along each row; a run that the row below repeats grows down into it.
+  struct Run {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+  };
+  const auto close = [&](const Run& run, int bottom) {
+    regions.push_back(
+        Rect{{static_cast<float>(run.left * kTile), static_cast<float>(run.top * kTile)},
+             {static_cast<float>(run.right * kTile), static_cast<float>(bottom * kTile)}}
+            .Intersection({{}, size}));
+  };
+  std::vector<Run> open;
+  std::vector<Run> growing;
+  for (int row = 0; row <= tileRows; ++row) {
+    growing.clear();
+    auto above = open.begin();
+    for (int column = 0; row < tileRows && column < tileColumns;) {
+      const auto at = static_cast<std::size_t>(row * tileColumns);
+      if (!IsMarked(at + column)) {
+        ++column;
+        continue;
+      }
+      Run run{column, column, row};
+      while (run.right < tileColumns && IsMarked(at + run.right)) ++run.right;
+      column = run.right;
+      while (above != open.end() && above->left < run.left) close(*above++, row);
+      if (above != open.end() && above->left == run.left && above->right == run.right) {
+        run.top = above++->top;
+      }
+      growing.push_back(run);
+    }
+    while (above != open.end()) close(*above++, row);
+    std::swap(open, growing);
+  }
+}
+
+}  // namespace cw

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/base/geometry.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/blitter.h"
+
+namespace cw {
+
+/// One blit of a frame, as a canvas asked for it.
+struct FrameBlit {
+  Blit blit;
+  /// In target pixels.
+  Rect clip;
+  /// The whole target pixels that it may change.
+  Rect reach;
+  /// Keeps `blit.source` until the next frame has been compared with this one.
+  std::shared_ptr<const Bitmap> source;
+};
+
+/// What a frame is drawn from: a background and blits over it, back to front.
+struct FrameDrawing {
+  Pixel background = 0;
+  std::vector<FrameBlit> blits;
+};
+
+/// The last frame drawn on a target, so that the next one is drawn only where it may differ.
+///
+/// A pixel can differ only where a blit of either frame reaches it that the other frame lacks, or
+/// has in another order among those it keeps, unless a blit that both share hides it above them
+/// all: a blit is known by everything that decides its pixels, its source's version among them.
+/// Those regions are drawn again whole, with every blit that reaches them, and the rest of the
+/// target is left as it is; the blitter gives each pixel the same value however little of a blit
+/// it draws, so the frame is the one a full drawing would give. A new target, one that was drawn
+/// on since, or another background changes the whole frame.
+class FrameHistory {
+ public:
+  /// Everything that decides the pixels of a blit, bit for bit: equal fingerprints draw the same.
+  using Fingerprint = std::array<std::uint32_t, 33>;
+  /// The regions are made of squares of this many pixels.
+  static constexpr int kTile = 8;
+
+  /// Draws `next` onto `target` where it may differ from the last frame, and gives those regions:
+  /// whole target pixels, none overlapping another.
+  const std::vector<Rect>& Compose(Bitmap& target, FrameDrawing next);
+  /// Draws the last frame again, whole, onto a target of the same size.
+  void DrawWhole(Bitmap& target) const;
+  /// The next frame is drawn whole.
+  void Forget();
+
+ private:
+  /// Where a fingerprint holds the shine's place.
+  static constexpr std::size_t kShineWord = 21;
+
+  static Fingerprint FingerprintOf(const FrameBlit& drawn);
+  static Fingerprint WithoutShine(Fingerprint print);
+  /// Which of the two frames, for a blit's place.
+  enum Frame { kLast, kNext };
+
+  /// Marks the tiles where the blits of `next` differ from those of the last frame, or were left
+  /// out of it; then unmarks those where a blit that both frames share, above every such change,
+  /// hides them.
+  void MarkChanges(const FrameDrawing& next, const std::vector<Fingerprint>& prints,
+                   const std::vector<std::uint64_t>& hashes);
+  /// Marks the tiles whose pixels the blit, at `index` in that frame, may change.
+  void MarkCovered(const FrameBlit& drawn, Frame frame, int index);
+  void Mark(const Rect& pixels, Frame frame, int index);
+  /// Marks the tiles that the blit's band of shine lights at that place.
+  void MarkShine(const FrameBlit& drawn, float location, Frame frame, int index);
+  /// Whether a blit is of a kind that can hide what is beneath it, and large enough to be worth
+  /// asking.
+  static bool MayHide(const Blit& blit);
+  /// Whether a blit leaves nothing of what is beneath it in `pixels`.
+  static bool Hides(const FrameBlit& drawn, const Rect& pixels);
+  void CollectRegions();
+  bool IsMarked(std::size_t tile) const {
+    return tiles[kLast][tile] >= 0 || tiles[kNext][tile] >= 0;
+  }
+  /// Of a pixel's row, which must lie on the target.
+  static int TileRow(float y);
+
+  FrameDrawing last;
+  /// Of the last frame's blits, as they were drawn: a source may have changed since.
+  std::vector<Fingerprint> lastPrints;
+  std::vector<std::uint64_t> lastHashes;
+  const Bitmap* lastTarget = nullptr;
+  std::uint64_t lastTargetVersion = 0;
+  /// Of each tile, a row of tiles at a time: the last of the blits of each frame that may change
+  /// it, or -1.
+  std::array<std::vector<int>, 2> tiles;
+  int tileColumns = 0;
+  int tileRows = 0;
+  Vec2 size;
+  std::vector<Rect> regions;
+};
+
+}  // namespace cw

@@ -1,0 +1,143 @@
+#include "engine/render/frame_history.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/blitter.h"
+
+namespace cw {
+namespace {
+
+constexpr Pixel kBackground = 0xFF203040;
+constexpr Rect kTarget{{}, {96, 96}};
+
+std::shared_ptr<Bitmap> Square(Pixel pixel) {
+  auto square = std::make_shared<Bitmap>(12, 12);
+  square->Fill(pixel);
+  return square;
+}
+
+/// Draws each source with its top left corner at the point, in that order.
+class FrameHistoryTest : public testing::Test {
+ protected:
+  struct Placed {
+    std::shared_ptr<Bitmap> source;
+    Vec2 at;
+  };
+
+  FrameDrawing Frame(const std::vector<Placed>& placed, Pixel background = kBackground) {
+    FrameDrawing drawing{.background = background};
+    for (const auto& [source, at] : placed) {
+      const Rect area{{}, source->Size()};
+      const Blit blit{source.get(), area, area, Affine::Translation(at)};
+      drawing.blits.push_back({blit, kTarget, Blitter(target).Extent(blit, kTarget), source});
+    }
+    return drawing;
+  }
+
+  /// Composes the frame, checks it against the frame drawn whole, and gives the regions' area.
+  float Compose(FrameDrawing drawing) {
+    float area = 0;
+    for (const Rect& region : history.Compose(target, std::move(drawing))) {
+      area += region.Width() * region.Height();
+    }
+    Bitmap whole(target.Width(), target.Height());
+    history.DrawWhole(whole);
+    EXPECT_TRUE(target == whole);
+    return area;
+  }
+
+  Bitmap target{96, 96};
+  FrameHistory history;
+  std::shared_ptr<Bitmap> red = Square(0xFFFF0000);
+  std::shared_ptr<Bitmap> glass = Square(0x80008000);
+};
+
+TEST_F(FrameHistoryTest, OnlyWhatChangesIsDrawnAgainAndTheFrameIsTheWholeOne) {
+  constexpr float kWhole = 96 * 96;
+  constexpr float kTile = FrameHistory::kTile * FrameHistory::kTile;
+  EXPECT_EQ(Compose(Frame({{red, {10, 10}}, {glass, {16, 16}}})), kWhole);
+  EXPECT_EQ(Compose(Frame({{red, {10, 10}}, {glass, {16, 16}}})), 0);
+
+  // Where it was and where it is; each within four tiles.
+  const float moved = Compose(Frame({{red, {50, 60}}, {glass, {16, 16}}}));
+  EXPECT_GT(moved, 0);
+  EXPECT_LE(moved, 8 * kTile);
+
+  // The same two, the other way round, show differently where they overlap.
+  Compose(Frame({{red, {10, 10}}, {glass, {16, 16}}}));
+  EXPECT_GT(Compose(Frame({{glass, {16, 16}}, {red, {10, 10}}})), 0);
+  // A blit that comes or goes elsewhere leaves the order of the rest alone.
+  EXPECT_LE(Compose(Frame({{glass, {16, 16}}, {red, {60, 60}}, {red, {10, 10}}})), 4 * kTile);
+
+  // New pixels in the same bitmap.
+  Compose(Frame({{glass, {16, 16}}, {red, {10, 10}}}));
+  red->Row(3)[3] = 0xFF00FF00;
+  EXPECT_GT(Compose(Frame({{glass, {16, 16}}, {red, {10, 10}}})), 0);
+
+  // Gone.
+  EXPECT_GT(Compose(Frame({{red, {10, 10}}})), 0);
+  EXPECT_EQ(Compose(Frame({{red, {10, 10}}})), 0);
+
+  // What it cannot tell: another background, or a target drawn on since.
+  EXPECT_EQ(Compose(Frame({{red, {10, 10}}}, 0xFF000000)), kWhole);
+  target.Row(90)[90] = 0;
+  EXPECT_EQ(Compose(Frame({{red, {10, 10}}}, 0xFF000000)), kWhole);
+  history.Forget();
+  EXPECT_EQ(Compose(Frame({{red, {10, 10}}}, 0xFF000000)), kWhole);
+}
+
+TEST_F(FrameHistoryTest, WhatMovesUnderAnOpaqueBlitChangesNothing) {
+  const auto wall = std::make_shared<Bitmap>(64, 64);
+  wall->Fill(0xFF808080);
+  const auto pane = std::make_shared<Bitmap>(64, 64);
+  pane->Fill(0xC0404040);
+  for (const auto& [cover, hides] : {std::pair(wall, true), std::pair(pane, false)}) {
+    SCOPED_TRACE(hides ? "opaque" : "translucent");
+    history.Forget();
+    Compose(Frame({{red, {20, 20}}, {cover, {16, 16}}}));
+    const float moved = Compose(Frame({{red, {40, 30}}, {cover, {16, 16}}}));
+    EXPECT_EQ(moved == 0, hides) << moved;
+    // Above the cover, or beyond it, a change shows.
+    EXPECT_GT(Compose(Frame({{red, {40, 30}}, {cover, {16, 16}}, {glass, {40, 40}}})), 0);
+    EXPECT_GT(Compose(Frame({{red, {70, 70}}, {cover, {16, 16}}, {glass, {40, 40}}})), 0);
+  }
+}
+
+TEST_F(FrameHistoryTest, AMovingShineChangesOnlyWhereItsBandWasAndIs) {
+  const auto bar = std::make_shared<Bitmap>(80, 30);
+  bar->Fill(0xFF3060A0);
+  const auto shining = [&](float location, Vec2 at = {8, 30}) {
+    FrameDrawing drawing = Frame({{red, {40, 20}}});
+    const Rect area{{}, bar->Size()};
+    const Affine toTarget = Affine::Translation(at);
+    // The unit square, y up, over the bar's pixels.
+    const Affine toUnit = Affine{{1.f / 80, 0}, {0, -1.f / 30}, {0, 1}} * toTarget.Inverse();
+    const Blit blit{bar.get(), area, area, toTarget, {kWhite, false, false, location}, toUnit};
+    drawing.blits.push_back({blit, kTarget, Blitter(target).Extent(blit, kTarget), bar});
+    return drawing;
+  };
+  constexpr float kBar = 80 * 30;
+  Compose(shining(0.1f));
+  const float moved = Compose(shining(0.2f));
+  EXPECT_GT(moved, 0);
+  EXPECT_LT(moved, kBar);
+  EXPECT_EQ(Compose(shining(0.2f)), 0);
+  // Off the bar at both places.
+  Compose(shining(-0.9f));
+  EXPECT_EQ(Compose(shining(-0.8f)), 0);
+  // Moved as well, it changes all over.
+  EXPECT_GE(Compose(shining(0.3f, {9, 31})), kBar);
+}
+
+TEST_F(FrameHistoryTest, ANewTargetIsDrawnWhole) {
+  Compose(Frame({{red, {10, 10}}}));
+  target = Bitmap(96, 96);
+  EXPECT_EQ(Compose(Frame({{red, {10, 10}}})), 96 * 96);
+}
+
+}  // namespace
+}  // namespace cw
