@@ -125,7 +125,10 @@ void FactoryUI::PlaceBelowShop() {
   const FactoryMgr* floor = TycoonFacade::factoryMgr();
   if (floor == nullptr) return;
   const Object* anchor = floor->GetRelatedPos();
-  if (anchor != nullptr && HasBonusBoard()) relatedIngameUI->UpdatePos({0, Over(*anchor).y});
+  if (anchor != nullptr && HasBonusBoard()) {
+    relatedIngameUI->UpdatePos({0, Over(*anchor).y});
+    HoldClearOfHud(relatedIngameUI->Owner());
+  }
   const FactoryEventPoint* station = floor->GetEventPoint();
   if (station != nullptr && pointUI) {
     pointUI->UpdatePos(Over(station->Owner()));
