@@ -1,6 +1,8 @@
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/base/screen.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "mainscreen/hub/free_item_button.h"
@@ -173,6 +175,47 @@ TEST_F(MainUITest, ARedDotShowsItselfWhenItsMomentHasCome) {
   EXPECT_TRUE(dot.IsEnable());
   dot.HideRedDot();
   EXPECT_TRUE(dot.IsEnable()) << "no moment is pending";
+}
+
+// Aside, the rows of the HUD leave the screen whole, however far a notch or a rounded bottom holds
+// them inside it, and come back to where the safe area puts them.
+TEST_F(MainUITest, TheHudSlidesClearOfTheScreenPastAnySafeArea) {
+  struct Case {
+    Vec2 pixels;
+    Rect safe;
+  };
+  for (const auto& [pixels, safe] :
+       {Case{{750, 1334}, {{0, 0}, {750, 1334}}}, Case{{1080, 2340}, {{0, 0}, {1080, 2214}}},
+        Case{{1080, 2340}, {{0, 102}, {1080, 2112}}}}) {
+    SCOPED_TRACE(testing::Message()
+                 << pixels.y << " high, safe from " << safe.min.y << " to " << safe.max.y);
+    Screen::Current().Fit(pixels, safe);
+    Step();
+    const auto drawn = [](const Object& row) {
+      std::optional<Rect> all;
+      const_cast<Object&>(row).Visit(Search::Active, [&all](Object& part) {
+        if (part.Size() == Vec2() || part.Name() == "Edge" || part.Name() == "Bar") return;
+        all = all ? all->Union(part.ScreenRect()) : part.ScreenRect();
+      });
+      return all.value_or(Rect());
+    };
+    hub.Owner().FindDescendant("Menu")->SetActive(true);
+    const Object& questBar = *Shown("QuestBar");
+    const Object& menu = *Shown("Menu");
+    const Rect barAtRest = drawn(questBar);
+    const Rect menuAtRest = drawn(menu);
+
+    hub.OutUIs();
+    Wait(1);
+    EXPECT_GE(drawn(questBar).min.y, Screen::Current().Size().y);
+    EXPECT_LE(drawn(menu).max.y, 0);
+
+    hub.InUIs();
+    Wait(1);
+    EXPECT_EQ(drawn(questBar).min, barAtRest.min);
+    EXPECT_EQ(drawn(menu).max, menuAtRest.max);
+  }
+  Screen::Current().Fit(Screen::kDesignSize);
 }
 
 }  // namespace

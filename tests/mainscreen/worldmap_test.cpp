@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/base/screen.h"
+#include "engine/widgets/scroll_view.h"
 #include "mainscreen/worldmap/item_worldmap_stage.h"
 #include "mainscreen/worldmap/page_worldmap.h"
 #include "progression/cards/showcases/popup_new_factory.h"
@@ -18,8 +21,9 @@ constexpr int kStage3 = DataIndex::StageBaseIdx + 3;
 class WorldmapTest : public HubFixture {
  protected:
   PageWorldmap& Open() {
-    const StageRow* row = record.CurrentStageData->stageInfo();
-    PageWorldmap* page = hub.OpenWorldmapPopup(record.CurrentStageIdx(), row->NextStageIdx);
+    const UserData& played = Me::Home();
+    const StageRow* row = played.CurrentStageData->stageInfo();
+    PageWorldmap* page = hub.OpenWorldmapPopup(played.CurrentStageIdx(), row->NextStageIdx);
     Wait(1);
     return *page;
   }
@@ -95,6 +99,48 @@ TEST_F(WorldmapTest, OnceTheQuestsAreClearedTheNextStageWaitsItsTurn) {
   Wait(1);
   EXPECT_EQ(World::Current().Find<PopupNewFactory>(), nullptr);
   EXPECT_TRUE(hub.worldmapPopup);
+}
+
+// The map centres the stage being played, as near as its edges allow, on a screen of any height:
+// the first stages rest on the map's bottom edge, and an event's map, one window high, stays put.
+TEST_F(WorldmapTest, TheMapScrollsToTheStageBeingPlayedWithinItsEdges) {
+  for (const int gameType : {kMainGameType, 6}) {
+    UserData& played = gameType == kMainGameType ? record : SwitchRecord(gameType);
+    played.InitUserData();
+    for (const Vec2 pixels : {Vec2{750, 1334}, Vec2{750, 1500}, Vec2{1080, 2340}}) {
+      SCOPED_TRACE(testing::Message() << gameType << " on " << pixels.x << "x" << pixels.y);
+      Screen::Current().Fit(pixels);
+      PageWorldmap& first = Open();
+      const int firstIdx = Metadata::Stage().GetFirstStageIdx(gameType);
+      int topIdx = firstIdx;
+      for (int idx = firstIdx; idx < firstIdx + first.StageItemCount(); ++idx) {
+        ASSERT_NE(first.GetStageItem(idx), nullptr) << idx;
+        if (Item(first, idx).Owner().LocalPosition().y >
+            Item(first, topIdx).Owner().LocalPosition().y)
+          topIdx = idx;
+      }
+      const int middleIdx = firstIdx + first.StageItemCount() / 2;
+      first.OnClickClose();
+      Wait(1);
+
+      for (const int stage : {firstIdx, middleIdx, topIdx}) {
+        played.ForcedClearStage(stage);
+        PageWorldmap& page = Open();
+        Wait(3);
+        ASSERT_NE(page.CurrentStageItem(), nullptr) << stage;
+        const auto& view = *page.Owner().GetInChildren<ScrollView>();
+        const Object& item = page.CurrentStageItem()->Owner();
+        EXPECT_TRUE(view.Shows(item)) << stage;
+        const Rect limits = view.Limits();
+        EXPECT_NEAR(view.Position().y,
+                    std::clamp(view.PositionOf(item).y, limits.min.y, limits.max.y), 0.5f)
+            << stage;
+        page.OnClickClose();
+        Wait(1);
+      }
+    }
+  }
+  Screen::Current().Fit(Screen::kDesignSize);
 }
 
 TEST_F(WorldmapTest, TheRoadToTheNextStageHoldsThePageOpen) {

@@ -1,6 +1,8 @@
 #include "mainscreen/hub/hud_bar.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <string>
 
 #include "core/const_string.h"
@@ -9,6 +11,7 @@
 #include "core/game_type.h"
 #include "core/util.h"
 #include "engine/anim/tween.h"
+#include "engine/anim/tweens.h"
 #include "engine/base/screen.h"
 #include "engine/data/format.h"
 #include "engine/scene/scene.h"
@@ -156,8 +159,26 @@ Rect HudBar::OpenOver(const Rect& area) const {
   return open;
 }
 
+// Each row slides off past the edge it hangs from, so it goes the farther by as much as a notch or
+// a rounded corner holds that edge inside the screen.
 void HudBar::SlideOut() {
-  for (const auto& slide : UITweeners) slide->PlayForward();
+  if (slideBy.size() != UITweeners.size()) {
+    slideBy.clear();
+    for (const auto& slide : UITweeners) {
+      const auto* move = dynamic_cast<const PositionTween*>(slide.Get());
+      slideBy.push_back(move != nullptr ? move->to - move->from : Vec2());
+    }
+  }
+  const float halfHeight = Screen::Current().Size().y / 2;
+  for (std::size_t k = 0; k < UITweeners.size(); ++k) {
+    auto* move = dynamic_cast<PositionTween*>(UITweeners[k].Get());
+    const Object* row = move != nullptr ? move->Owner().Parent() : nullptr;
+    if (row != nullptr && slideBy[k].y != 0) {
+      const float inset = std::max(0.f, halfHeight - std::abs(row->LocalPosition().y));
+      move->to = move->from + slideBy[k] + Vec2{0, std::copysign(inset, slideBy[k].y)};
+    }
+    UITweeners[k]->PlayForward();
+  }
 }
 
 void HudBar::SlideIn() {

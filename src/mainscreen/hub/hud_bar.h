@@ -91,6 +91,8 @@ class HudBar : public Component {
 
   std::vector<Handle<Object>> bottomMenus;
   std::vector<Handle<Tween>> UITweeners;
+  /// How far each row slides as its template has it, before a safe area's inset is added.
+  std::vector<Vec2> slideBy;
   std::vector<Handle<Object>> CheatUIObjects;
   bool isShopOpen = false;
 };
