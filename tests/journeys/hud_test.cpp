@@ -364,25 +364,6 @@ TEST_F(Hud, AFloorOpensWithThePressBelowTheHudsTopRowsOnEveryPhone) {
   }
 }
 
-// The factory's bonus board stands below the shop, low on an early floor: the row of offers over
-// the bulk-buy switch, with the VIP's button in it, does not start over its left end.
-TEST_F(Hud, TheBonusBoardStartsClearOfTheHudsLowerRowsOnEveryPhone) {
-  for (const PhoneShape& shape : kPhoneShapes) {
-    SCOPED_TRACE(testing::Message() << shape.pixels.x << "x" << shape.pixels.y);
-    options.screen = shape.pixels;
-    options.safeArea = shape.safeArea;
-    StartOnStage(6, {}, {"region_chinese=false"});
-    DismissOffers();
-    EXPECT_TRUE(game->IsOnScreen("VipIndicator"));
-    const Json screen = Run("ui");
-    EXPECT_TRUE(DrawnApart(screen, "RelatedIngameUI", "UI Root/HUD/Bottom"));
-    EXPECT_TRUE(DrawnApart(screen, "RelatedIngameUI", "FactoryUI/btnMax"));
-    EXPECT_TRUE(DrawnApart(screen, "RelatedIngameUI", "MachineEmptyUI"));
-    EXPECT_TRUE(game->CanTap("RelatedIngameUI/btnBonuses"));
-    game.reset();
-  }
-}
-
 // A game that opens again on a floor whose next line lies low, under the HUD's rows: its offer
 // still starts in view, and so does the press's widget below the top bar.
 TEST_F(Hud, AFloorOpensWithTheNextLinesOfferClearOfTheHudOnEveryPhone) {

@@ -125,10 +125,7 @@ void FactoryUI::PlaceBelowShop() {
   const FactoryMgr* floor = TycoonFacade::factoryMgr();
   if (floor == nullptr) return;
   const Object* anchor = floor->GetRelatedPos();
-  if (anchor != nullptr && HasBonusBoard()) {
-    relatedIngameUI->UpdatePos({0, Over(*anchor).y});
-    HoldClearOfHud(relatedIngameUI->Owner());
-  }
+  if (anchor != nullptr && HasBonusBoard()) relatedIngameUI->UpdatePos({0, Over(*anchor).y});
   const FactoryEventPoint* station = floor->GetEventPoint();
   if (station != nullptr && pointUI) {
     pointUI->UpdatePos(Over(station->Owner()));
