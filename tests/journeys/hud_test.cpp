@@ -179,7 +179,8 @@ class Hud : public RewardJourney {
 };
 
 // A window that turns into a notched phone's shape while the game runs, and back: the bars keep to
-// the edges (the top one below the notch), and the floor's view keeps its width and its top edge.
+// the edges (the top one below the notch), and the floor's view keeps its width and the top edge of
+// what shows below the notch.
 TEST_F(Hud, AResizedWindowKeepsTheBarsOnItsEdgesAndTheFloorInView) {
   StartOnStage(8);
   const auto fromTop = [this](std::string_view name) {
@@ -201,7 +202,8 @@ TEST_F(Hud, AResizedWindowKeepsTheBarsOnItsEdgesAndTheFloorInView) {
   EXPECT_NEAR(fromTop("BtnOption"), option + 87.5f, 0.01f);
   EXPECT_NEAR(fromBottom("BtnShop"), shop, 0.01f);
   EXPECT_NEAR(Camera::Main()->OrthographicSize(), 8.125f, 0.001f);
-  EXPECT_NEAR(viewTop(), top, 0.001f);
+  // The notch takes 126 of 2340 pixels, of a view 16.25 high.
+  EXPECT_NEAR(viewTop(), top + 0.875f, 0.001f);
   EXPECT_TRUE(game->CanTap("BtnShop"));
 
   Screen::Current().Fit(Screen::kDesignSize);
@@ -339,6 +341,28 @@ const PhoneShape kPhoneShapes[] = {
     {{1080, 2340}, Rect{{0, 0}, {1080, 2214}}},
     {{750, 1500}, std::nullopt},
 };
+
+// A stage opens with the press and its widget below the quest bar and the clear bar, as far below
+// them on a notched phone, whose HUD rows stand lower, as on the design screen.
+TEST_F(Hud, AFloorOpensWithThePressBelowTheHudsTopRowsOnEveryPhone) {
+  std::optional<float> designGap;
+  for (const PhoneShape& shape : kPhoneShapes) {
+    SCOPED_TRACE(testing::Message() << shape.pixels.x << "x" << shape.pixels.y);
+    options.screen = shape.pixels;
+    options.safeArea = shape.safeArea;
+    StartOnStage(6, {}, {"region_chinese=false"});
+    DismissOffers();
+    const Json screen = Run("ui");
+    EXPECT_TRUE(DrawnApart(screen, "MoldMachineUI", "QuestBar"));
+    // Screen points run up from the bottom: the gap is the bar's bottom less the card's top.
+    const float gap = game->Find("QuestBar/Slide/Clear/BtnBar")->ScreenRect().min.y -
+                      game->Find("MoldMachineUI/Card")->ScreenRect().max.y;
+    if (!designGap) designGap = gap;
+    EXPECT_GT(gap, 0);
+    EXPECT_NEAR(gap, *designGap, 1);
+    game.reset();
+  }
+}
 
 // A game that opens again on a floor whose next line lies low, under the HUD's rows: its offer
 // still starts in view, and so does the press's widget below the top bar.

@@ -11,6 +11,7 @@
 #include "floor/input_helper.h"
 #include "mainscreen/main_ui.h"
 #include "mainscreen/tycoon_facade.h"
+#include "ui/controls/ui_safe_area_offset_controller.h"
 
 namespace cw {
 namespace {
@@ -32,7 +33,8 @@ void CameraManager::OnCreate() {
   floorCamera = &Owner().GetOrAdd<Camera>();
   dragCamera2D = &Owner().Add<DragCamera2D>();
   orgOrthoSize = orthographicSize();
-  Owner().SetWorldPosition({0, orgOrthoSize - FittedSize()});
+  restY = RestY(FittedSize());
+  Owner().SetWorldPosition({0, restY});
   ResetCameraSetting(FittedSize());
   Screen::Current().resized.Connect(this, &CameraManager::Refit);
 }
@@ -42,15 +44,25 @@ float CameraManager::FittedSize() const {
   return orgOrthoSize * (kDesignScreenRatio / (pixels.x / pixels.y));
 }
 
+float CameraManager::RestY(float size) const {
+  // The HUD's top rows move down by the notch; the floor's top moves down with them.
+  const Screen& screen = Screen::Current();
+  const float pixelHeight = screen.Pixels().y;
+  const float notch = UISafeAreaOffsetController::IsValidSafeArea()
+                          ? std::clamp(pixelHeight - screen.SafeArea().max.y, 0.f, pixelHeight / 2)
+                          : 0;
+  return orgOrthoSize - size + 2 * size * notch / pixelHeight;
+}
+
 void CameraManager::Refit() {
-  // The bounds are laid around the view at rest; a view dragged away keeps its top edge.
-  const float before = orthographicSize();
-  const Vec2 dragged = Owner().WorldPosition();
+  // The bounds are laid around the view at rest; a view dragged away keeps its place from there.
+  const Vec2 dragged = Owner().WorldPosition() - Vec2{0, restY};
   const float fitted = FittedSize();
-  Owner().SetWorldPosition({0, orgOrthoSize - fitted});
+  restY = RestY(fitted);
+  Owner().SetWorldPosition({0, restY});
   ResetCameraSetting(fitted);
   if (factoryCount) ResetCameraBound(*factoryCount);
-  Owner().SetWorldPosition(dragged + Vec2{0, before - fitted});
+  Owner().SetWorldPosition(dragged + Vec2{0, restY});
   OnEventFitted.Emit();
 }
 

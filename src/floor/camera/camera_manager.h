@@ -55,6 +55,9 @@ class CameraManager : public Component {
   void OnUpdate() override;
   /// The scene's size, made taller or shorter so that the view keeps the design screen's width.
   float FittedSize() const;
+  /// Where the view of this size stands at rest: the top of what shows below the notch is the top
+  /// of the scene's own view, whatever the screen.
+  float RestY(float size) const;
   /// Fits the view to the screen again, keeping the top edge of the view where it was.
   void Refit();
 
@@ -63,6 +66,8 @@ class CameraManager : public Component {
   Action onEventStartZoomIn;
   /// The size that the scene gave the camera.
   float orgOrthoSize = 1;
+  /// The height of the view at rest, as last fitted.
+  float restY = 0;
   /// As last given to `ResetCameraBound`.
   std::optional<int> factoryCount;
 };

@@ -1,6 +1,7 @@
 #include "floor/camera/camera_manager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/base/screen.h"
 #include "engine/scene/camera.h"
@@ -76,27 +77,36 @@ TEST_F(CameraManagerTest, ZoomOutReturnsToTheFullView) {
   EXPECT_EQ(returns, 1);
 }
 
-// The view keeps the design screen's width, and its top edge where the scene put it; a taller
-// screen sees more floor below, and may be dragged as far below that as the design screen.
+// The view keeps the design screen's width, and the top edge of what shows below a notch where
+// the scene put it; a taller screen sees more floor below, and may be dragged as far below that as
+// the design screen.
 TEST_F(CameraManagerTest, ATallerScreenSeesMoreFloorBelowTheSameTopEdge) {
   struct Case {
     Vec2 pixels;
+    std::optional<Rect> safeArea;
     float size;
+    /// How far the view's own top edge stands above the scene's, behind the notch.
+    float notch;
   };
-  for (const auto& [pixels, size] : {Case{{750, 1500}, 7.5f}, Case{{1080, 2340}, 8.125f}}) {
-    Screen::Current().Fit(pixels);
+  for (const auto& [pixels, safeArea, size, notch] :
+       {Case{{750, 1500}, std::nullopt, 7.5f, 0}, Case{{1080, 2340}, std::nullopt, 8.125f, 0},
+        // 126 of 2340 pixels, of a view 16.25 high.
+        Case{{1080, 2340}, Rect{{0, 0}, {1080, 2214}}, 8.125f, 0.875f}}) {
+    SCOPED_TRACE(testing::Message() << pixels.x << "x" << pixels.y << " notch " << notch);
+    Screen::Current().Fit(pixels, safeArea);
     CameraManager& fitted = Object::Create("Tall").Add<CameraManager>();
     EXPECT_NEAR(fitted.orthographicSize(), size, kTolerance);
-    EXPECT_NEAR(fitted.myTrans().WorldPosition().y, kSize - size, kTolerance);
+    EXPECT_NEAR(fitted.myTrans().WorldPosition().y, kSize - size + notch, kTolerance);
     EXPECT_EQ(fitted.myTrans().WorldPosition().x, 0);
     EXPECT_NEAR(fitted.BoundMinX(), -3.75f, kTolerance);
     EXPECT_NEAR(fitted.BoundMaxX(), 3.75f, kTolerance);
-    EXPECT_NEAR(fitted.BoundMaxY(), kSize + 3, kTolerance);
-    EXPECT_NEAR(fitted.BoundMinY(), kSize - 2 * size - 25, kTolerance);
+    EXPECT_NEAR(fitted.BoundMaxY(), kSize + notch + 3, kTolerance);
+    const float lowest = kSize + notch - 2 * size - 25;
+    EXPECT_NEAR(fitted.BoundMinY(), lowest, kTolerance);
     fitted.ResetCameraBound(3);
-    EXPECT_NEAR(fitted.BoundMinY(), kSize - 2 * size - 25, kTolerance) << "already lower";
+    EXPECT_NEAR(fitted.BoundMinY(), lowest, kTolerance) << "already lower";
     fitted.ResetCameraBound(12);
-    EXPECT_NEAR(fitted.BoundMinY(), std::min(-39.f, kSize - 2 * size - 25), kTolerance);
+    EXPECT_NEAR(fitted.BoundMinY(), std::min(-39.f, lowest), kTolerance);
     fitted.Owner().DestroyNow();
   }
 }
@@ -111,6 +121,10 @@ TEST_F(CameraManagerTest, AResizedWindowFitsTheViewAgainKeepingItsTopEdge) {
   EXPECT_NEAR(Position().y + 8.125f, top, kTolerance);
   EXPECT_NEAR(view.BoundMaxY(), kSize + 3, kTolerance);
   EXPECT_NEAR(view.BoundMinY(), -39, kTolerance);
+  // A notch that comes with the new shape lowers the view with the HUD's top rows.
+  Screen::Current().Fit({1080, 2340}, Rect{{0, 0}, {1080, 2214}});
+  EXPECT_NEAR(Position().y + 8.125f, top + 0.875f, kTolerance);
+  EXPECT_NEAR(view.BoundMaxY(), kSize + 0.875f + 3, kTolerance);
   Screen::Current().Fit(Screen::kDesignSize);
   EXPECT_NEAR(view.orthographicSize(), kSize, kTolerance);
   EXPECT_NEAR(Position().y + kSize, top, kTolerance);
