@@ -352,12 +352,22 @@ void Window::PresentOnSurface(const SDL_Rect& box, const std::vector<Rect>& chan
   if (mustLock && SDL_LockSurface(surface) != 0) return;
   const Bitmap& drawn = frame;
   const int bytesPerPixel = surface->format->BytesPerPixel;
+  // A window of four bytes a pixel, its colours where the frame has them, takes the rows as they
+  // are: the window ignores the byte that the frame holds its alpha in.
+  const Uint32 format = surface->format->format;
+  const bool sameLayout = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
   for (SDL_Rect& rect : rects) {
-    SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_ARGB8888, drawn.Row(rect.y) + rect.x,
-                      static_cast<int>(drawn.Stride() * sizeof(Pixel)), surface->format->format,
-                      static_cast<Uint8*>(surface->pixels) + (box.y + rect.y) * surface->pitch +
-                          (box.x + rect.x) * bytesPerPixel,
-                      surface->pitch);
+    auto* to = static_cast<Uint8*>(surface->pixels) + (box.y + rect.y) * surface->pitch +
+               (box.x + rect.x) * bytesPerPixel;
+    if (sameLayout) {
+      for (int y = rect.y; y < rect.y + rect.h; ++y, to += surface->pitch) {
+        std::copy_n(drawn.Row(y) + rect.x, rect.w, reinterpret_cast<Pixel*>(to));
+      }
+    } else {
+      SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_ARGB8888, drawn.Row(rect.y) + rect.x,
+                        static_cast<int>(drawn.Stride() * sizeof(Pixel)), format, to,
+                        surface->pitch);
+    }
     rect.x += box.x;
     rect.y += box.y;
   }
