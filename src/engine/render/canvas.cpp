@@ -94,14 +94,23 @@ Rect Shown(const Rect& area, const Rect& cell, const Rect& part) {
   return kept.IsEmpty() ? Rect{} : Fit(area, cell).Inverse().Apply(kept).Intersection(area);
 }
 
+/// What a filled rectangle stretches: one for every canvas, so that the blit of a rectangle that
+/// stays as it was is the same from frame to frame.
+const std::shared_ptr<const Bitmap>& White() {
+  static const std::shared_ptr<const Bitmap> white = [] {
+    auto made = std::make_shared<Bitmap>(1, 1);
+    made->Fill(ToPixel(kWhite));
+    return made;
+  }();
+  return white;
+}
+
 }  // namespace
 
 Canvas::Canvas(Bitmap& target)
     : target(target),
       blitter(std::make_unique<Blitter>(target)),
-      white(std::make_shared<Bitmap>(1, 1)),
       screenToPixels(Fit({{}, target.Size()}, Screen::Current().Bounds()).Inverse()) {
-  white->Fill(ToPixel(kWhite));
   RasterCache::Current().FitBudgetTo(target);
 }
 
@@ -140,7 +149,7 @@ bool Canvas::IsVisible(const Affine& unitToPixels) const {
 void Canvas::FillRect(const Affine& transform, const Rect& box, Color color) {
   const Affine unitToPixels = screenToPixels * transform * UnitTo(box);
   if (!IsVisible(unitToPixels)) return;
-  Put({white.get(), kWholePart, kWholePart, unitToPixels, {color}}, white);
+  Put({White().get(), kWholePart, kWholePart, unitToPixels, {color}}, White());
 }
 
 void Canvas::DrawPicture(const Picture& picture, const Affine& transform, const Rect& box,

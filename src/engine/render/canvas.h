@@ -85,8 +85,6 @@ class Canvas {
 
   Bitmap& target;
   std::unique_ptr<Blitter> blitter;
-  /// What a filled rectangle stretches.
-  std::shared_ptr<Bitmap> white;
   FrameHistory* history = nullptr;
   FrameDrawing drawing;
   Affine screenToPixels;
