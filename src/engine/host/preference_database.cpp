@@ -265,10 +265,11 @@ int PreferenceDatabase::Connect() {
 }
 
 int PreferenceDatabase::UseLog() {
-  if (logged) return SQLITE_OK;
+  if (journalChosen) return SQLITE_OK;
   Statement mode(connection.get(), "PRAGMA journal_mode=WAL");
   if (!mode.Step()) return mode.Result();
   // A file system that cannot keep a log keeps the rollback journal, which waits for the disk.
+  journalChosen = true;
   if (mode.Text(0) != "wal") return SQLITE_OK;
   // Each commit is atomic, and survives the process; the log keeper waits for the disk. The hook
   // takes the place of the checkpoints that SQLite would make in the frame.
@@ -309,6 +310,7 @@ int PreferenceDatabase::WriteRow(const std::string& key, const Preferences::Valu
 void PreferenceDatabase::Disconnect() {
   keeper.reset();
   connection.reset();
+  journalChosen = false;
   logged = false;
 }
 

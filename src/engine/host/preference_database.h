@@ -52,6 +52,8 @@ class PreferenceDatabase {
 
   std::string file;
   Connection connection;
+  /// Whether `connection` was asked to keep a log: a file system that keeps none is asked once.
+  bool journalChosen = false;
   /// Whether `connection` writes to the log, with its settings.
   bool logged = false;
   /// How long the log was after the last commit.
