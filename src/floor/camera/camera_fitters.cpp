@@ -18,6 +18,12 @@ Vec2 ToHundredths(Vec2 value) {
 
 float SizeShowing(float pixelHeight) { return pixelHeight / (2 * Object::kPixelsPerFloorUnit); }
 
+/// Height over width, in pixels.
+float ScreenTallness() {
+  const Vec2 pixels = Screen::Current().Pixels();
+  return pixels.y / pixels.x;
+}
+
 }  // namespace
 
 CW_COMPONENT(CameraAspectComponents);
@@ -27,17 +33,11 @@ CW_COMPONENT(FixedWidthCamera);
 
 void CameraAspectComponents::Bind(Binder& bind) { bind.Value("design-size", designSize); }
 
-/// Height over width, in pixels.
-float ScreenTallness() {
-  const Vec2 pixels = Screen::Current().Pixels();
-  return pixels.y / pixels.x;
-}
-
 void CameraAspectComponents::OnCreate() {
-  const float kScreenTallness = ScreenTallness();
+  const float screenTallness = ScreenTallness();
   const float tallness = designSize.y / designSize.x;
-  const Vec2 share{std::min(1.f, kScreenTallness / tallness),
-                   std::min(1.f, tallness / kScreenTallness)};
+  const Vec2 share{std::min(1.f, screenTallness / tallness),
+                   std::min(1.f, tallness / screenTallness)};
   const Vec2 corner = ToHundredths((Vec2{1, 1} - share) / 2);
   Owner().GetOrAdd<Camera>().SetViewport({corner, corner + ToHundredths(share)});
 }
@@ -50,9 +50,9 @@ void CameraAspectComponents2::Bind(Binder& bind) {
 
 void CameraAspectComponents2::OnCreate() {
   Camera& camera = Owner().GetOrAdd<Camera>();
-  const float kScreenTallness = ScreenTallness();
-  const bool isNarrow = kScreenTallness > DesignRatio.y / DesignRatio.x;
-  camera.SetOrthographicSize(isNarrow ? kScreenTallness * MaxDesignWidth / 2
+  const float screenTallness = ScreenTallness();
+  const bool isNarrow = screenTallness > DesignRatio.y / DesignRatio.x;
+  camera.SetOrthographicSize(isNarrow ? screenTallness * MaxDesignWidth / 2
                                       : DefaultOrthographicSize);
   if (isNarrow) camera.SetBackgroundColor(kNarrowScreenBackground);
 }

@@ -103,7 +103,9 @@ void SideRail::UpdateUI() {
     Object& offer = EmptyUI->Owner();
     offer.SetWorldPosition(Over(EmptyBtnTrans));
     FactoryUI* ui = TycoonFacade::factoryUI();
-    offerLift = ui != nullptr ? ui->HoldClearOfHud(offer) : 0;
+    // Only a shown offer is measured against the HUD: the floor places every closed line's each
+    // frame.
+    offerLift = ui != nullptr && offer.IsActiveInHierarchy() ? ui->HoldClearOfHud(offer) : 0;
     // A finger opens the line where its offer is drawn, also while the HUD holds it up.
     OpenLineTap->SetWorldPosition(offerLift > 0 ? UIRoot::ToFloor(offer.WorldPosition())
                                                 : EmptyBtnTrans->WorldPosition());
