@@ -31,8 +31,11 @@ void TutorialPanel::OnStart() {
 // follows the bar as far as the safe area moves it down from there.
 void TutorialPanel::FitToQuestBar() {
   const auto* safeArea = Owner().GetInParents<UISafeAreaOffsetController>();
-  if (safeArea == nullptr || !safeArea->IsOffsetOn() || safeArea->TopDifferences().empty()) return;
-  const float shift = std::rint(safeArea->TopDifferences().front());
+  // With nothing moved, an opening that an earlier shape of the screen moved goes back.
+  const bool moved =
+      safeArea != nullptr && safeArea->IsOffsetOn() && !safeArea->TopDifferences().empty();
+  const float shift = moved ? std::rint(safeArea->TopDifferences().front()) : 0;
+  if (shift == questBarShift) return;
   for (const Handle<Object>& part : {DimBasisSprite, transMaskImage}) {
     if (part) part->SetLocalPosition(part->LocalPosition() + Vec2{0, shift - questBarShift});
   }
