@@ -46,12 +46,9 @@ float CameraManager::FittedSize() const {
 
 float CameraManager::RestY(float size) const {
   // The HUD's top rows move down by the notch; the floor's top moves down with them.
-  const Screen& screen = Screen::Current();
-  const float pixelHeight = screen.Pixels().y;
-  const float notch = UISafeAreaOffsetController::IsValidSafeArea()
-                          ? std::clamp(pixelHeight - screen.SafeArea().max.y, 0.f, pixelHeight / 2)
-                          : 0;
-  return orgOrthoSize - size + 2 * size * notch / pixelHeight;
+  const float pixelHeight = Screen::Current().Pixels().y;
+  return orgOrthoSize - size +
+         2 * size * UISafeAreaOffsetController::TopInsetPixels() / pixelHeight;
 }
 
 void CameraManager::Refit() {

@@ -1,7 +1,5 @@
 #include "ui/controls/ui_safe_area_fitter.h"
 
-#include <algorithm>
-
 #include "engine/base/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/screen_fit.h"
@@ -19,12 +17,9 @@ void UISafeAreaFitter::OnCreate() {
 
 void UISafeAreaFitter::Fit() {
   const Screen& screen = Screen::Current();
-  const Vec2 pixels = screen.Pixels();
-  const Rect safe =
-      UISafeAreaOffsetController::IsValidSafeArea() ? screen.SafeArea() : Rect{{}, pixels};
-  const float designPerPixel = screen.Size().y / pixels.y;
-  const float top = std::clamp(pixels.y - safe.max.y, 0.f, pixels.y / 2) * designPerPixel;
-  const float bottom = std::clamp(safe.min.y, 0.f, pixels.y / 2) * designPerPixel;
+  const float designPerPixel = screen.Size().y / screen.Pixels().y;
+  const float top = UISafeAreaOffsetController::TopInsetPixels() * designPerPixel;
+  const float bottom = UISafeAreaOffsetController::BottomInsetPixels() * designPerPixel;
   Object& self = Owner();
   self.SetSize({self.Size().x, screen.Size().y - top - bottom});
   self.SetLocalPosition({self.LocalPosition().x, restY + (bottom - top) / 2});

@@ -1,5 +1,7 @@
 #include "ui/controls/ui_safe_area_offset_controller.h"
 
+#include <algorithm>
+
 #include "engine/base/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/ui_root.h"
@@ -91,6 +93,18 @@ void UISafeAreaOffsetController::ComputeSafeAreaOffest() {
 bool UISafeAreaOffsetController::IsValidSafeArea() {
   const Rect safe = Screen::Current().SafeArea();
   return safe.min.x >= 0 && safe.min.y >= 0 && safe.Width() > 0 && safe.Height() > 0;
+}
+
+float UISafeAreaOffsetController::TopInsetPixels() {
+  const Screen& screen = Screen::Current();
+  const float height = screen.Pixels().y;
+  return IsValidSafeArea() ? std::clamp(height - screen.SafeArea().max.y, 0.f, height / 2) : 0;
+}
+
+float UISafeAreaOffsetController::BottomInsetPixels() {
+  const Screen& screen = Screen::Current();
+  const float height = screen.Pixels().y;
+  return IsValidSafeArea() ? std::clamp(screen.SafeArea().min.y, 0.f, height / 2) : 0;
 }
 
 void UISafeAreaOffsetController::SetSafeAreaOffset_Top(float y) {

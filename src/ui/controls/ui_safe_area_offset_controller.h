@@ -15,6 +15,11 @@ class UISafeAreaOffsetController : public Component {
   void Initialize();
   void ComputeSafeAreaOffest();
   static bool IsValidSafeArea();
+  /// How far a notch reaches down from the screen's top and a rounded bottom up from its bottom,
+  /// in the screen's pixels: nothing for a safe area that is not valid, and half the screen at
+  /// most.
+  static float TopInsetPixels();
+  static float BottomInsetPixels();
   void SetSafeAreaOffset_Top(float y);
   void SetSafeAreaOffset_Bottom(float y);
 
