@@ -56,7 +56,6 @@ class FactoryUI : public BaseGameUI {
   void SetDimmed(bool dimmed);
   /// Switches between buying one level to a tap and as many as the gold covers.
   void OnClickMax();
-  /// The bulk-buy switch, which stands in the HUD's row of boosts.
   /// Screen pixels that `widget` must rise for the HUD's lower rows, and the bulk-buy switch in
   /// them, to leave it uncovered; 0 when they do, or when the HUD's upper part would cover it then.
   float RiseClearOfHud(Object& widget) const;
