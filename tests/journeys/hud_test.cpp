@@ -413,6 +413,107 @@ TEST_F(Hud, AnEventsStationWidgetStartsClearOfTheHudOnEveryPhone) {
   }
 }
 
+// Held up by the HUD's rows, the station's widget and the next line's offer would land on one
+// another at an event's second stage: the station's widget stands on the offer instead.
+TEST_F(Hud, AHeldStationWidgetNeverCoversAHeldLineOffer) {
+  Run(R"(
+skip 6
+tap btnEventReward
+wait 1.5
+tap TabRoulette
+wait 0.5
+tap btnUsePointGoHome
+wait 6
+tap PopupLegendCard/btnClose
+wait 1
+tap PopupUseEventPoint/btnClose
+wait 1
+finish
+wait 1
+tap QuestBar/1/BtnBG
+wait 1
+tap PopupQuestDetail/BtnClaim
+wait 1
+tap PopupReward/BtnStart
+wait 1
+tap PopupReward/BtnTouch
+tap PopupReward/BtnSkip
+until PopupReward/BtnExit
+wait 0.5
+tap PopupReward/BtnExit
+wait 1.5
+tap btnNext
+wait 1
+tap btnNext
+wait 1
+tap btnNext
+wait 1
+tap btnNext
+wait 1
+tap QuestBar/BtnBar
+until PopupStageClear/BtnClaim
+wait 0.5
+tap PopupStageClear/BtnClaim
+wait 1
+tap PopupReward/BtnStart
+wait 1
+tap PopupReward/BtnTouch
+tap PopupReward/BtnSkip
+until PopupReward/BtnExit
+wait 0.5
+tap PopupReward/BtnExit
+wait 8
+tap btnNext
+wait 1
+tap btnNext
+wait 1
+tap btnNext
+wait 3
+back
+wait 1
+give 10100 100000
+tap Press/Seat
+wait 1
+tap BtnEquip
+wait 6
+back
+wait 1
+tap Line1/OpenLineTap
+wait 3
+drag 375 900 375 700
+wait 1
+tap Line2/OpenLineTap
+wait 3
+drag 375 500 375 900
+wait 1
+tap MoldMachineUI/btnUpgrade
+wait 0.5
+tap MoldMachineUI/btnUpgrade
+wait 0.5
+tap MoldMachineUI/btnUpgrade
+wait 0.5
+tap MoldMachineUI/btnUpgrade
+wait 0.5
+tap MoldMachineUI/btnUpgrade
+wait 0.5
+drag 375 900 375 700
+wait 1
+tap MachineUI2/btnUpgrade
+wait 0.5
+tap MachineUI2/btnUpgrade
+wait 0.5
+tap MachineUI2/btnUpgrade
+wait 0.5
+wait 1
+tap Line2/Seat/ObjectFloor/PartTime
+wait 1.5
+tap btnAdFree
+wait 4)");
+  const Json screen = Run("ui");
+  EXPECT_TRUE(DrawnApart(screen, "EventPointUI", "MachineEmptyUI"));
+  EXPECT_TRUE(game->CanTap("MachineEmptyUI"));
+}
+
 TEST_F(Hud, TheEventPointsHangOverNoPartOfTheFloor) {
   StartOnStage(4, {}, {"region_chinese=false"});
   TycoonFacade::ChangeGame(Metadata::EventPeriod().GetIsEventIdx(/*onlyEvent=*/true));

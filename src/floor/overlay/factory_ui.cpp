@@ -18,6 +18,7 @@
 #include "floor/overlay/machine_multiple.h"
 #include "floor/overlay/machine_ui.h"
 #include "floor/overlay/related_ingame_ui.h"
+#include "floor/rails/side_rail.h"
 #include "mainscreen/main_ui.h"
 #include "mainscreen/tycoon_facade.h"
 #include "shop/boosts/fly_ads_object.h"
@@ -129,8 +130,31 @@ void FactoryUI::PlaceBelowShop() {
   const FactoryEventPoint* station = floor->GetEventPoint();
   if (station != nullptr && pointUI) {
     pointUI->UpdatePos(Over(station->Owner()));
-    HoldClearOfHud(pointUI->Owner());
+    if (HoldClearOfHud(pointUI->Owner()) > 0) StandOnHeldOffers(pointUI->Owner());
   }
+}
+
+void FactoryUI::StandOnHeldOffers(Object& widget) const {
+  const FactoryMgr* floor = TycoonFacade::factoryMgr();
+  const std::optional<Rect> drawn = DrawnBounds(widget);
+  if (floor == nullptr || !drawn) return;
+  float rise = 0;
+  for (const Handle<BaseRail>& rail : floor->SideRails()) {
+    const auto* side = dynamic_cast<const SideRail*>(rail.Get());
+    Object* offer = side != nullptr ? side->ObjectEmptyUI() : nullptr;
+    if (offer == nullptr || side->OfferLift() <= 0 || !offer->IsActiveInHierarchy()) continue;
+    const std::optional<Rect> held = DrawnBounds(*offer);
+    if (held && held->min.x < drawn->max.x && drawn->min.x < held->max.x &&
+        held->min.y < drawn->max.y && drawn->min.y < held->max.y) {
+      rise = std::max(rise, held->max.y + kHudClearance - drawn->min.y);
+    }
+  }
+  if (rise > 0) Raise(widget, rise);
+}
+
+void FactoryUI::Raise(Object& widget, float rise) {
+  const Vec2 onScreen = UIRoot::WorldToScreen(widget.WorldPosition());
+  widget.SetWorldPosition(UIRoot::ScreenToWorld(onScreen + Vec2{0, rise}));
 }
 
 float FactoryUI::RiseClearOfHud(Object& widget) const {
@@ -149,10 +173,7 @@ float FactoryUI::RiseClearOfHud(Object& widget) const {
 
 float FactoryUI::HoldClearOfHud(Object& widget) const {
   const float rise = RiseClearOfHud(widget);
-  if (rise > 0) {
-    const Vec2 onScreen = UIRoot::WorldToScreen(widget.WorldPosition());
-    widget.SetWorldPosition(UIRoot::ScreenToWorld(onScreen + Vec2{0, rise}));
-  }
+  if (rise > 0) Raise(widget, rise);
   return rise;
 }
 

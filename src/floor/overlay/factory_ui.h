@@ -82,6 +82,11 @@ class FactoryUI : public BaseGameUI {
   void InitFlyAdsObject();
   void CreateEventPointUI();
   void PlaceBelowShop();
+  /// Lifts a widget that the HUD holds up onto the top of an "Open line" offer held up beside
+  /// it, so that the two never cover each other.
+  void StandOnHeldOffers(Object& widget) const;
+  /// Moves a widget up the screen by `rise` pixels.
+  static void Raise(Object& widget, float rise);
   void PlaceCarrier();
   void DrawMaxToggle();
   CooltimeUI* TakeCooltime();
