@@ -130,6 +130,14 @@ testing::AssertionResult HudButtonsStandApart(const Json& screen) {
 
 class Hud : public RewardJourney {
  protected:
+  /// Starts stage 6 on a phone of this shape, with the windows that greet it closed.
+  void StartOnPhone(Vec2 pixels, std::optional<Rect> safeArea) {
+    options.screen = pixels;
+    options.safeArea = safeArea;
+    StartOnStage(6, {}, {"region_chinese=false"});
+    DismissOffers();
+  }
+
   static std::vector<int> ShownQuests() {
     std::vector<int> orders;
     for (const auto* row : Hub().questUI->Owner().GetAllInChildren<QuestUIItem>()) {
@@ -348,10 +356,7 @@ TEST_F(Hud, AFloorOpensWithThePressBelowTheHudsTopRowsOnEveryPhone) {
   std::optional<float> designGap;
   for (const PhoneShape& shape : kPhoneShapes) {
     SCOPED_TRACE(testing::Message() << shape.pixels.x << "x" << shape.pixels.y);
-    options.screen = shape.pixels;
-    options.safeArea = shape.safeArea;
-    StartOnStage(6, {}, {"region_chinese=false"});
-    DismissOffers();
+    StartOnPhone(shape.pixels, shape.safeArea);
     const Json screen = Run("ui");
     EXPECT_TRUE(DrawnApart(screen, "MoldMachineUI", "QuestBar"));
     // Screen points run up from the bottom: the gap is the bar's bottom less the card's top.
@@ -369,10 +374,7 @@ TEST_F(Hud, AFloorOpensWithThePressBelowTheHudsTopRowsOnEveryPhone) {
 TEST_F(Hud, AFloorOpensWithTheNextLinesOfferClearOfTheHudOnEveryPhone) {
   for (const PhoneShape& shape : kPhoneShapes) {
     SCOPED_TRACE(testing::Message() << shape.pixels.x << "x" << shape.pixels.y);
-    options.screen = shape.pixels;
-    options.safeArea = shape.safeArea;
-    StartOnStage(6, {}, {"region_chinese=false"});
-    DismissOffers();
+    StartOnPhone(shape.pixels, shape.safeArea);
     const Rect press = game->Find("MoldMachineUI/Card")->ScreenRect();
     Me::Home().AddGold(BigInt(2'000'000'000));
     Run("tap Line1/OpenLineTap\n wait 1\n tap Line2/OpenLineTap\n wait 1\n restart 10\n wait 3");
@@ -396,10 +398,7 @@ TEST_F(Hud, AFloorOpensWithTheNextLinesOfferClearOfTheHudOnEveryPhone) {
 TEST_F(Hud, AnEventsStationWidgetStartsClearOfTheHudOnEveryPhone) {
   for (const PhoneShape& shape : kPhoneShapes) {
     SCOPED_TRACE(testing::Message() << shape.pixels.x << "x" << shape.pixels.y);
-    options.screen = shape.pixels;
-    options.safeArea = shape.safeArea;
-    StartOnStage(6, {}, {"region_chinese=false"});
-    DismissOffers();
+    StartOnPhone(shape.pixels, shape.safeArea);
     const Rect press = game->Find("MoldMachineUI/Card")->ScreenRect();
     TycoonFacade::ChangeGame(Metadata::EventPeriod().GetIsEventIdx(/*onlyEvent=*/true));
     WaitForFloor();
