@@ -119,8 +119,10 @@ CW_INLINE void Blend(const Pixel* source, Pixel tint, int count, Pixel* target, 
 }  // namespace
 
 // On x86-64 each of these is compiled twice, for machines with AVX2 and for the rest, and the
-// loader picks one. The results are the same to the bit.
-#if defined(__x86_64__)
+// loader picks one. The results are the same to the bit. Clang refuses the eight-pixel vectors
+// that the helpers pass in the clone built without AVX, so with clang (the fuzzing build) the
+// loops are built once, for the baseline.
+#if defined(__x86_64__) && !defined(__clang__)
 #define CW_PIXEL_LOOP [[gnu::target_clones("avx2", "default")]]
 #else
 #define CW_PIXEL_LOOP
