@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/base/geometry.h"
@@ -76,10 +78,16 @@ class FrameHistory {
   static bool MayHide(const Blit& blit);
   /// Whether a blit leaves nothing of what is beneath it in `pixels`.
   static bool Hides(const FrameBlit& drawn, const Rect& pixels);
-  void CollectRegions();
+  /// Gathers the marked tiles into regions, each of tiles that agree on `keys`.
+  void CollectRegions(const std::vector<std::pair<int, int>>& keys);
   bool IsMarked(std::size_t tile) const {
     return tiles[kLast][tile] >= 0 || tiles[kNext][tile] >= 0;
   }
+  /// Lowers each tile's counts of blits as far as they hold the same pixels.
+  void LowerToReach(const FrameDrawing& next, std::vector<std::pair<int, int>>& keys) const;
+  /// What the region's first tile has of `keys`: the region's tiles all have the same.
+  std::pair<int, int> KeyOf(const std::vector<std::pair<int, int>>& keys, const Rect& region) const;
+  void SetLevels(const Rect& region, int level);
   /// Of a pixel's row, which must lie on the target.
   static int TileRow(float y);
 
@@ -92,6 +100,18 @@ class FrameHistory {
   /// Of each tile, a row of tiles at a time: the last of the blits of each frame that may change
   /// it, or -1.
   std::array<std::vector<int>, 2> tiles;
+  /// Likewise the first of them, or `kNone`. A tile keeps these when a blit above hides it.
+  std::array<std::vector<int>, 2> firsts;
+  static constexpr int kNone = std::numeric_limits<int>::max();
+  /// Of each count of the last frame's blits, how many of the next frame's lie at or below the
+  /// highest of them that both frames share in the same order.
+  std::vector<int> carried;
+  /// Of each tile, the background and the blits beneath the first that changed there, composed:
+  /// the pixels of as many of the last frame's blits as `levels` gives for the tile, or of none
+  /// that can be trusted where it is -1. A tile drawn again begins from them, rather than from the
+  /// background, wherever nothing beneath them has changed since.
+  Bitmap under{0, 0};
+  std::vector<int> levels;
   int tileColumns = 0;
   int tileRows = 0;
   Vec2 size;
