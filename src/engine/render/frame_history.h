@@ -37,8 +37,10 @@ struct FrameDrawing {
 /// all: a blit is known by everything that decides its pixels, its source's version among them.
 /// Those regions are drawn again whole, with every blit that reaches them, and the rest of the
 /// target is left as it is; the blitter gives each pixel the same value however little of a blit
-/// it draws, so the frame is the one a full drawing would give. A new target, one that was drawn
-/// on since, or another background changes the whole frame.
+/// it draws, so the frame is the one a full drawing would give. A region begins from the layers
+/// beneath its first change where they are kept from an earlier frame and nothing in them has
+/// changed since. A new target, one that was drawn on since, or another background changes the
+/// whole frame.
 class FrameHistory {
  public:
   /// Everything that decides the pixels of a blit, bit for bit: equal fingerprints draw the same.
@@ -49,6 +51,8 @@ class FrameHistory {
   /// Draws `next` onto `target` where it may differ from the last frame, and gives those regions:
   /// whole target pixels, none overlapping another.
   const std::vector<Rect>& Compose(Bitmap& target, FrameDrawing next);
+  /// Of the last frame.
+  std::size_t BlitCount() const { return last.blits.size(); }
   /// Draws the last frame again, whole, onto a target of the same size.
   void DrawWhole(Bitmap& target) const;
   /// The next frame is drawn whole.
@@ -78,14 +82,15 @@ class FrameHistory {
   static bool MayHide(const Blit& blit);
   /// Whether a blit leaves nothing of what is beneath it in `pixels`.
   static bool Hides(const FrameBlit& drawn, const Rect& pixels);
-  /// Gathers the marked tiles into regions, each of tiles that agree on `keys`.
+  /// Gathers the marked tiles into regions, each of tiles that begin from the same count of `keys`.
   void CollectRegions(const std::vector<std::pair<int, int>>& keys);
   bool IsMarked(std::size_t tile) const {
     return tiles[kLast][tile] >= 0 || tiles[kNext][tile] >= 0;
   }
   /// Lowers each tile's counts of blits as far as they hold the same pixels.
   void LowerToReach(const FrameDrawing& next, std::vector<std::pair<int, int>>& keys) const;
-  /// What the region's first tile has of `keys`: the region's tiles all have the same.
+  /// Of a region's tiles, the count that they all begin from, and the least count beneath their
+  /// first changes.
   std::pair<int, int> KeyOf(const std::vector<std::pair<int, int>>& keys, const Rect& region) const;
   void SetLevels(const Rect& region, int level);
   /// Of a pixel's row, which must lie on the target.

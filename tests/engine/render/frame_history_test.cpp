@@ -28,13 +28,15 @@ class FrameHistoryTest : public testing::Test {
   struct Placed {
     std::shared_ptr<Bitmap> source;
     Vec2 at;
+    float degrees = 0;
   };
 
   FrameDrawing Frame(const std::vector<Placed>& placed, Pixel background = kBackground) {
     FrameDrawing drawing{.background = background};
-    for (const auto& [source, at] : placed) {
+    for (const auto& [source, at, degrees] : placed) {
       const Rect area{{}, source->Size()};
-      const Blit blit{source.get(), area, area, Affine::Translation(at)};
+      const Blit blit{source.get(), area, area,
+                      degrees == 0 ? Affine::Translation(at) : Affine::Pose(at, degrees, {1, 1})};
       drawing.blits.push_back({blit, kTarget, Blitter(target).Extent(blit, kTarget), source});
     }
     return drawing;
@@ -173,6 +175,8 @@ TEST_F(FrameHistoryTest, ChangesOverLayersThatStayAreDrawnFromThemAndStayWhole) 
     placed.insert(placed.begin() + 2, {glass, {std::fmod(moving * 3, 84.f), 30}});
     if (frame % 40 < 30)
       placed.push_back({red, {std::fmod(moving * 5, 90.f) - 6, 70 - moving / 10}});
+    // A wide one turning about a corner, between the others.
+    placed.insert(placed.begin() + 3, {wide, {48, 40}, moving * 7});
     const float area = Compose(Frame(placed));
     if (frame > 0) total += area;
   }
