@@ -237,11 +237,7 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
   return regions;
 }
 
-void FrameHistory::LowerToReach(const FrameDrawing& next,
-                                std::vector<std::pair<int, int>>& keys) const {
-  // A count holds the same pixels of a tile as any lower one down to just above the highest blit
-  // beneath it that reaches the tile; so tiles that differ only in blits that miss them agree.
-  // Only the marked tiles are drawn, so only their rows are lowered, from the first to the last.
+std::vector<std::pair<int, int>> FrameHistory::MarkedColumns() const {
   std::vector<std::pair<int, int>> marked(tileRows, {tileColumns, 0});
   for (int row = 0; row < tileRows; ++row) {
     for (int column = 0; column < tileColumns; ++column) {
@@ -250,6 +246,15 @@ void FrameHistory::LowerToReach(const FrameDrawing& next,
       marked[row].second = column + 1;
     }
   }
+  return marked;
+}
+
+void FrameHistory::LowerToReach(const FrameDrawing& next,
+                                std::vector<std::pair<int, int>>& keys) const {
+  // A count holds the same pixels of a tile as any lower one down to just above the highest blit
+  // beneath it that reaches the tile; so tiles that differ only in blits that miss them agree.
+  // Only the marked tiles are drawn, so only their rows are lowered, from the first to the last.
+  const std::vector<std::pair<int, int>> marked = MarkedColumns();
   std::vector<std::pair<int, int>> lowered(keys.size(), {0, 0});
   const auto tile = static_cast<float>(kTile);
   for (int index = 0; index < static_cast<int>(next.blits.size()); ++index) {
@@ -408,14 +413,7 @@ void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Finge
   // A tile stays the same under a blit that is the same in both frames, hides all beneath it,
   // and lies above every change there. Each row of tiles is searched only from its first marked
   // tile to its last.
-  std::vector<std::pair<int, int>> marked(tileRows, {tileColumns, 0});
-  for (int row = 0; row < tileRows; ++row) {
-    for (int column = 0; column < tileColumns; ++column) {
-      if (!IsMarked(static_cast<std::size_t>(row * tileColumns + column))) continue;
-      marked[row].first = std::min(marked[row].first, column);
-      marked[row].second = column + 1;
-    }
-  }
+  const std::vector<std::pair<int, int>> marked = MarkedColumns();
   for (std::size_t k = 0; k < partners.size(); ++k) {
     const FrameBlit& drawn = next.blits[pairedNext[k]];
     if (!kept[k] || !MayHide(drawn.blit)) continue;

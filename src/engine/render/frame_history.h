@@ -87,6 +87,8 @@ class FrameHistory {
   bool IsMarked(std::size_t tile) const {
     return tiles[kLast][tile] >= 0 || tiles[kNext][tile] >= 0;
   }
+  /// Of each row of tiles, its first marked tile and the one after its last; or an empty run.
+  std::vector<std::pair<int, int>> MarkedColumns() const;
   /// Lowers each tile's counts of blits as far as they hold the same pixels.
   void LowerToReach(const FrameDrawing& next, std::vector<std::pair<int, int>>& keys) const;
   /// Of a region's tiles, the count that they all begin from, and the least count beneath their
