@@ -12,6 +12,10 @@ CW_COMPONENT(UISafeAreaFitter);
 void UISafeAreaFitter::OnCreate() {
   restY = Owner().LocalPosition().y;
   Fit();
+}
+
+void UISafeAreaFitter::OnStart() {
+  // After the UI root, whose own refit sets a size in percent back to the whole screen.
   Screen::Current().resized.Connect(this, &UISafeAreaFitter::Fit);
 }
 
