@@ -12,10 +12,13 @@ CW_COMPONENT(UISafeAreaFitter);
 void UISafeAreaFitter::OnCreate() {
   restY = Owner().LocalPosition().y;
   Fit();
+  Screen::Current().resized.Connect(this, &UISafeAreaFitter::Fit);
 }
 
 void UISafeAreaFitter::OnStart() {
-  // After the UI root, whose own refit sets a size in percent back to the whole screen.
+  // Its UI root may have begun to follow the screen after it, and would then set a size in
+  // percent back to the whole screen once it had been fitted: from now on it goes after the root.
+  Screen::Current().resized.Disconnect(this, &UISafeAreaFitter::Fit);
   Screen::Current().resized.Connect(this, &UISafeAreaFitter::Fit);
 }
 
