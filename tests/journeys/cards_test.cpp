@@ -270,7 +270,8 @@ TEST_F(CardsJourney, ALevelUpInASetLightsItsBonusAndBackStepsOutViewByView) {
 }
 
 // The card sets and a set's details start just under the header on every phone, the list reaches
-// down to the footer, and the header's colour fills a notch to the screen's top edge.
+// down to the footer, and the header's colour fills a notch to the screen's top edge, as does the
+// counters' panel of a card's level-up.
 TEST_F(CardsJourney, TheCardSetPagesHangFromTheHeaderOnEveryPhone) {
   const auto top = [this](std::string_view name) { return game->Find(name)->ScreenRect().max.y; };
   const auto bottom = [this](std::string_view name) {
@@ -294,6 +295,8 @@ TEST_F(CardsJourney, TheCardSetPagesHangFromTheHeaderOnEveryPhone) {
       EXPECT_GT(gaps[k], 0) << k;
       EXPECT_NEAR(gaps[k], *designGaps[k], 1) << k;
     }
+    Run("tap Card1/BtnClick\n wait 1");
+    EXPECT_GE(top("widgetHUD"), Screen::Current().Size().y);
     game.reset();
   }
 }
