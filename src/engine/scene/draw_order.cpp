@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <compare>
 #include <concepts>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/scene/collider.h"
 #include "engine/scene/world.h"
@@ -25,6 +27,25 @@ SortKey Refine(SortKey key, const Sorting& place) {
   if (place.HasLayer()) key.layer = place.LayerRank();
   if (place.HasOrder()) key.order = place.Order();
   return key;
+}
+
+/// What the walk asks of a component, found once for each type of component rather than with a
+/// cast of every component in every frame.
+struct Roles {
+  bool collected = false;
+  bool group = false;
+  bool clip = false;
+};
+
+template <class T>
+Roles RolesOf(const Component& component) {
+  thread_local std::unordered_map<const std::type_info*, Roles> known;
+  const std::type_info* type = &typeid(component);
+  if (const auto found = known.find(type); found != known.end()) return found->second;
+  const Roles roles{.collected = dynamic_cast<const T*>(&component) != nullptr,
+                    .group = dynamic_cast<const SortingGroup*>(&component) != nullptr,
+                    .clip = dynamic_cast<const Clip*>(&component) != nullptr};
+  return known.emplace(type, roles).first->second;
 }
 
 template <class T>
@@ -50,16 +71,29 @@ class Collector {
     if (!object.IsActiveInHierarchy() || state.alpha <= 0) return;
 
     key.inUI = object.IsInUI();
-    if (const auto* group = object.Get<SortingGroup>(); group != nullptr && group->IsLive()) {
+    // Only the first group and the first clip of an object count.
+    const SortingGroup* group = nullptr;
+    const Clip* clip = nullptr;
+    bool collects = false;
+    for (const auto& component : object.Components()) {
+      const Roles roles = RolesOf<T>(*component);
+      if (roles.group && group == nullptr)
+        group = static_cast<const SortingGroup*>(component.get());
+      if (roles.clip && clip == nullptr) clip = static_cast<const Clip*>(component.get());
+      collects = collects || roles.collected;
+    }
+    if (group != nullptr && group->IsLive()) {
       key = Refine(key, group->Place());
       if (group->Place().HasOrder() || group->Depth() != 0) key.groupDepth = group->Depth();
     }
-    if (const auto* clip = object.Get<Clip>(); clip != nullptr && clip->IsLive()) {
+    if (clip != nullptr && clip->IsLive()) {
       state.clip = state.clip.Intersection(object.ScreenRect());
       if (state.clip.IsEmpty()) return;
     }
-    for (const auto& component : object.Components()) {
-      if (auto* match = dynamic_cast<T*>(component.get())) Add(*match, key, state);
+    if (collects) {
+      for (const auto& component : object.Components()) {
+        if (RolesOf<T>(*component).collected) Add(*static_cast<T*>(component.get()), key, state);
+      }
     }
     for (int i = 0; i < object.ChildCount(); ++i) Walk(object.Child(i), key, state);
   }
