@@ -28,6 +28,8 @@ constexpr Affine Fit(const Rect& pixels, const Rect& box) {
   return {{scale.x, 0}, {0, scale.y}, Vec2{box.min.x, box.max.y} - pixels.min * scale};
 }
 
+using Seconds = std::chrono::duration<double>;
+
 float RoundTo(float value, float step) { return std::floor(value / step + 0.5f) * step; }
 
 /// The least of the sizes, four to each doubling, that is at least `wanted`: a text that grows or
@@ -127,9 +129,31 @@ void Canvas::Clear(Color color) {
   }
 }
 
+void Canvas::LimitDrawing(double seconds, double mostRasterising) {
+  limit = Limit{.start = std::chrono::steady_clock::now(),
+                .seconds = seconds,
+                .mostRasterising = mostRasterising};
+}
+
 std::vector<Rect> Canvas::Finish() {
-  if (history == nullptr) return {};
-  return history->Compose(target, std::exchange(drawing, {}));
+  std::vector<Rect> drawn;
+  if (history != nullptr) drawn = history->Compose(target, std::exchange(drawing, {}));
+  if (limit) RasteriseWanted();
+  return drawn;
+}
+
+void Canvas::RasteriseWanted() {
+  const auto start = std::chrono::steady_clock::now();
+  RasterAllowance allowance{std::min(limit->seconds - Seconds(start - limit->start).count(),
+                                     limit->mostRasterising - limit->rasterised)};
+  allowance.isSpent = limit->hasRasterised && allowance.seconds <= 0;
+  const auto wanted = std::exchange(limit->wanted, {});
+  if (wanted.empty() || allowance.isSpent) return;
+  for (const auto& [picture, scale] : wanted) {
+    if (allowance.isSpent) break;
+    picture->Raster(scale, &allowance);
+  }
+  limit->rasterised += Seconds(std::chrono::steady_clock::now() - start).count();
 }
 
 void Canvas::Put(const Blit& blit, std::shared_ptr<const Bitmap> source) {
@@ -170,8 +194,14 @@ void Canvas::DrawWhole(const Picture& picture, const Affine& transform, const Re
   if (paint.tint.a <= 0 || !IsVisible(unitToPixels)) return;
   const Vec2 length = unitToPixels.AxisLengths();
   const Vec2 scale{length.x / picture.Size().x, length.y / picture.Size().y};
-  const auto raster =
-      picture.Raster(RasterScale(scale, DisplayScale()), allowance ? &*allowance : nullptr);
+  const float rasterScale = RasterScale(scale, DisplayScale());
+  std::shared_ptr<const Bitmap> raster;
+  if (!limit) {
+    raster = picture.Raster(rasterScale);
+  } else if (!(raster = picture.Cached(rasterScale))) {
+    if (auto held = picture.weak_from_this().lock()) limit->wanted.emplace_back(held, rasterScale);
+    raster = picture.Largest();
+  }
   if (!raster) return;
 
   const Rect area{{}, raster->Size()};
@@ -190,7 +220,13 @@ void Canvas::DrawSliced(const Picture& picture, const Affine& transform, const R
   if (paint.tint.a <= 0 || !IsVisible(unitToPixels)) return;
   const Vec2 scale = (screenToPixels * transform).AxisLengths();
   const float rasterScale = RasterScale(scale, DisplayScale());
-  const auto raster = picture.ExactRaster(rasterScale, allowance ? &*allowance : nullptr);
+  const bool isNew = limit && !picture.Cached(rasterScale);
+  const auto start = std::chrono::steady_clock::now();
+  const auto raster = picture.Raster(rasterScale);
+  if (isNew) {
+    limit->hasRasterised = true;
+    limit->rasterised += Seconds(std::chrono::steady_clock::now() - start).count();
+  }
 
   const Borders& borders = picture.Slice();
   const Vec2 length = unitToPixels.AxisLengths();
@@ -235,7 +271,7 @@ void Canvas::DrawGlyph(char32_t character, float size, const Affine& transform, 
 
   const Vec2 scale = toPixels.AxisLengths();
   const float wanted = size * std::max(scale.x, scale.y);
-  const bool isStepped = fit == GlyphFit::kStep && allowance.has_value();
+  const bool isStepped = fit == GlyphFit::kStep && limit.has_value();
   const float pixelSize =
       std::clamp(isStepped ? GlyphStep(wanted) : RoundTo(wanted, 0.5f), 1.f, kLargestGlyph);
   const float zoom = pixelSize / size;
