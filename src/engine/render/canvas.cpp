@@ -156,6 +156,22 @@ void Canvas::RasteriseWanted() {
   limit->rasterised += Seconds(std::chrono::steady_clock::now() - start).count();
 }
 
+std::shared_ptr<const Bitmap> Canvas::RasterOf(const Picture& picture, float rasterScale,
+                                               bool mustShow) {
+  if (!limit) return picture.Raster(rasterScale);
+  if (auto cached = picture.Cached(rasterScale)) return cached;
+  auto standIn = picture.Largest();
+  if (standIn || !mustShow) {
+    if (auto held = picture.weak_from_this().lock()) limit->wanted.emplace_back(held, rasterScale);
+    return standIn;
+  }
+  const auto start = std::chrono::steady_clock::now();
+  auto made = picture.Raster(rasterScale);
+  limit->hasRasterised = true;
+  limit->rasterised += Seconds(std::chrono::steady_clock::now() - start).count();
+  return made;
+}
+
 void Canvas::Put(const Blit& blit, std::shared_ptr<const Bitmap> source) {
   if (history == nullptr) return blitter->Draw(blit, PixelClip());
   const Rect clip = PixelClip();
@@ -194,14 +210,7 @@ void Canvas::DrawWhole(const Picture& picture, const Affine& transform, const Re
   if (paint.tint.a <= 0 || !IsVisible(unitToPixels)) return;
   const Vec2 length = unitToPixels.AxisLengths();
   const Vec2 scale{length.x / picture.Size().x, length.y / picture.Size().y};
-  const float rasterScale = RasterScale(scale, DisplayScale());
-  std::shared_ptr<const Bitmap> raster;
-  if (!limit) {
-    raster = picture.Raster(rasterScale);
-  } else if (!(raster = picture.Cached(rasterScale))) {
-    if (auto held = picture.weak_from_this().lock()) limit->wanted.emplace_back(held, rasterScale);
-    raster = picture.Largest();
-  }
+  const auto raster = RasterOf(picture, RasterScale(scale, DisplayScale()), false);
   if (!raster) return;
 
   const Rect area{{}, raster->Size()};
@@ -220,19 +229,17 @@ void Canvas::DrawSliced(const Picture& picture, const Affine& transform, const R
   if (paint.tint.a <= 0 || !IsVisible(unitToPixels)) return;
   const Vec2 scale = (screenToPixels * transform).AxisLengths();
   const float rasterScale = RasterScale(scale, DisplayScale());
-  const bool isNew = limit && !picture.Cached(rasterScale);
-  const auto start = std::chrono::steady_clock::now();
-  const auto raster = picture.Raster(rasterScale);
-  if (isNew) {
-    limit->hasRasterised = true;
-    limit->rasterised += Seconds(std::chrono::steady_clock::now() - start).count();
-  }
+  const auto raster = RasterOf(picture, rasterScale, true);
 
   const Borders& borders = picture.Slice();
   const Vec2 length = unitToPixels.AxisLengths();
   const Vec2 size = raster->Size();
-  const Cuts x = Cut(borders.left, borders.right, size.x, rasterScale, length.x, scale.x);
-  const Cuts y = Cut(borders.top, borders.bottom, size.y, rasterScale, length.y, scale.y);
+  // Another size of it, standing in for one not made yet, is cut at its own scale.
+  const bool isExact = raster == picture.Cached(rasterScale);
+  const Vec2 cutScale = isExact ? Vec2{rasterScale, rasterScale}
+                                : Vec2{size.x / picture.Size().x, size.y / picture.Size().y};
+  const Cuts x = Cut(borders.left, borders.right, size.x, cutScale.x, length.x, scale.x);
+  const Cuts y = Cut(borders.top, borders.bottom, size.y, cutScale.y, length.y, scale.y);
   Blit blit{raster.get(), {}, {}, {}, paint, unitToPixels.Inverse()};
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {

@@ -52,8 +52,8 @@ class Canvas {
   /// for as long as is left, but no more than `mostRasterising`, and always one band. So a window
   /// full of new pictures sharpens over a few frames rather than stalling one, and a frame that is
   /// costly to compose, such as one of a window fading in over others, leaves its pictures to the
-  /// cheaper frames after it. Nine-slices are always exact and made at once; what they cost counts
-  /// all the same.
+  /// cheaper frames after it. A new nine-slice likewise shows at another size it has, cut at that
+  /// size's scale; one that has none is made at once, and what that costs counts all the same.
   void LimitDrawing(double seconds, double mostRasterising);
   /// What the drawing has spent on new pictures.
   double RasterisedSeconds() const { return limit ? limit->rasterised : 0; }
@@ -90,6 +90,10 @@ class Canvas {
   Rect PixelClip() const { return screenToPixels.Apply(clip); }
   /// Draws the blit at once, or keeps it for `Finish`.
   void Put(const Blit& blit, std::shared_ptr<const Bitmap> source);
+  /// The picture's pixels at `rasterScale`. A limited drawing makes none while it draws: it asks
+  /// for them once it is composed, and has the largest the picture has meanwhile, if any, which
+  /// may be none unless it `mustShow`; then they are made at once.
+  std::shared_ptr<const Bitmap> RasterOf(const Picture& picture, float rasterScale, bool mustShow);
   /// Makes the pictures that the drawing lacked, in the time it has left.
   void RasteriseWanted();
   float DisplayScale() const { return screenToPixels.xAxis.x; }
@@ -105,7 +109,7 @@ class Canvas {
     std::chrono::steady_clock::time_point start;
     double seconds = 0;
     double mostRasterising = 0;
-    /// Whether a new nine-slice was made while drawing, which takes the place of the one band.
+    /// Whether a nine-slice was made while drawing, which takes the place of the one band.
     bool hasRasterised = false;
     /// Pictures new at a scale, in the order drawn.
     std::vector<std::pair<PicturePtr, float>> wanted;

@@ -214,6 +214,17 @@ TEST_F(CanvasTest, ALimitedDrawingMakesNewPicturesOnceDrawnButANineSliceAtOnce) 
   EXPECT_EQ(drawPlain(0), kRedPixel);
   canvas.Finish();
   EXPECT_EQ(canvas.RasterisedSeconds(), 0);
+
+  // At a new size the nine-slice it has stands in, and the new one is made once drawn.
+  const Affine twice = Affine::Translation(kMiddle) * Affine::Scaling({2, 2});
+  canvas.Clear(kBlack);
+  canvas.LimitDrawing(0, 0);
+  canvas.DrawSliced(*sliced, twice, Rect::Around({}, {200, 100}));
+  EXPECT_EQ(At(kMiddle), kWhitePixel);
+  EXPECT_EQ(At(kMiddle + Vec2{190, 0}), kWhitePixel);
+  EXPECT_EQ(canvas.RasterisedSeconds(), 0);
+  canvas.Finish();
+  EXPECT_GT(canvas.RasterisedSeconds(), 0);
 }
 
 TEST_F(CanvasTest, PaintsColourThePicture) {
