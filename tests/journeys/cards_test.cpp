@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
+#include "engine/base/screen.h"
 #include "engine/data/localization.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/button.h"
@@ -22,6 +24,7 @@
 #include "state/tuning.h"
 #include "support/journey.h"
 #include "support/record_fixture.h"
+#include "support/screen_parts.h"
 #include "tables/cards/card_upgrade_info.h"
 #include "tables/events/event_period_info.h"
 #include "tables/events/event_point_maker_info.h"
@@ -264,6 +267,38 @@ TEST_F(CardsJourney, ALevelUpInASetLightsItsBonusAndBackStepsOutViewByView) {
   EXPECT_THAT(game->TextOf("popupTotal"), HasSubstr("x1.25"));
   Run("back\n back\n wait 1");
   EXPECT_FALSE(Hub().popupRelated);
+}
+
+// The card sets and a set's details start just under the header on every phone, the list reaches
+// down to the footer, and the header's colour fills a notch to the screen's top edge, as does the
+// counters' panel of a card's level-up.
+TEST_F(CardsJourney, TheCardSetPagesHangFromTheHeaderOnEveryPhone) {
+  const auto top = [this](std::string_view name) { return game->Find(name)->ScreenRect().max.y; };
+  const auto bottom = [this](std::string_view name) {
+    return game->Find(name)->ScreenRect().min.y;
+  };
+  std::optional<float> designGaps[2];
+  for (const PhoneShape& shape : kPhoneShapes) {
+    SCOPED_TRACE(testing::Message() << shape.pixels.x << "x" << shape.pixels.y);
+    options.screen = shape.pixels;
+    options.safeArea = shape.safeArea;
+    Resume(6, [] { Own(kFirstManager, 1); });
+    Run("tap BtnInventory\n wait 1\n tap btnRelated\n wait 1");
+    EXPECT_GE(top("PopupRelated/Header"), Screen::Current().Size().y);
+    EXPECT_NEAR(top("objNormal"), bottom("PopupRelated/Header"), 1);
+    EXPECT_NEAR(bottom("objNormal"), top("PopupRelated/Footer"), 1);
+    const float listGap = bottom("PopupRelated/Header") - top("Set1");
+    Run("tap Set1/Open\n wait 2.5");
+    const float gaps[] = {listGap, bottom("PopupRelated/Header") - top("detailRelated")};
+    for (int k = 0; k < 2; ++k) {
+      if (!designGaps[k]) designGaps[k] = gaps[k];
+      EXPECT_GT(gaps[k], 0) << k;
+      EXPECT_NEAR(gaps[k], *designGaps[k], 1) << k;
+    }
+    Run("tap Card1/BtnClick\n wait 1");
+    EXPECT_GE(top("widgetHUD"), Screen::Current().Size().y);
+    game.reset();
+  }
 }
 
 TEST_F(CardsJourney, NewCardsAreMetOneToATap) {

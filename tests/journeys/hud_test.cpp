@@ -339,17 +339,6 @@ TEST_F(Hud, ALineThatOpensBringsTheNextLinesOfferClearOfTheHud) {
   EXPECT_TRUE(DrawnApart(screen, "MachineEmptyUI", "UI Root/HUD/Top"));
 }
 
-/// The phones a floor must fit: the design screen, a notched tall one and a plainly taller one.
-struct PhoneShape {
-  Vec2 pixels;
-  std::optional<Rect> safeArea;
-};
-const PhoneShape kPhoneShapes[] = {
-    {{750, 1334}, std::nullopt},
-    {{1080, 2340}, Rect{{0, 0}, {1080, 2214}}},
-    {{750, 1500}, std::nullopt},
-};
-
 // A stage opens with the press and its widget below the quest bar and the clear bar, as far below
 // them on a notched phone, whose HUD rows stand lower, as on the design screen.
 TEST_F(Hud, AFloorOpensWithThePressBelowTheHudsTopRowsOnEveryPhone) {

@@ -200,20 +200,28 @@ TEST_F(MainUITest, TheHudSlidesClearOfTheScreenPastAnySafeArea) {
       return all.value_or(Rect());
     };
     hub.Owner().FindDescendant("Menu")->SetActive(true);
+    // Every offer at once stands in two rows, above the slide of the template.
+    Object& offers = *hub.Owner().FindDescendant("Indicators");
+    offers.SetActive(true);
+    for (Object* offer : offers.Children()) offer->SetActive(true);
+    Step();
     const Object& questBar = *Shown("QuestBar");
     const Object& menu = *Shown("Menu");
     const Rect barAtRest = drawn(questBar);
     const Rect menuAtRest = drawn(menu);
+    const Rect offersAtRest = drawn(offers);
 
     hub.OutUIs();
     Wait(1);
     EXPECT_GE(drawn(questBar).min.y, Screen::Current().Size().y);
     EXPECT_LE(drawn(menu).max.y, 0);
+    EXPECT_LE(drawn(offers).max.y, 0);
 
     hub.InUIs();
     Wait(1);
     EXPECT_EQ(drawn(questBar).min, barAtRest.min);
     EXPECT_EQ(drawn(menu).max, menuAtRest.max);
+    EXPECT_EQ(drawn(offers).max, offersAtRest.max);
   }
   Screen::Current().Fit(Screen::kDesignSize);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/geometry.h"
 #include "engine/data/json.h"
 
@@ -10,5 +12,16 @@ inline Rect RectOf(const Json& part) {
   const auto at = [&](int index) { return part["rect"].Items().at(index).AsFloat(); };
   return Rect{{at(0), at(1)}, {at(0) + at(2), at(1) + at(3)}};
 }
+
+/// The phones a screen must fit: the design screen, a notched tall one and a plainly taller one.
+struct PhoneShape {
+  Vec2 pixels;
+  std::optional<Rect> safeArea;
+};
+inline const PhoneShape kPhoneShapes[] = {
+    {{750, 1334}, std::nullopt},
+    {{1080, 2340}, Rect{{0, 0}, {1080, 2214}}},
+    {{750, 1500}, std::nullopt},
+};
 
 }  // namespace cw

@@ -67,25 +67,41 @@ TEST_F(WindowsTest, ASlideIsMeasuredInTheScreensPixels) {
 }
 
 // A full-screen window keeps its header clear of a notch, and its ground to the screen's bottom,
-// also when the window changes size while it is open.
+// also when the window changes size while it is open. What reaches to the screen's edges, the
+// header's colour and a dim, fills a notch and a rounded bottom, however often the screen changes.
 TEST_F(WindowsTest, AFullScreenWindowKeepsClearOfANotch) {
   Screen::Current().Fit({1080, 2340}, Rect{{0, 0}, {1080, 2214}});
   Assets::Current().Overlay("Test/Page.xml", R"(<screen component="popup_base_ui" motion="none">
-      <group name="Footer" size="100 40" anchor="bottom" pivot="bottom"/></screen>)");
+      <group name="Footer" size="100 40" anchor="bottom" pivot="bottom"/>
+      <box name="Shade" component="UISafeAreaReach" reach="top bottom"/></screen>)");
   const auto window = Create<popup_base_ui>("Test/Page");
   window->Show();
   const auto top = [&](std::string_view name) {
     return Screen::Current().Size().y - Named(name).ScreenRect().max.y;
   };
+  const auto spans = [&](std::string_view name, float bottom, float top) {
+    const Rect rect = Named(name).ScreenRect();
+    EXPECT_FLOAT_EQ(rect.min.y, bottom) << name;
+    EXPECT_FLOAT_EQ(rect.max.y, top) << name;
+  };
   EXPECT_FLOAT_EQ(top("Target"), 87.5f);
   EXPECT_GE(top("btnClose"), 87.5f);
   EXPECT_FLOAT_EQ(Named("Footer").ScreenRect().min.y, 0);
   EXPECT_FLOAT_EQ(Named("Dim").ScreenRect().max.y, 1625 + 5) << "the backdrop fills the notch";
+  spans("Header", 1625 - 87.5f - 120, 1625 + 40);
+  spans("Shade", 0, 1625);
 
   Screen::Current().Fit({1080, 2160});
   EXPECT_FLOAT_EQ(top("Target"), 0);
   EXPECT_FLOAT_EQ(Named("Target").ScreenRect().Height(), 1500);
   EXPECT_FLOAT_EQ(Named("Footer").ScreenRect().min.y, 0);
+  spans("Header", 1500 - 120, 1500 + 40);
+  spans("Shade", 0, 1500);
+
+  Screen::Current().Fit({1080, 2340}, Rect{{0, 63}, {1080, 2214}});
+  EXPECT_NEAR(Named("Footer").ScreenRect().min.y, 43.75f, 0.01f);
+  spans("Header", 1625 - 87.5f - 120, 1625 + 40);
+  spans("Shade", 0, 1625);
 }
 
 TEST_F(WindowsTest, AWindowShownWhileItHidesStaysShown) {

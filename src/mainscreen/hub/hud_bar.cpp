@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "core/const_string.h"
@@ -160,7 +161,8 @@ Rect HudBar::OpenOver(const Rect& area) const {
 }
 
 // Each row slides off past the edge it hangs from, so it goes the farther by as much as a notch or
-// a rounded corner holds that edge inside the screen.
+// a rounded corner holds that edge inside the screen, and farther still when what it shows reaches
+// deeper into the screen than its template's slide, as a second row of offers does.
 void HudBar::SlideOut() {
   if (slideBy.size() != UITweeners.size()) {
     slideBy.clear();
@@ -169,13 +171,20 @@ void HudBar::SlideOut() {
       slideBy.push_back(move != nullptr ? move->to - move->from : Vec2());
     }
   }
-  const float halfHeight = Screen::Current().Size().y / 2;
+  const float height = Screen::Current().Size().y;
   for (std::size_t k = 0; k < UITweeners.size(); ++k) {
     auto* move = dynamic_cast<PositionTween*>(UITweeners[k].Get());
-    const Object* row = move != nullptr ? move->Owner().Parent() : nullptr;
+    Object* slide = move != nullptr ? &move->Owner() : nullptr;
+    const Object* row = slide != nullptr ? slide->Parent() : nullptr;
     if (row != nullptr && slideBy[k].y != 0) {
-      const float inset = std::max(0.f, halfHeight - std::abs(row->LocalPosition().y));
-      move->to = move->from + slideBy[k] + Vec2{0, std::copysign(inset, slideBy[k].y)};
+      const bool down = slideBy[k].y < 0;
+      const float inset = std::max(0.f, height / 2 - std::abs(row->LocalPosition().y));
+      // Measured where the row rests, though it may be on its way back in.
+      const float shift = slide->LocalPosition().y - move->from.y;
+      const std::optional<Rect> drawn = DrawnBounds(*slide);
+      const float reach = !drawn ? 0 : down ? drawn->max.y - shift : height - drawn->min.y + shift;
+      const float distance = std::max(std::abs(slideBy[k].y) + inset, reach);
+      move->to = move->from + Vec2{slideBy[k].x, std::copysign(distance, slideBy[k].y)};
     }
     UITweeners[k]->PlayForward();
   }

@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/screen_fit.h"
 #include "ui/controls/ui_safe_area_offset_controller.h"
+#include "ui/controls/ui_safe_area_reach.h"
 
 namespace cw {
 
@@ -25,6 +26,9 @@ void UISafeAreaFitter::Fit() {
   self.SetLocalPosition({self.LocalPosition().x, restY + (bottom - top) / 2});
   for (ScreenFit* fit : self.GetAllInChildren<ScreenFit>(Search::All)) {
     if (&fit->Owner() != &self) fit->Apply();
+  }
+  for (UISafeAreaReach* reach : self.GetAllInChildren<UISafeAreaReach>(Search::All)) {
+    reach->Apply(top, bottom);
   }
 }
 

@@ -6,7 +6,7 @@ namespace cw {
 
 /// Keeps what a full-screen window shows off a notch: its object spans the screen's safe area, from
 /// side to side, and whatever is laid out against its edges follows. It must hang from the centre
-/// of the screen.
+/// of the screen. Its widgets with a `UISafeAreaReach` reach on to the screen's edges.
 class UISafeAreaFitter : public Component {
  public:
   /// Spans the safe area as it now is.
