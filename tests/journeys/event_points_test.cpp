@@ -46,7 +46,7 @@ std::optional<Rect> ScreenRectOf(const Json& screen, std::string_view name) {
 std::string HudButtonOver(const Json& screen, const Rect& rect) {
   for (const Json& part : screen.Items()) {
     const std::string path = part["path"].AsString();
-    const bool isHud = path.starts_with("UI Root/HUD/Bottom/") || path == "FactoryUI/btnMax";
+    const bool isHud = path.starts_with("UI Root/HUD/Bottom/") || path.ends_with("/btnMax");
     if (isHud && part["tappable"].AsBool() && RectOf(part).Overlaps(rect)) return path;
   }
   return {};

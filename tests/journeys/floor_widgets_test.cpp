@@ -92,7 +92,7 @@ testing::AssertionResult BoardClearsTheHud(const Json& screen) {
     ++boardParts;
     for (const Json& button : screen.Items()) {
       const std::string path = button["path"].AsString();
-      const bool isHud = path.starts_with("UI Root/HUD/Bottom") || path == "FactoryUI/btnMax";
+      const bool isHud = path.starts_with("UI Root/HUD/Bottom") || path.ends_with("/btnMax");
       if (isHud && button["tappable"].AsBool() && overlap(part["rect"], button["rect"])) {
         return testing::AssertionFailure() << part["path"].AsString() << " is under " << path;
       }

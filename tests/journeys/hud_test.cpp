@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -79,7 +80,7 @@ testing::AssertionResult HudButtonsStandApart(const Json& screen) {
   };
   const auto isHud = [](const std::string& path) {
     return path.starts_with("UI Root/HUD/Bottom/") ||
-           path.starts_with("UI Root/HUD/Top/Slide/Counters/") || path == "FactoryUI/btnMax";
+           path.starts_with("UI Root/HUD/Top/Slide/Counters/") || path.ends_with("/btnMax");
   };
   std::vector<Part> buttons;
   for (const Json& part : screen.Items()) {
@@ -128,14 +129,59 @@ testing::AssertionResult HudButtonsStandApart(const Json& screen) {
   return testing::AssertionSuccess();
 }
 
+/// A measure taken on each phone in turn, which must come out as on the first, the design screen.
+class AsOnTheDesignScreen {
+ public:
+  float Expect(float figure) {
+    if (!design) design = figure;
+    EXPECT_NEAR(figure, *design, 1);
+    return figure;
+  }
+
+ private:
+  std::optional<float> design;
+};
+
+/// The phones a floor must fit: the design screen, a notched tall one, a plainly taller one and
+/// one with a rounded bottom as well as the notch.
+struct PhoneShape {
+  Vec2 pixels;
+  std::optional<Rect> safeArea;
+};
+const PhoneShape kPhoneShapes[] = {
+    {{750, 1334}, std::nullopt},
+    {{1080, 2340}, Rect{{0, 0}, {1080, 2214}}},
+    {{750, 1500}, std::nullopt},
+    {{1080, 2340}, Rect{{0, 60}, {1080, 2154}}},
+};
+
 class Hud : public RewardJourney {
  protected:
   /// Starts stage 6 on a phone of this shape, with the windows that greet it closed.
-  void StartOnPhone(Vec2 pixels, std::optional<Rect> safeArea) {
+  void StartOnPhone(Vec2 pixels, std::optional<Rect> safeArea,
+                    std::vector<std::string> settings = {"region_chinese=false"}) {
     options.screen = pixels;
     options.safeArea = safeArea;
-    StartOnStage(6, {}, {"region_chinese=false"});
+    StartOnStage(6, {}, std::move(settings));
     DismissOffers();
+  }
+
+  /// Plays `play` on each phone in turn, from stage 6 as `StartOnPhone` starts it.
+  void OnEveryPhone(const std::function<void()>& play,
+                    const std::vector<std::string>& settings = {"region_chinese=false"}) {
+    for (const PhoneShape& shape : kPhoneShapes) {
+      SCOPED_TRACE(testing::Message() << shape.pixels.x << "x" << shape.pixels.y);
+      StartOnPhone(shape.pixels, shape.safeArea, settings);
+      play();
+      game.reset();
+    }
+  }
+
+  /// Where it is on screen, in screen points from the bottom left; empty when it is not.
+  Rect ShownRect(std::string_view name) const {
+    const Object* shown = game->Find(name);
+    EXPECT_NE(shown, nullptr) << name << " is not on screen";
+    return shown != nullptr ? shown->ScreenRect() : Rect{};
   }
 
   static std::vector<int> ShownQuests() {
@@ -214,10 +260,17 @@ TEST_F(Hud, AResizedWindowKeepsTheBarsOnItsEdgesAndTheFloorInView) {
   EXPECT_NEAR(viewTop(), top + 0.875f, 0.001f);
   EXPECT_TRUE(game->CanTap("BtnShop"));
 
+  // A rounded bottom as well lifts the bottom rows, the bulk-buy switch in the row of boosts too.
+  Screen::Current().Fit({1080, 2340}, Rect{{0, 60}, {1080, 2154}});
+  game->Wait(0.5);
+  EXPECT_NEAR(fromBottom("BtnShop"), shop + 60 * 750 / 1080.f, 0.01f);
+  EXPECT_NEAR(fromBottom("btnMax"), fromBottom("BtnShopAds"), 0.01f);
+
   Screen::Current().Fit(Screen::kDesignSize);
   game->Wait(0.5);
   EXPECT_NEAR(fromTop("BtnOption"), option, 0.01f);
   EXPECT_NEAR(fromBottom("BtnShop"), shop, 0.01f);
+  EXPECT_NEAR(fromBottom("btnMax"), fromBottom("BtnShopAds"), 0.01f);
   EXPECT_NEAR(viewTop(), top, 0.001f);
 }
 
@@ -335,42 +388,35 @@ TEST_F(Hud, ALineThatOpensBringsTheNextLinesOfferClearOfTheHud) {
   Run("tap MachineEmptyUI\n wait 1\n drag 375 900 375 700\n wait 1\n tap MachineEmptyUI\n wait 1");
   const Json screen = Run("ui");
   EXPECT_TRUE(DrawnApart(screen, "MachineEmptyUI", "UI Root/HUD/Bottom"));
-  EXPECT_TRUE(DrawnApart(screen, "MachineEmptyUI", "FactoryUI/btnMax"));
+  EXPECT_TRUE(DrawnApart(screen, "MachineEmptyUI", "btnMax"));
   EXPECT_TRUE(DrawnApart(screen, "MachineEmptyUI", "UI Root/HUD/Top"));
 }
 
 // A stage opens with the press and its widget below the quest bar and the clear bar, as far below
 // them on a notched phone, whose HUD rows stand lower, as on the design screen.
 TEST_F(Hud, AFloorOpensWithThePressBelowTheHudsTopRowsOnEveryPhone) {
-  std::optional<float> designGap;
-  for (const PhoneShape& shape : kPhoneShapes) {
-    SCOPED_TRACE(testing::Message() << shape.pixels.x << "x" << shape.pixels.y);
-    StartOnPhone(shape.pixels, shape.safeArea);
+  AsOnTheDesignScreen gap;
+  OnEveryPhone([&] {
     const Json screen = Run("ui");
     EXPECT_TRUE(DrawnApart(screen, "MoldMachineUI", "QuestBar"));
     // Screen points run up from the bottom: the gap is the bar's bottom less the card's top.
-    const float gap = game->Find("QuestBar/Slide/Clear/BtnBar")->ScreenRect().min.y -
-                      game->Find("MoldMachineUI/Card")->ScreenRect().max.y;
-    if (!designGap) designGap = gap;
-    EXPECT_GT(gap, 0);
-    EXPECT_NEAR(gap, *designGap, 1);
-    game.reset();
-  }
+    EXPECT_GT(gap.Expect(ShownRect("QuestBar/Slide/Clear/BtnBar").min.y -
+                         ShownRect("MoldMachineUI/Card").max.y),
+              0);
+  });
 }
 
 // A game that opens again on a floor whose next line lies low, under the HUD's rows: its offer
 // still starts in view, and so does the press's widget below the top bar.
 TEST_F(Hud, AFloorOpensWithTheNextLinesOfferClearOfTheHudOnEveryPhone) {
-  for (const PhoneShape& shape : kPhoneShapes) {
-    SCOPED_TRACE(testing::Message() << shape.pixels.x << "x" << shape.pixels.y);
-    StartOnPhone(shape.pixels, shape.safeArea);
+  OnEveryPhone([&] {
     const Rect press = game->Find("MoldMachineUI/Card")->ScreenRect();
     Me::Home().AddGold(BigInt(2'000'000'000));
     Run("tap Line1/OpenLineTap\n wait 1\n tap Line2/OpenLineTap\n wait 1\n restart 10\n wait 3");
     DismissOffers();
     const Json screen = Run("ui");
     EXPECT_TRUE(DrawnApart(screen, "MachineEmptyUI", "UI Root/HUD/Bottom"));
-    EXPECT_TRUE(DrawnApart(screen, "MachineEmptyUI", "FactoryUI/btnMax"));
+    EXPECT_TRUE(DrawnApart(screen, "MachineEmptyUI", "btnMax"));
     EXPECT_TRUE(game->CanTap("MachineEmptyUI"));
     // The floor opens where it always does: the press's widget has not moved up under the bar.
     EXPECT_EQ(game->Find("MoldMachineUI/Card")->ScreenRect(), press);
@@ -378,31 +424,74 @@ TEST_F(Hud, AFloorOpensWithTheNextLinesOfferClearOfTheHudOnEveryPhone) {
     Run("tap MachineEmptyUI\n wait 1");
     EXPECT_TRUE(Me::Home().CurrentStageData->GetFactory(3)->IsOpened);
     EXPECT_TRUE(DrawnApart(Run("ui"), "MachineEmptyUI", "UI Root/HUD/Bottom"));
-    game.reset();
-  }
+  });
 }
 
 // An event's first stage puts the point station low on the floor: its widget, the points and the
 // station's upgrade, starts in view on every phone.
 TEST_F(Hud, AnEventsStationWidgetStartsClearOfTheHudOnEveryPhone) {
-  for (const PhoneShape& shape : kPhoneShapes) {
-    SCOPED_TRACE(testing::Message() << shape.pixels.x << "x" << shape.pixels.y);
-    StartOnPhone(shape.pixels, shape.safeArea);
+  OnEveryPhone([&] {
     const Rect press = game->Find("MoldMachineUI/Card")->ScreenRect();
     TycoonFacade::ChangeGame(Metadata::EventPeriod().GetIsEventIdx(/*onlyEvent=*/true));
     WaitForFloor();
     DismissOffers();
     const Json screen = Run("ui");
     EXPECT_TRUE(DrawnApart(screen, "EventPointUI", "UI Root/HUD/Bottom"));
-    EXPECT_TRUE(DrawnApart(screen, "EventPointUI", "FactoryUI/btnMax"));
+    EXPECT_TRUE(DrawnApart(screen, "EventPointUI", "btnMax"));
     EXPECT_TRUE(DrawnApart(screen, "MoldMachineUI", "EventPointUI"));
     EXPECT_EQ(game->Find("MoldMachineUI/Card")->ScreenRect(), press);
-    game.reset();
-  }
+    // Where the station's box shows above the rows, the count of what is in it stands over it.
+    const Rect box = game->Find("EventPoint/event_sub")->ScreenRect();
+    const Rect count = game->Find("EventPointUI/Box")->ScreenRect();
+    if (box.max.y > game->Find("BtnShopAds")->ScreenRect().max.y) {
+      EXPECT_LT(std::abs(count.Center().x - box.Center().x), box.Width() / 2);
+      EXPECT_NEAR(count.min.y, box.max.y, box.Height());
+    }
+  });
 }
 
 // Held up by the HUD's rows, the station's widget and the next line's offer would land on one
 // another at an event's second stage: the station's widget stands on the offer instead.
+// The bulk-buy switch keeps the first place of the row of boosts, which stands on the safe area's
+// bottom edge: above a rounded bottom too, where the shop's button would cover it otherwise.
+TEST_F(Hud, TheBulkBuySwitchStandsInTheRowOfBoostsOnEveryPhone) {
+  OnEveryPhone([&] {
+    EXPECT_NEAR(game->Find("btnMax")->ScreenRect().min.y,
+                game->Find("BtnShopAds")->ScreenRect().min.y, 0.5f);
+    const Json screen = Run("ui");
+    EXPECT_TRUE(DrawnApart(screen, "btnMax", "BtnShop"));
+    EXPECT_TRUE(HudButtonsStandApart(screen));
+  });
+}
+
+// A development build's badge keeps below the clear bar, as far below it on a notched phone.
+TEST_F(Hud, TheDevelopersBadgeStandsBelowTheClearBarOnEveryPhone) {
+  AsOnTheDesignScreen gap;
+  OnEveryPhone(
+      [&] {
+        EXPECT_TRUE(DrawnApart(Run("ui"), "BtnDebug", "QuestBar"));
+        EXPECT_GT(gap.Expect(ShownRect("QuestBar/Slide/Clear/BtnBar").min.y -
+                             ShownRect("BtnDebug").max.y),
+                  0);
+      },
+      {"development=true"});
+}
+
+// The bonus board starts as high above the HUD's rows on every phone as on the design screen,
+// where the floor that a taller screen shows more of has no room for it; pulled up, the floor
+// brings it to its place under the shop.
+TEST_F(Hud, TheBonusBoardStartsWhereTheDesignScreenStartsItOnEveryPhone) {
+  AsOnTheDesignScreen overRows;
+  AsOnTheDesignScreen belowShop;
+  OnEveryPhone([&] {
+    // Screen points run up from the bottom.
+    overRows.Expect(ShownRect("RelatedIngameUI/btnBonuses").min.y - ShownRect("BtnShopAds").max.y);
+    Run("drag 375 1000 375 700\n wait 1");
+    belowShop.Expect(ShownRect("EndRail/Shop/Building").min.y -
+                     ShownRect("RelatedIngameUI/btnBonuses").max.y);
+  });
+}
+
 TEST_F(Hud, AHeldStationWidgetNeverCoversAHeldLineOffer) {
   Run(R"(
 skip 6

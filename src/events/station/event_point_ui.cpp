@@ -40,12 +40,15 @@ void EventPointUI::Bind(Binder& bind) {
 }
 
 void EventPointUI::OnCreate() {
+  pointBox = Owner().FindDescendant("Box");
+  pointBoxPlace = pointBox->LocalPosition();
   Me::Home().OnChangeGold.Connect(this, &EventPointUI::RedrawUpgrade);
   Me::Home().eventData.OnChangeEventPoint.Connect(this, &EventPointUI::RedrawPoint);
 }
 
 void EventPointUI::UpdatePos(Vec2 pos) {
   Owner().SetWorldPosition(pos);
+  pointBox->SetLocalPosition(pointBoxPlace);
   const bool boosted = Me::Home().IsMultiplierActivated();
   if (boosted == spX2->IsActiveSelf()) return;
   spX2->SetActive(boosted);

@@ -19,8 +19,11 @@ class EventPointUI : public Component {
  public:
   static constexpr std::string_view kTemplate = "Prefabs/UI/Item/EventPointUI";
 
-  /// In the UI's world units, as `UIRoot::FromFloor` gives them.
+  /// In the UI's world units, as `UIRoot::FromFloor` gives them. The box's count goes back over
+  /// the box.
   void UpdatePos(Vec2 pos);
+  /// The count of what is in the station's box, which stands over the box.
+  Object& PointBox() { return *pointBox; }
   void RedrawAll();
   /// Both draw from the current record, and do nothing in the main game.
   void RedrawPoint();
@@ -32,6 +35,8 @@ class EventPointUI : public Component {
  private:
   void OnCreate() override;
 
+  Handle<Object> pointBox;
+  Vec2 pointBoxPlace;
   Handle<Button> btnUpgrade;
   Handle<ProgressBar> barNow;
   Handle<ProgressBar> barNext;

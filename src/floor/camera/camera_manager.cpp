@@ -77,6 +77,8 @@ void CameraManager::OnUpdate() {
   OnEventTouch.Emit(touches);
 }
 
+float CameraManager::DraggedFromRest() const { return restY - Owner().WorldPosition().y; }
+
 float CameraManager::orthographicSize() const { return floorCamera->OrthographicSize(); }
 
 float CameraManager::BoundMinX() const { return dragCamera2D->bounds.min.x; }

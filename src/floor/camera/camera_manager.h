@@ -28,6 +28,10 @@ class CameraManager : public Component {
   float BoundMinY() const;
   float BoundMaxY() const;
 
+  /// How far the floor has been pulled up from where the view rests, in floor units; below 0 when
+  /// it has been pulled down.
+  float DraggedFromRest() const;
+
   /// Applies a size, and lays the bounds around the view as it then stands.
   void ResetCameraSetting(float orthoSize);
   /// Lowers the bottom bound, if it takes that to reach so many rails.

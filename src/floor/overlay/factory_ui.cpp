@@ -5,11 +5,13 @@
 #include <utility>
 
 #include "core/game_type.h"
+#include "engine/base/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/ui_root.h"
 #include "engine/widgets/label.h"
 #include "events/station/event_point_ui.h"
 #include "events/station/factory_event_point.h"
+#include "floor/camera/camera_manager.h"
 #include "floor/factory_mgr.h"
 #include "floor/overlay/carry_ui.h"
 #include "floor/overlay/cooltime_ui.h"
@@ -26,6 +28,7 @@
 #include "state/stage/stage_data.h"
 #include "state/tuning.h"
 #include "state/user_data.h"
+#include "ui/controls/ui_safe_area_offset_controller.h"
 #include "ui/drawn_parts.h"
 
 namespace cw {
@@ -126,12 +129,37 @@ void FactoryUI::PlaceBelowShop() {
   const FactoryMgr* floor = TycoonFacade::factoryMgr();
   if (floor == nullptr) return;
   const Object* anchor = floor->GetRelatedPos();
-  if (anchor != nullptr && HasBonusBoard()) relatedIngameUI->UpdatePos({0, Over(*anchor).y});
+  if (anchor != nullptr && HasBonusBoard()) {
+    relatedIngameUI->UpdatePos({0, Over(*anchor).y - BoardLowering(*floor)});
+  }
   const FactoryEventPoint* station = floor->GetEventPoint();
   if (station != nullptr && pointUI) {
     pointUI->UpdatePos(Over(station->Owner()));
+    // The box's count stays over the box wherever the box shows; the level card alone is held.
+    Object& box = pointUI->PointBox();
+    const std::optional<Rect> boxDrawn = DrawnBounds(box);
+    const bool boxShows = boxDrawn && boxDrawn->min.y >= OpenBandOver(*boxDrawn).min.y;
+    const Vec2 boxPlace = box.WorldPosition();
     if (HoldClearOfHud(pointUI->Owner()) > 0) StandOnHeldOffers(pointUI->Owner());
+    if (boxShows) box.SetWorldPosition(boxPlace);
   }
+}
+
+float FactoryUI::BoardLowering(const FactoryMgr& floor) {
+  // The floor that a taller screen shows between its safe area's bottom edge and the design
+  // screen's: the board starts as far above that edge as the design screen starts it, and the
+  // first pull of the floor brings it to its place, from which it follows the floor.
+  const Screen& screen = Screen::Current();
+  const float designPerPixel = screen.Size().y / screen.Pixels().y;
+  const float insets = (UISafeAreaOffsetController::TopInsetPixels() +
+                        UISafeAreaOffsetController::BottomInsetPixels()) *
+                       designPerPixel;
+  const float extra = std::max(0.f, screen.Size().y - insets - Screen::kDesignSize.y);
+  const CameraManager* view = floor.cameraManager();
+  if (extra <= 0 || view == nullptr) return 0;
+  const float extraUnits = extra / UIRoot::kPixelsPerUnit;
+  const float pulled = (UIRoot::FromFloor({0, view->DraggedFromRest()}) - UIRoot::FromFloor({})).y;
+  return std::clamp(extraUnits - pulled, 0.f, extraUnits);
 }
 
 void FactoryUI::StandOnHeldOffers(Object& widget) const {
@@ -157,15 +185,21 @@ void FactoryUI::Raise(Object& widget, float rise) {
   widget.SetWorldPosition(UIRoot::ScreenToWorld(onScreen + Vec2{0, rise}));
 }
 
-float FactoryUI::RiseClearOfHud(Object& widget) const {
+Rect FactoryUI::OpenBandOver(const Rect& drawn) const {
   const MainUI* hub = TycoonFacade::mainUI();
-  const std::optional<Rect> drawn = DrawnBounds(widget);
-  if (hub == nullptr || !drawn) return 0;
-  Rect open = hub->HudOpenOver(*drawn);
+  if (hub == nullptr) return drawn;
+  Rect open = hub->HudOpenOver(drawn);
   if (const std::optional<Rect> toggle = DrawnBounds(*btnMax);
-      toggle && toggle->min.x < drawn->max.x && drawn->min.x < toggle->max.x) {
+      toggle && toggle->min.x < drawn.max.x && drawn.min.x < toggle->max.x) {
     open.min.y = std::max(open.min.y, toggle->max.y);
   }
+  return open;
+}
+
+float FactoryUI::RiseClearOfHud(Object& widget) const {
+  const std::optional<Rect> drawn = DrawnBounds(widget);
+  if (TycoonFacade::mainUI() == nullptr || !drawn) return 0;
+  const Rect open = OpenBandOver(*drawn);
   // Up only: what the HUD's upper part covers lies above what the player looks at.
   return std::max(0.f, std::min(open.min.y + kHudClearance - drawn->min.y,
                                 open.max.y - kHudClearance - drawn->max.y));

@@ -18,6 +18,7 @@ class CooltimeUI;
 class EventPointUI;
 class FlyAdsObject;
 class FactoryData;
+class FactoryMgr;
 class FactorySlotPurchaseTooltip;
 class Label;
 class MachineEmptyUI;
@@ -85,6 +86,11 @@ class FactoryUI : public BaseGameUI {
   /// Lifts a widget that the HUD holds up onto the top of an "Open line" offer held up beside
   /// it, so that the two never cover each other.
   void StandOnHeldOffers(Object& widget) const;
+  /// The band of the screen, over the columns of `drawn` (screen pixels), that the HUD's rows and
+  /// the bulk-buy switch in them leave open.
+  Rect OpenBandOver(const Rect& drawn) const;
+  /// How far below its place under the shop the bonus board stands, in the UI's world units.
+  static float BoardLowering(const FactoryMgr& floor);
   /// Moves a widget up the screen by `rise` pixels.
   static void Raise(Object& widget, float rise);
   void PlaceCarrier();

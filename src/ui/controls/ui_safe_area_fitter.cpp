@@ -16,6 +16,13 @@ void UISafeAreaFitter::OnCreate() {
   Screen::Current().resized.Connect(this, &UISafeAreaFitter::Fit);
 }
 
+void UISafeAreaFitter::OnStart() {
+  // Its UI root may have begun to follow the screen after it, and would then set a size in
+  // percent back to the whole screen once it had been fitted: from now on it goes after the root.
+  Screen::Current().resized.Disconnect(this, &UISafeAreaFitter::Fit);
+  Screen::Current().resized.Connect(this, &UISafeAreaFitter::Fit);
+}
+
 void UISafeAreaFitter::Fit() {
   const Screen& screen = Screen::Current();
   const float designPerPixel = screen.Size().y / screen.Pixels().y;

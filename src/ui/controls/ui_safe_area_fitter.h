@@ -14,6 +14,7 @@ class UISafeAreaFitter : public Component {
 
  private:
   void OnCreate() override;
+  void OnStart() override;
 
   /// Where the template put it.
   float restY = 0;
