@@ -116,7 +116,11 @@ Canvas::Canvas(Bitmap& target)
   RasterCache::Current().FitBudgetTo(target);
 }
 
-Canvas::Canvas(Bitmap& target, FrameHistory& history) : Canvas(target) { this->history = &history; }
+Canvas::Canvas(Bitmap& target, FrameHistory& history) : Canvas(target) {
+  this->history = &history;
+  // A frame has about as many blits as the one before.
+  drawing.blits.reserve(history.BlitCount());
+}
 
 Canvas::~Canvas() = default;
 
@@ -125,7 +129,8 @@ void Canvas::Clear(Color color) {
   if (history == nullptr) {
     target.Fill(pixel);
   } else {
-    drawing = {.background = pixel};
+    drawing.background = pixel;
+    drawing.blits.clear();
   }
 }
 

@@ -92,6 +92,14 @@ void FillRect(Bitmap& target, const Rect& pixels, Pixel pixel) {
   }
 }
 
+void CopyRect(const Bitmap& from, const Rect& pixels, Bitmap& to) {
+  const auto left = static_cast<int>(pixels.min.x);
+  const auto width = static_cast<int>(pixels.Width());
+  for (auto y = static_cast<int>(pixels.min.y); y < static_cast<int>(pixels.max.y); ++y) {
+    std::copy_n(from.Row(y) + left, width, to.Row(y) + left);
+  }
+}
+
 }  // namespace
 
 const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next) {
@@ -100,9 +108,11 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
   size = target.Size();
   tileColumns = (target.Width() + kTile - 1) / kTile;
   tileRows = (target.Height() + kTile - 1) / kTile;
-  for (std::vector<int>& frame : tiles) {
-    frame.assign(static_cast<std::size_t>(tileColumns) * tileRows, -1);
-  }
+  const auto tileCount = static_cast<std::size_t>(tileColumns) * tileRows;
+  for (std::vector<int>& frame : tiles) frame.assign(tileCount, -1);
+  for (std::vector<int>& frame : firsts) frame.assign(tileCount, kNone);
+  if (under.Size() != size) under = Bitmap(target.Width(), target.Height());
+  if (isWhole) levels.assign(tileCount, -1);
   regions.clear();
   std::vector<Fingerprint> prints;
   std::vector<std::uint64_t> hashes;
@@ -113,15 +123,27 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
     hashes.push_back(Hash(prints.back()));
   }
   if (!isWhole) MarkChanges(next, prints, hashes);
-  // Past half the screen, many pieces cost more than the little they leave out.
+
+  // Of each tile, how many of the next frame's blits `under` holds, or -1; and how many lie
+  // beneath the first that changed there, which it is to hold after this frame.
+  const int count = static_cast<int>(next.blits.size());
+  std::vector<std::pair<int, int>> keys(tileCount, {-1, count});
   std::size_t marked = 0;
-  for (std::size_t tile = 0; !isWhole && tile < tiles[kNext].size(); ++tile) {
+  for (std::size_t tile = 0; !isWhole && tile < tileCount; ++tile) {
+    const int level = levels[tile];
+    if (level >= 0 && level <= firsts[kLast][tile] && carried[level] <= firsts[kNext][tile]) {
+      keys[tile].first = carried[level];
+    }
+    keys[tile].second = std::min(firsts[kNext][tile], count);
     marked += IsMarked(tile) ? 1 : 0;
   }
-  if (isWhole || marked * 2 > tiles[kNext].size()) {
+  if (!isWhole) LowerToReach(next, keys);
+  // Past half the screen, many pieces cost more than the little they leave out.
+  const bool drawsWhole = isWhole || marked * 2 > tileCount;
+  if (drawsWhole) {
     regions.push_back({{}, size});
   } else {
-    CollectRegions();
+    CollectRegions(keys);
   }
 
   // Each region takes the blits in their order; a pixel lies in one region only, so each blit can
@@ -132,19 +154,21 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
       regionsByRow[row].push_back(i);
     }
   }
-  const auto eachInRegion = [&](const auto& visit) {
-    for (int index = 0; index < static_cast<int>(next.blits.size()); ++index) {
-      const FrameBlit& drawn = next.blits[index];
-      const int top = TileRow(std::max(drawn.reach.min.y, 0.f));
-      const int bottom = std::min(TileRow(drawn.reach.max.y - 1) + 1, tileRows);
-      for (int row = top; row < bottom; ++row) {
-        for (const int i : regionsByRow[row]) {
-          if (row == std::max(top, TileRow(regions[i].min.y)) && drawn.reach.Overlaps(regions[i])) {
-            visit(index, i);
-          }
+  std::vector<std::pair<int, int>> reaching;
+  for (int index = 0; index < count; ++index) {
+    const FrameBlit& drawn = next.blits[index];
+    const int top = TileRow(std::max(drawn.reach.min.y, 0.f));
+    const int bottom = std::min(TileRow(drawn.reach.max.y - 1) + 1, tileRows);
+    for (int row = top; row < bottom; ++row) {
+      for (const int i : regionsByRow[row]) {
+        if (row == std::max(top, TileRow(regions[i].min.y)) && drawn.reach.Overlaps(regions[i])) {
+          reaching.emplace_back(index, i);
         }
       }
     }
+  }
+  const auto eachInRegion = [&](const auto& visit) {
+    for (const auto& [index, region] : reaching) visit(index, region);
   };
   // What the last blit to hide a whole region covers is not drawn there.
   std::vector<int> hiddenBelow(regions.size(), -1);
@@ -155,21 +179,126 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
       hiddenBelow[region] = index;
     }
   });
+
+  // Each region begins from the blit that hides it, from what `under` holds, or from the
+  // background, and is kept in `under` once the blits beneath its first change are drawn.
+  struct Plan {
+    int from = 0;
+    int keepAt = -1;
+    int level = -1;
+  };
+  std::vector<Plan> plans(regions.size());
   for (std::size_t i = 0; i < regions.size(); ++i) {
-    if (hiddenBelow[i] < 0) FillRect(target, regions[i], next.background);
+    const auto [held, unchanged] = drawsWhole ? std::pair(-1, -1) : KeyOf(keys, regions[i]);
+    const int hidden = hiddenBelow[i];
+    Plan& plan = plans[i];
+    if (hidden >= 0 && hidden >= held) {
+      plan.from = hidden;
+    } else if (held >= 0) {
+      plan.from = held;
+      CopyRect(under, regions[i], target);
+    } else {
+      plan.from = 0;
+      FillRect(target, regions[i], next.background);
+    }
+    if (unchanged >= 0 &&
+        (unchanged > plan.from || (unchanged == plan.from && hidden != plan.from))) {
+      plan.keepAt = unchanged == held ? -1 : unchanged;
+      plan.level = unchanged;
+    } else {
+      plan.level = held;
+    }
   }
+  std::vector<bool> kept(regions.size());
   Blitter blitter(target);
   eachInRegion([&](int index, int region) {
-    if (index < hiddenBelow[region]) return;
+    const Plan& plan = plans[region];
+    if (index < plan.from) return;
+    if (plan.keepAt >= 0 && index >= plan.keepAt && !kept[region]) {
+      CopyRect(target, regions[region], under);
+      kept[region] = true;
+    }
     const FrameBlit& drawn = next.blits[index];
     blitter.Draw(drawn.blit, drawn.clip, regions[region]);
   });
+  for (std::size_t i = 0; i < regions.size(); ++i) {
+    if (plans[i].keepAt >= 0 && !kept[i]) CopyRect(target, regions[i], under);
+  }
+
+  // A tile left as it was keeps what `under` holds while nothing beneath it has changed.
+  for (std::size_t tile = 0; tile < tileCount; ++tile) levels[tile] = keys[tile].first;
+  for (std::size_t i = 0; i < regions.size(); ++i) SetLevels(regions[i], plans[i].level);
+
   last = std::move(next);
   lastPrints = std::move(prints);
   lastHashes = std::move(hashes);
   lastTarget = &target;
   lastTargetVersion = target.Version();
   return regions;
+}
+
+std::vector<std::pair<int, int>> FrameHistory::MarkedColumns() const {
+  std::vector<std::pair<int, int>> marked(tileRows, {tileColumns, 0});
+  for (int row = 0; row < tileRows; ++row) {
+    for (int column = 0; column < tileColumns; ++column) {
+      if (!IsMarked(static_cast<std::size_t>(row * tileColumns + column))) continue;
+      marked[row].first = std::min(marked[row].first, column);
+      marked[row].second = column + 1;
+    }
+  }
+  return marked;
+}
+
+void FrameHistory::LowerToReach(const FrameDrawing& next,
+                                std::vector<std::pair<int, int>>& keys) const {
+  // A count holds the same pixels of a tile as any lower one down to just above the highest blit
+  // beneath it that reaches the tile; so tiles that differ only in blits that miss them agree.
+  // Only the marked tiles are drawn, so only their rows are lowered, from the first to the last.
+  const std::vector<std::pair<int, int>> marked = MarkedColumns();
+  std::vector<std::pair<int, int>> lowered(keys.size(), {0, 0});
+  const auto tile = static_cast<float>(kTile);
+  for (int index = 0; index < static_cast<int>(next.blits.size()); ++index) {
+    const Rect within = next.blits[index].reach.Intersection({{}, size});
+    if (within.IsEmpty()) continue;
+    const int left = static_cast<int>(within.min.x / tile);
+    const int right = static_cast<int>(std::ceil(within.max.x / tile));
+    for (int row = static_cast<int>(within.min.y / tile);
+         row < static_cast<int>(std::ceil(within.max.y / tile)); ++row) {
+      const int end = row * tileColumns + std::min(right, marked[row].second);
+      for (int at = row * tileColumns + std::max(left, marked[row].first); at < end; ++at) {
+        if (index < keys[at].first) lowered[at].first = index + 1;
+        if (index < keys[at].second) lowered[at].second = index + 1;
+      }
+    }
+  }
+  for (int row = 0; row < tileRows; ++row) {
+    for (int at = row * tileColumns + marked[row].first;
+         at < row * tileColumns + marked[row].second; ++at) {
+      if (keys[at].first >= 0) keys[at].first = lowered[at].first;
+      keys[at].second = lowered[at].second;
+    }
+  }
+}
+
+std::pair<int, int> FrameHistory::KeyOf(const std::vector<std::pair<int, int>>& keys,
+                                        const Rect& region) const {
+  const int left = static_cast<int>(region.min.x) / kTile;
+  const int right = (static_cast<int>(region.max.x) + kTile - 1) / kTile;
+  std::pair<int, int> key{keys[TileRow(region.min.y) * tileColumns + left].first, kNone};
+  for (int row = TileRow(region.min.y); row < TileRow(region.max.y - 1) + 1; ++row) {
+    for (int at = row * tileColumns + left; at < row * tileColumns + right; ++at) {
+      key.second = std::min(key.second, keys[at].second);
+    }
+  }
+  return key;
+}
+
+void FrameHistory::SetLevels(const Rect& region, int level) {
+  const int left = static_cast<int>(region.min.x) / kTile;
+  const int right = (static_cast<int>(region.max.x) + kTile - 1) / kTile;
+  for (int row = TileRow(region.min.y); row < TileRow(region.max.y - 1) + 1; ++row) {
+    std::fill_n(levels.begin() + row * tileColumns + left, right - left, level);
+  }
 }
 
 int FrameHistory::TileRow(float y) { return static_cast<int>(y) / kTile; }
@@ -257,6 +386,14 @@ void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Finge
   // Pairs that keep their order among themselves draw the same; the others have moved past a
   // neighbour, which may change what shows where they overlap.
   std::vector<bool> kept = LongestRise(partners);
+  std::vector<int> partnerOf(last.blits.size(), -1);
+  for (std::size_t k = 0; k < partners.size(); ++k) {
+    if (kept[k]) partnerOf[partners[k]] = pairedNext[k];
+  }
+  carried.assign(last.blits.size() + 1, 0);
+  for (std::size_t i = 0; i < last.blits.size(); ++i) {
+    carried[i + 1] = partnerOf[i] >= 0 ? partnerOf[i] + 1 : carried[i];
+  }
   for (std::size_t k = 0; k < partners.size(); ++k) {
     const int j = pairedNext[k];
     if (!kept[k]) {
@@ -276,14 +413,7 @@ void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Finge
   // A tile stays the same under a blit that is the same in both frames, hides all beneath it,
   // and lies above every change there. Each row of tiles is searched only from its first marked
   // tile to its last.
-  std::vector<std::pair<int, int>> marked(tileRows, {tileColumns, 0});
-  for (int row = 0; row < tileRows; ++row) {
-    for (int column = 0; column < tileColumns; ++column) {
-      if (!IsMarked(static_cast<std::size_t>(row * tileColumns + column))) continue;
-      marked[row].first = std::min(marked[row].first, column);
-      marked[row].second = column + 1;
-    }
-  }
+  const std::vector<std::pair<int, int>> marked = MarkedColumns();
   for (std::size_t k = 0; k < partners.size(); ++k) {
     const FrameBlit& drawn = next.blits[pairedNext[k]];
     if (!kept[k] || !MayHide(drawn.blit)) continue;
@@ -370,8 +500,9 @@ void FrameHistory::Mark(const Rect& pixels, Frame frame, int index) {
   const int bottom = static_cast<int>(std::ceil(within.max.y / tile));
   for (int row = top; row < bottom; ++row) {
     for (int column = left; column < right; ++column) {
-      int& highest = tiles[frame][row * tileColumns + column];
-      highest = std::max(highest, index);
+      const int at = row * tileColumns + column;
+      tiles[frame][at] = std::max(tiles[frame][at], index);
+      firsts[frame][at] = std::min(firsts[frame][at], index);
     }
   }
 }
@@ -414,7 +545,7 @@ void FrameHistory::MarkCovered(const FrameBlit& drawn, Frame frame, int index) {
   }
 }
 
-void FrameHistory::CollectRegions() {
+void FrameHistory::CollectRegions(const std::vector<std::pair<int, int>>& keys) {
   // Runs of changed tiles along each row; a run that the row below repeats grows down into it.
   struct Run {
     int left = 0;
@@ -439,10 +570,14 @@ void FrameHistory::CollectRegions() {
         continue;
       }
       Run run{column, column, row};
-      while (run.right < tileColumns && IsMarked(at + run.right)) ++run.right;
+      while (run.right < tileColumns && IsMarked(at + run.right) &&
+             keys[at + run.right].first == keys[at + column].first) {
+        ++run.right;
+      }
       column = run.right;
       while (above != open.end() && above->left < run.left) close(*above++, row);
-      if (above != open.end() && above->left == run.left && above->right == run.right) {
+      if (above != open.end() && above->left == run.left && above->right == run.right &&
+          keys[above->top * tileColumns + run.left].first == keys[at + run.left].first) {
         run.top = above++->top;
       }
       growing.push_back(run);

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/base/geometry.h"
@@ -35,8 +37,10 @@ struct FrameDrawing {
 /// all: a blit is known by everything that decides its pixels, its source's version among them.
 /// Those regions are drawn again whole, with every blit that reaches them, and the rest of the
 /// target is left as it is; the blitter gives each pixel the same value however little of a blit
-/// it draws, so the frame is the one a full drawing would give. A new target, one that was drawn
-/// on since, or another background changes the whole frame.
+/// it draws, so the frame is the one a full drawing would give. A region begins from the layers
+/// beneath its first change where they are kept from an earlier frame and nothing in them has
+/// changed since. A new target, one that was drawn on since, or another background changes the
+/// whole frame.
 class FrameHistory {
  public:
   /// Everything that decides the pixels of a blit, bit for bit: equal fingerprints draw the same.
@@ -47,6 +51,8 @@ class FrameHistory {
   /// Draws `next` onto `target` where it may differ from the last frame, and gives those regions:
   /// whole target pixels, none overlapping another.
   const std::vector<Rect>& Compose(Bitmap& target, FrameDrawing next);
+  /// Of the last frame.
+  std::size_t BlitCount() const { return last.blits.size(); }
   /// Draws the last frame again, whole, onto a target of the same size.
   void DrawWhole(Bitmap& target) const;
   /// The next frame is drawn whole.
@@ -76,10 +82,19 @@ class FrameHistory {
   static bool MayHide(const Blit& blit);
   /// Whether a blit leaves nothing of what is beneath it in `pixels`.
   static bool Hides(const FrameBlit& drawn, const Rect& pixels);
-  void CollectRegions();
+  /// Gathers the marked tiles into regions, each of tiles that begin from the same count of `keys`.
+  void CollectRegions(const std::vector<std::pair<int, int>>& keys);
   bool IsMarked(std::size_t tile) const {
     return tiles[kLast][tile] >= 0 || tiles[kNext][tile] >= 0;
   }
+  /// Of each row of tiles, its first marked tile and the one after its last; or an empty run.
+  std::vector<std::pair<int, int>> MarkedColumns() const;
+  /// Lowers each tile's counts of blits as far as they hold the same pixels.
+  void LowerToReach(const FrameDrawing& next, std::vector<std::pair<int, int>>& keys) const;
+  /// Of a region's tiles, the count that they all begin from, and the least count beneath their
+  /// first changes.
+  std::pair<int, int> KeyOf(const std::vector<std::pair<int, int>>& keys, const Rect& region) const;
+  void SetLevels(const Rect& region, int level);
   /// Of a pixel's row, which must lie on the target.
   static int TileRow(float y);
 
@@ -92,6 +107,18 @@ class FrameHistory {
   /// Of each tile, a row of tiles at a time: the last of the blits of each frame that may change
   /// it, or -1.
   std::array<std::vector<int>, 2> tiles;
+  /// Likewise the first of them, or `kNone`. A tile keeps these when a blit above hides it.
+  std::array<std::vector<int>, 2> firsts;
+  static constexpr int kNone = std::numeric_limits<int>::max();
+  /// Of each count of the last frame's blits, how many of the next frame's lie at or below the
+  /// highest of them that both frames share in the same order.
+  std::vector<int> carried;
+  /// Of each tile, the background and the blits beneath the first that changed there, composed:
+  /// the pixels of as many of the last frame's blits as `levels` gives for the tile, or of none
+  /// that can be trusted where it is -1. A tile drawn again begins from them, rather than from the
+  /// background, wherever nothing beneath them has changed since.
+  Bitmap under{0, 0};
+  std::vector<int> levels;
   int tileColumns = 0;
   int tileRows = 0;
   Vec2 size;

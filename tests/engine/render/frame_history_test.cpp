@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "engine/render/bitmap.h"
@@ -26,13 +28,15 @@ class FrameHistoryTest : public testing::Test {
   struct Placed {
     std::shared_ptr<Bitmap> source;
     Vec2 at;
+    float degrees = 0;
   };
 
   FrameDrawing Frame(const std::vector<Placed>& placed, Pixel background = kBackground) {
     FrameDrawing drawing{.background = background};
-    for (const auto& [source, at] : placed) {
+    for (const auto& [source, at, degrees] : placed) {
       const Rect area{{}, source->Size()};
-      const Blit blit{source.get(), area, area, Affine::Translation(at)};
+      const Blit blit{source.get(), area, area,
+                      degrees == 0 ? Affine::Translation(at) : Affine::Pose(at, degrees, {1, 1})};
       drawing.blits.push_back({blit, kTarget, Blitter(target).Extent(blit, kTarget), source});
     }
     return drawing;
@@ -131,6 +135,53 @@ TEST_F(FrameHistoryTest, AMovingShineChangesOnlyWhereItsBandWasAndIs) {
   EXPECT_EQ(Compose(shining(-0.8f)), 0);
   // Moved as well, it changes all over.
   EXPECT_GE(Compose(shining(0.3f, {9, 31})), kBar);
+}
+
+TEST_F(FrameHistoryTest, ChangesOverLayersThatStayAreDrawnFromThemAndStayWhole) {
+  // A floor and layers on it that mostly stay, under and among pieces that move in every frame:
+  // what a redrawn tile keeps from beneath its changes must still be right when a layer beneath
+  // changes, comes, goes or moves past another, and when the changes move up or down.
+  const auto floor = std::make_shared<Bitmap>(96, 96);
+  floor->Fill(0xFF406020);
+  const auto wide = std::make_shared<Bitmap>(40, 20);
+  wide->Fill(0xA0202080);
+  std::mt19937 chance(7);
+  const auto pick = [&](int count) { return static_cast<int>(chance() % count); };
+  std::vector<Placed> layers{{floor, {0, 0}}, {wide, {8, 8}}, {red, {30, 40}}, {wide, {50, 60}}};
+  float moving = 0;
+  float total = 0;
+  for (int frame = 0; frame < 300; ++frame) {
+    SCOPED_TRACE(frame);
+    if (pick(6) == 0) {
+      switch (pick(4)) {
+        case 0:
+          layers[1 + pick(3)].at = Vec2(pick(70), pick(70));
+          break;
+        case 1:
+          std::swap(layers[1 + pick(3)], layers[1 + pick(3)]);
+          break;
+        case 2:
+          layers.insert(layers.begin() + 1 + pick(static_cast<int>(layers.size())),
+                        {pick(2) == 0 ? glass : wide, Vec2(pick(70), pick(70))});
+          break;
+        default:
+          if (layers.size() > 4) layers.erase(layers.begin() + 1 + pick(3));
+          break;
+      }
+    }
+    moving += 0.4f;
+    std::vector<Placed> placed = layers;
+    // A glass moving along a row; and another over the rest, in and out of the frame.
+    placed.insert(placed.begin() + 2, {glass, {std::fmod(moving * 3, 84.f), 30}});
+    if (frame % 40 < 30)
+      placed.push_back({red, {std::fmod(moving * 5, 90.f) - 6, 70 - moving / 10}});
+    // A wide one turning about a corner, between the others.
+    placed.insert(placed.begin() + 3, {wide, {48, 40}, moving * 7});
+    const float area = Compose(Frame(placed));
+    if (frame > 0) total += area;
+  }
+  // Most of the target stays as it was from frame to frame.
+  EXPECT_LT(total / 299, 0.5f * kTarget.Width() * kTarget.Height());
 }
 
 TEST_F(FrameHistoryTest, ANewTargetIsDrawnWhole) {
