@@ -278,7 +278,7 @@ const Bitmap& Driver::DrawChanges(std::optional<double> rasterSeconds) {
   Bitmap& target = ScreenBitmap();
   drawTimes.Measure([this, &target, rasterSeconds] {
     Canvas canvas(target, history);
-    if (rasterSeconds) canvas.LimitRasterising(*rasterSeconds);
+    if (rasterSeconds) canvas.LimitDrawing(Window::kDrawingSecondsInFrame, *rasterSeconds);
     DrawScene(canvas);
     canvas.Finish();
   });

@@ -97,7 +97,8 @@ class Driver {
   /// Draws the screen in full.
   const Bitmap& Draw();
   /// Draws a frame as the window does: only where it may differ from the last frame drawn so, and,
-  /// if `rasterSeconds` is given, with no more time than that for new pictures.
+  /// if `rasterSeconds` is given, with the window's time for the frame and no more than that for
+  /// new pictures.
   const Bitmap& DrawChanges(std::optional<double> rasterSeconds);
   /// The frame that `DrawChanges` drew last, drawn again whole.
   Bitmap DrawLastWhole() const;

@@ -308,7 +308,7 @@ void Window::Present() {
     }
   }
   Canvas canvas(frame, history);
-  canvas.LimitRasterising(kRasterSecondsInFrame);
+  canvas.LimitDrawing(kDrawingSecondsInFrame, kRasterSecondsInFrame);
   DrawScene(canvas);
   const std::vector<Rect> changed = canvas.Finish();
   if (renderer != nullptr) {

@@ -26,7 +26,9 @@ class Application;
 /// one wider than the design screen.
 class Window {
  public:
-  /// What a frame may spend rasterising pictures new to the screen, within the 33 ms it has.
+  /// What a frame's drawing may take, within the 33 ms it has, and at most of that for pictures new
+  /// to the screen: they are made with what its composing leaves.
+  static constexpr double kDrawingSecondsInFrame = 0.022;
   static constexpr double kRasterSecondsInFrame = 0.008;
 
   /// Of `size` pixels, or else of the design screen's shape and most of the display. Gives nothing,

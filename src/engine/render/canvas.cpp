@@ -28,6 +28,8 @@ constexpr Affine Fit(const Rect& pixels, const Rect& box) {
   return {{scale.x, 0}, {0, scale.y}, Vec2{box.min.x, box.max.y} - pixels.min * scale};
 }
 
+using Seconds = std::chrono::duration<double>;
+
 float RoundTo(float value, float step) { return std::floor(value / step + 0.5f) * step; }
 
 /// The least of the sizes, four to each doubling, that is at least `wanted`: a text that grows or
@@ -132,9 +134,47 @@ void Canvas::Clear(Color color) {
   }
 }
 
+void Canvas::LimitDrawing(double seconds, double mostRasterising) {
+  limit = Limit{.start = std::chrono::steady_clock::now(),
+                .seconds = seconds,
+                .mostRasterising = mostRasterising};
+}
+
 std::vector<Rect> Canvas::Finish() {
-  if (history == nullptr) return {};
-  return history->Compose(target, std::exchange(drawing, {}));
+  std::vector<Rect> drawn;
+  if (history != nullptr) drawn = history->Compose(target, std::exchange(drawing, {}));
+  if (limit) RasteriseWanted();
+  return drawn;
+}
+
+void Canvas::RasteriseWanted() {
+  const auto start = std::chrono::steady_clock::now();
+  RasterAllowance allowance{std::min(limit->seconds - Seconds(start - limit->start).count(),
+                                     limit->mostRasterising - limit->rasterised)};
+  allowance.isSpent = limit->hasRasterised && allowance.seconds <= 0;
+  const auto wanted = std::exchange(limit->wanted, {});
+  if (wanted.empty() || allowance.isSpent) return;
+  for (const auto& [picture, scale] : wanted) {
+    if (allowance.isSpent) break;
+    picture->Raster(scale, &allowance);
+  }
+  limit->rasterised += Seconds(std::chrono::steady_clock::now() - start).count();
+}
+
+std::shared_ptr<const Bitmap> Canvas::RasterOf(const Picture& picture, float rasterScale,
+                                               bool mustShow) {
+  if (!limit) return picture.Raster(rasterScale);
+  if (auto cached = picture.Cached(rasterScale)) return cached;
+  auto standIn = picture.Largest();
+  if (standIn || !mustShow) {
+    if (auto held = picture.weak_from_this().lock()) limit->wanted.emplace_back(held, rasterScale);
+    return standIn;
+  }
+  const auto start = std::chrono::steady_clock::now();
+  auto made = picture.Raster(rasterScale);
+  limit->hasRasterised = true;
+  limit->rasterised += Seconds(std::chrono::steady_clock::now() - start).count();
+  return made;
 }
 
 void Canvas::Put(const Blit& blit, std::shared_ptr<const Bitmap> source) {
@@ -175,8 +215,7 @@ void Canvas::DrawWhole(const Picture& picture, const Affine& transform, const Re
   if (paint.tint.a <= 0 || !IsVisible(unitToPixels)) return;
   const Vec2 length = unitToPixels.AxisLengths();
   const Vec2 scale{length.x / picture.Size().x, length.y / picture.Size().y};
-  const auto raster =
-      picture.Raster(RasterScale(scale, DisplayScale()), allowance ? &*allowance : nullptr);
+  const auto raster = RasterOf(picture, RasterScale(scale, DisplayScale()), false);
   if (!raster) return;
 
   const Rect area{{}, raster->Size()};
@@ -195,13 +234,17 @@ void Canvas::DrawSliced(const Picture& picture, const Affine& transform, const R
   if (paint.tint.a <= 0 || !IsVisible(unitToPixels)) return;
   const Vec2 scale = (screenToPixels * transform).AxisLengths();
   const float rasterScale = RasterScale(scale, DisplayScale());
-  const auto raster = picture.ExactRaster(rasterScale, allowance ? &*allowance : nullptr);
+  const auto raster = RasterOf(picture, rasterScale, true);
 
   const Borders& borders = picture.Slice();
   const Vec2 length = unitToPixels.AxisLengths();
   const Vec2 size = raster->Size();
-  const Cuts x = Cut(borders.left, borders.right, size.x, rasterScale, length.x, scale.x);
-  const Cuts y = Cut(borders.top, borders.bottom, size.y, rasterScale, length.y, scale.y);
+  // Another size of it, standing in for one not made yet, is cut at its own scale.
+  const bool isExact = raster == picture.Cached(rasterScale);
+  const Vec2 cutScale = isExact ? Vec2{rasterScale, rasterScale}
+                                : Vec2{size.x / picture.Size().x, size.y / picture.Size().y};
+  const Cuts x = Cut(borders.left, borders.right, size.x, cutScale.x, length.x, scale.x);
+  const Cuts y = Cut(borders.top, borders.bottom, size.y, cutScale.y, length.y, scale.y);
   Blit blit{raster.get(), {}, {}, {}, paint, unitToPixels.Inverse()};
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
@@ -240,7 +283,7 @@ void Canvas::DrawGlyph(char32_t character, float size, const Affine& transform, 
 
   const Vec2 scale = toPixels.AxisLengths();
   const float wanted = size * std::max(scale.x, scale.y);
-  const bool isStepped = fit == GlyphFit::kStep && allowance.has_value();
+  const bool isStepped = fit == GlyphFit::kStep && limit.has_value();
   const float pixelSize =
       std::clamp(isStepped ? GlyphStep(wanted) : RoundTo(wanted, 0.5f), 1.f, kLargestGlyph);
   const float zoom = pixelSize / size;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
@@ -43,11 +46,17 @@ class Canvas {
   /// Draws what a canvas with a history was asked to, and gives the regions of the target that it
   /// drew. A canvas without one has drawn it all already, and gives nothing.
   std::vector<Rect> Finish();
-  /// Lets this drawing spend about so many real seconds rasterising pictures that are new at their
-  /// size. Past that they show at another size they have, or not yet, so that a window full of new
-  /// pictures sharpens over a few frames rather than stalling one. Nine-slices are always exact,
-  /// and what they cost counts all the same.
-  void LimitRasterising(double seconds) { allowance = RasterAllowance{seconds}; }
+  /// Lets this drawing take about `seconds` of real time, from the canvas's making to the end of
+  /// `Finish`. A picture that is new at its size is not made while the frame is drawn: it shows at
+  /// another size it has, or not yet, and once the frame is composed `Finish` makes the new ones
+  /// for as long as is left, but no more than `mostRasterising`, and always one band. So a window
+  /// full of new pictures sharpens over a few frames rather than stalling one, and a frame that is
+  /// costly to compose, such as one of a window fading in over others, leaves its pictures to the
+  /// cheaper frames after it. A new nine-slice likewise shows at another size it has, cut at that
+  /// size's scale; one that has none is made at once, and what that costs counts all the same.
+  void LimitDrawing(double seconds, double mostRasterising);
+  /// What the drawing has spent on new pictures.
+  double RasterisedSeconds() const { return limit ? limit->rasterised : 0; }
   /// Nothing is drawn outside this rectangle of screen points; the screen's bounds lift the limit.
   void SetClip(const Rect& screenRect);
   const Rect& Clip() const { return clip; }
@@ -81,6 +90,12 @@ class Canvas {
   Rect PixelClip() const { return screenToPixels.Apply(clip); }
   /// Draws the blit at once, or keeps it for `Finish`.
   void Put(const Blit& blit, std::shared_ptr<const Bitmap> source);
+  /// The picture's pixels at `rasterScale`. A limited drawing makes none while it draws: it asks
+  /// for them once it is composed, and has the largest the picture has meanwhile, if any, which
+  /// may be none unless it `mustShow`; then they are made at once.
+  std::shared_ptr<const Bitmap> RasterOf(const Picture& picture, float rasterScale, bool mustShow);
+  /// Makes the pictures that the drawing lacked, in the time it has left.
+  void RasteriseWanted();
   float DisplayScale() const { return screenToPixels.xAxis.x; }
 
   Bitmap& target;
@@ -89,7 +104,19 @@ class Canvas {
   FrameDrawing drawing;
   Affine screenToPixels;
   Rect clip = Screen::Current().Bounds();
-  std::optional<RasterAllowance> allowance;
+  /// A drawing that limits its time.
+  struct Limit {
+    std::chrono::steady_clock::time_point start;
+    double seconds = 0;
+    double mostRasterising = 0;
+    /// Whether a nine-slice was made while drawing, which takes the place of the one band.
+    bool hasRasterised = false;
+    /// Pictures new at a scale, in the order drawn.
+    std::vector<std::pair<PicturePtr, float>> wanted;
+    /// Seconds spent on new pictures and nine-slices.
+    double rasterised = 0;
+  };
+  std::optional<Limit> limit;
 };
 
 }  // namespace cw

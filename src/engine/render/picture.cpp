@@ -218,15 +218,13 @@ std::shared_ptr<const Bitmap> Picture::Raster(float scale, RasterAllowance* allo
   return cache.FindLargest(source->id);
 }
 
-std::shared_ptr<const Bitmap> Picture::ExactRaster(float scale, RasterAllowance* allowance) const {
+std::shared_ptr<const Bitmap> Picture::Cached(float scale) const {
   if (source->pixels) return source->pixels;
-  const RasterCache::Key key = KeyAt(source->id, size, scale);
-  if (auto cached = RasterCache::Current().Find(key)) return cached;
-  const auto start = Watch::now();
-  source->pending.reset();
-  auto raster = Rasterise(key.width, key.height);
-  if (allowance != nullptr) Charge(*allowance, start);
-  return raster;
+  return RasterCache::Current().Find(KeyAt(source->id, size, scale));
+}
+
+std::shared_ptr<const Bitmap> Picture::Largest() const {
+  return source->pixels ? source->pixels : RasterCache::Current().FindLargest(source->id);
 }
 
 std::shared_ptr<const Bitmap> Picture::Rasterise(int width, int height) const {

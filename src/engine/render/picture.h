@@ -35,7 +35,7 @@ struct Borders {
 
 /// An image with a natural size. It costs no pixels until it is drawn, and is then rasterised at
 /// the size it has on the display.
-class Picture {
+class Picture : public std::enable_shared_from_this<Picture> {
  public:
   /// By bare name ("Cake1") or resource path ("Cake/Cake1"). A missing or malformed picture is
   /// reported once and gives null; so does an empty name, silently.
@@ -70,9 +70,10 @@ class Picture {
   /// Pixels at `scale` times the natural size, or as they were downloaded. Once the allowance is
   /// spent, a picture not yet rasterised at that size gives the largest size it has, or null.
   std::shared_ptr<const Bitmap> Raster(float scale, RasterAllowance* allowance = nullptr) const;
-  /// Pixels at exactly that scale, however long they take; the time is taken from the allowance,
-  /// so that other new pictures wait for a later drawing.
-  std::shared_ptr<const Bitmap> ExactRaster(float scale, RasterAllowance* allowance) const;
+  /// The pixels at `scale` if they are made already, else null.
+  std::shared_ptr<const Bitmap> Cached(float scale) const;
+  /// The largest pixels made of it, or null.
+  std::shared_ptr<const Bitmap> Largest() const;
 
   std::shared_ptr<const Bitmap> Rasterise(int width, int height) const;
   /// Adds the next band of rows to the raster of that size, and gives it once it is whole.

@@ -163,8 +163,9 @@ TEST_F(CanvasTest, ALimitedDrawingMakesALargePictureABandAtATimeAsItWouldWhole) 
   int drawings = 0;
   do {
     canvas.Clear(kBlack);
-    canvas.LimitRasterising(0);
+    canvas.LimitDrawing(0, 0);
     canvas.DrawPicture(*banded, at, box);
+    canvas.Finish();
     ++drawings;
   } while (At(kMiddle) == kBlackPixel && drawings < 100);
   EXPECT_GT(drawings, 3);
@@ -174,7 +175,7 @@ TEST_F(CanvasTest, ALimitedDrawingMakesALargePictureABandAtATimeAsItWouldWhole) 
   // Meanwhile the size it has stands in for a larger one; a drawing with no limit waits for none.
   const Rect large{{}, {1200, 1200}};
   canvas.Clear(kBlack);
-  canvas.LimitRasterising(0);
+  canvas.LimitDrawing(0, 0);
   canvas.DrawPicture(*banded, at, large);
   EXPECT_NE(At(kMiddle), kBlackPixel);
   Canvas unlimited(frame);
@@ -186,19 +187,44 @@ TEST_F(CanvasTest, ALimitedDrawingMakesALargePictureABandAtATimeAsItWouldWhole) 
   EXPECT_EQ(frame, wholeLarge);
 }
 
-TEST_F(CanvasTest, ANewNineSliceIsExactButSpendsTheDrawingsAllowance) {
+TEST_F(CanvasTest, ALimitedDrawingMakesNewPicturesOnceDrawnButANineSliceAtOnce) {
   const PicturePtr sliced = Svg(kWhiteSquare, R"(data-slice="12 9 15 11")");
   const PicturePtr plain = Svg(kRedOverBlue);
-  canvas.LimitRasterising(0);
+  const Affine elsewhere = Affine::Translation({100, 100});
+  const auto drawPlain = [&](double seconds) {
+    canvas.LimitDrawing(seconds, seconds);
+    canvas.DrawPicture(*plain, elsewhere, Rect::Around({}, {40, 40}));
+    return At({100, 110});
+  };
+
+  canvas.LimitDrawing(0, 0);
   canvas.DrawSliced(*sliced, Affine::Translation(kMiddle), Rect::Around({}, {200, 100}));
   EXPECT_EQ(At(kMiddle), kWhitePixel);
-  // The nine-slice was the drawing's first new picture; the next waits for another drawing.
-  const Affine elsewhere = Affine::Translation({100, 100});
+  // A new picture waits for the end of the drawing, and the nine-slice was this one's new picture.
   canvas.DrawPicture(*plain, elsewhere, Rect::Around({}, {40, 40}));
   EXPECT_EQ(At({100, 110}), kBlackPixel);
-  canvas.LimitRasterising(0);
-  canvas.DrawPicture(*plain, elsewhere, Rect::Around({}, {40, 40}));
-  EXPECT_EQ(At({100, 110}), kRedPixel);
+  const double sliceSeconds = canvas.RasterisedSeconds();
+  EXPECT_GT(sliceSeconds, 0);
+  canvas.Finish();
+  EXPECT_EQ(canvas.RasterisedSeconds(), sliceSeconds);
+  // With no time left, a drawing still makes one, for the next to show.
+  EXPECT_EQ(drawPlain(0), kBlackPixel);
+  canvas.Finish();
+  EXPECT_GT(canvas.RasterisedSeconds(), 0);
+  EXPECT_EQ(drawPlain(0), kRedPixel);
+  canvas.Finish();
+  EXPECT_EQ(canvas.RasterisedSeconds(), 0);
+
+  // At a new size the nine-slice it has stands in, and the new one is made once drawn.
+  const Affine twice = Affine::Translation(kMiddle) * Affine::Scaling({2, 2});
+  canvas.Clear(kBlack);
+  canvas.LimitDrawing(0, 0);
+  canvas.DrawSliced(*sliced, twice, Rect::Around({}, {200, 100}));
+  EXPECT_EQ(At(kMiddle), kWhitePixel);
+  EXPECT_EQ(At(kMiddle + Vec2{190, 0}), kWhitePixel);
+  EXPECT_EQ(canvas.RasterisedSeconds(), 0);
+  canvas.Finish();
+  EXPECT_GT(canvas.RasterisedSeconds(), 0);
 }
 
 TEST_F(CanvasTest, PaintsColourThePicture) {

@@ -96,7 +96,7 @@ Bitmap Drawn(Label& label, float scale, bool isLimited) {
   Bitmap frame(750, 1334);
   Canvas canvas(frame);
   canvas.Clear(kBlack);
-  if (isLimited) canvas.LimitRasterising(1);
+  if (isLimited) canvas.LimitDrawing(1, 1);
   label.Draw(canvas,
              {Affine::Translation(Screen::Current().Size() / 2) * Affine::Scaling({scale, scale})});
   return frame;
