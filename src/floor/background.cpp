@@ -39,6 +39,7 @@ int Background::TileCount(float minY, float maxY) {
 void Background::Init(std::string_view strColor, std::string_view strWall, std::string_view strTile,
                       int tileCount) {
   RendererBakc2->SetPicture(Exchange(wallName, strWall));
+  CapWall();
   mainCamera->SetBackgroundColor(Color::Parse(strColor).value_or(kWhite));
 
   const PicturePtr picture = Exchange(tileName, strTile);
@@ -48,6 +49,13 @@ void Background::Init(std::string_view strColor, std::string_view strWall, std::
     tile->Owner().SetLocalPosition({0, static_cast<float>(-row * kTileHeight)});
     tile->Init(picture);
   }
+}
+
+void Background::CapWall() {
+  wallTop->SetPicture(RendererBakc2->GetPicture());
+  const Object& wall = RendererBakc2->Owner();
+  wallTop->Owner().SetLocalPosition(wall.LocalPosition() +
+                                    Vec2{0, wall.Size().y / Object::kPixelsPerFloorUnit});
 }
 
 void Background::EndFloorAt(float y) {
@@ -74,6 +82,7 @@ void Background::Bind(Binder& bind) {
   bind.Ref("tiles", Grid);
   bind.Ref("PrefabTile", PrefabTile);
   bind.Ref("hedge", hedge);
+  bind.Ref("wallTop", wallTop);
 }
 
 }  // namespace cw

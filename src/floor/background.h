@@ -32,12 +32,16 @@ class Background : public Component {
 
  private:
   void OnDestroy() override;
+  /// Above the wall, where a view below a notch starts higher than the design screen's, the wall
+  /// goes on as its own mirror image, so that its stripes and cords run on to the screen's edge.
+  void CapWall();
 
   Handle<Camera> mainCamera;
   Handle<Sprite> RendererBakc2;
   Handle<Object> Grid;
   Handle<Object> PrefabTile;
   Handle<Sprite> hedge;
+  Handle<Sprite> wallTop;
   std::string wallName;
   std::string tileName;
 };

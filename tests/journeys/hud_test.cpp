@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "core/time_util.h"
@@ -19,6 +20,7 @@
 #include "engine/widgets/progress_bar.h"
 #include "events/entry/popup_enter_event.h"
 #include "floor/factory_mgr.h"
+#include "floor/overlay/factory_ui.h"
 #include "mainscreen/debug/cheats.h"
 #include "mainscreen/quests/quest_ui.h"
 #include "mainscreen/quests/quest_ui_item.h"
@@ -403,6 +405,34 @@ TEST_F(Hud, AFloorOpensWithThePressBelowTheHudsTopRowsOnEveryPhone) {
     EXPECT_GT(gap.Expect(ShownRect("QuestBar/Slide/Clear/BtnBar").min.y -
                          ShownRect("MoldMachineUI/Card").max.y),
               0);
+  });
+}
+
+// Under a notch the floor's top comes down below it: what the design screen shows of the wall above
+// the press, the balloon's way and the loading screen's figures on their counter keep to the edges
+// they belong to.
+TEST_F(Hud, TheWallTheBalloonAndTheLoadingFiguresKeepToTheirEdgesOnEveryPhone) {
+  AsOnTheDesignScreen leftEnd;
+  AsOnTheDesignScreen rightEnd;
+  AsOnTheDesignScreen onCounter;
+  OnEveryPhone([&] {
+    const float screenTop = Screen::Current().Size().y;
+    // Screen points run up from the bottom: the wall reaches the top edge, and nothing of the
+    // floor's plain colour shows above it.
+    Object& floor = TycoonFacade::factoryMgr()->Owner();
+    const Object* wallTop = floor.FindDescendant("wallTop");
+    ASSERT_NE(wallTop, nullptr);
+    EXPECT_GE(wallTop->ScreenRect().max.y, screenTop);
+    EXPECT_LE(wallTop->ScreenRect().min.y, floor.FindDescendant("wall")->ScreenRect().max.y);
+    const float pressTop = ShownRect("MoldMachineUI/Card").max.y;
+    for (auto [end, measure] : {std::pair{"LeftAnchor", &leftEnd}, {"RightAnchor", &rightEnd}}) {
+      const Object* anchor = TycoonFacade::factoryUI()->Owner().FindDescendant(end);
+      ASSERT_NE(anchor, nullptr) << end;
+      measure->Expect(pressTop - anchor->ScreenRect().min.y);
+    }
+    Hub().ActiveLoadingScreen(kMainGameType, true);
+    game->Wait(0.2);
+    onCounter.Expect(ShownRect("Counter").max.y - game->Find("Stage")->ScreenRect().min.y);
   });
 }
 

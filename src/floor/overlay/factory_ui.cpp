@@ -97,9 +97,12 @@ void FactoryUI::Init() {
 void FactoryUI::OnStart() { InitFlyAdsObject(); }
 
 void FactoryUI::InitFlyAdsObject() {
+  // The anchors hang from the safe area's group, a sibling of the balloon.
+  const auto beside = [](const Object& anchor) {
+    return anchor.Parent()->LocalPosition() + anchor.LocalPosition();
+  };
   flyAdsObject->Init(Me::Home().CurrentStageData, static_cast<float>(Tuning().Ad_fly_cool),
-                     LeftAnchor->LocalPosition(), RightAnchor->LocalPosition(),
-                     Tuning().Ad_fly_time);
+                     beside(*LeftAnchor), beside(*RightAnchor), Tuning().Ad_fly_time);
 }
 
 void FactoryUI::CreateEventPointUI() {
