@@ -522,6 +522,40 @@ TEST_F(Hud, TheBonusBoardStartsWhereTheDesignScreenStartsItOnEveryPhone) {
   });
 }
 
+// A tutorial's guide keeps to the edge of the safe area that the rows it speaks of keep to: one
+// placed low stands as high over the row of boosts as on the design screen, and the quest's stays
+// as far below the quest bar, under a notch too.
+TEST_F(Hud, TutorialGuidesKeepToTheEdgesOfTheirRowsOnEveryPhone) {
+  AsOnTheDesignScreen overRows;
+  AsOnTheDesignScreen belowQuests;
+  OnEveryPhone([&] {
+    Hub().OpenNextStageTutorialPopup();
+    game->Wait(0.5);
+    // Screen points run up from the bottom.
+    overRows.Expect(ShownRect("Tutorial_nextStage/Speech").min.y - ShownRect("BtnShopAds").min.y);
+    Run("tap Cover\n wait 0.3\n tap Cover\n wait 0.3\n tap Cover\n wait 0.5");
+    Hub().OpenQuestCompleteTutorialPopup();
+    game->Wait(0.5);
+    EXPECT_GT(belowQuests.Expect(ShownRect("QuestBar/Slide/Clear/BtnBar").min.y -
+                                 ShownRect("Tutorial_QuestComplete/Speech").max.y),
+              0);
+  });
+}
+
+// The shop's pages hang under its awning, as far below it on every phone as on the design screen:
+// a taller screen leaves its room under them.
+TEST_F(Hud, TheShopsPagesHangUnderItsAwningOnEveryPhone) {
+  AsOnTheDesignScreen package;
+  AsOnTheDesignScreen vip;
+  OnEveryPhone([&] {
+    Run("tap BtnShop\n wait 1\n tap Tab1\n wait 1");
+    const float awning = ShownRect("PopupShop/Awning").min.y;
+    package.Expect(awning - ShownRect("Package200011").max.y);
+    Run("tap Tab4\n wait 1");
+    vip.Expect(awning - ShownRect("VipCell").max.y);
+  });
+}
+
 TEST_F(Hud, AHeldStationWidgetNeverCoversAHeldLineOffer) {
   Run(R"(
 skip 6
