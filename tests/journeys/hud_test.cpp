@@ -186,6 +186,12 @@ class Hud : public RewardJourney {
     return shown != nullptr ? shown->ScreenRect() : Rect{};
   }
 
+  /// How far below the quest bar's clear bar the object's top stands, in screen points.
+  float BelowTheQuestBar(std::string_view name) const {
+    // Screen points run up from the bottom: the bar's bottom less the object's top.
+    return ShownRect("QuestBar/Slide/Clear/BtnBar").min.y - ShownRect(name).max.y;
+  }
+
   static std::vector<int> ShownQuests() {
     std::vector<int> orders;
     for (const auto* row : Hub().questUI->Owner().GetAllInChildren<QuestUIItem>()) {
@@ -401,10 +407,7 @@ TEST_F(Hud, AFloorOpensWithThePressBelowTheHudsTopRowsOnEveryPhone) {
   OnEveryPhone([&] {
     const Json screen = Run("ui");
     EXPECT_TRUE(DrawnApart(screen, "MoldMachineUI", "QuestBar"));
-    // Screen points run up from the bottom: the gap is the bar's bottom less the card's top.
-    EXPECT_GT(gap.Expect(ShownRect("QuestBar/Slide/Clear/BtnBar").min.y -
-                         ShownRect("MoldMachineUI/Card").max.y),
-              0);
+    EXPECT_GT(gap.Expect(BelowTheQuestBar("MoldMachineUI/Card")), 0);
   });
 }
 
@@ -500,9 +503,7 @@ TEST_F(Hud, TheDevelopersBadgeStandsBelowTheClearBarOnEveryPhone) {
   OnEveryPhone(
       [&] {
         EXPECT_TRUE(DrawnApart(Run("ui"), "BtnDebug", "QuestBar"));
-        EXPECT_GT(gap.Expect(ShownRect("QuestBar/Slide/Clear/BtnBar").min.y -
-                             ShownRect("BtnDebug").max.y),
-                  0);
+        EXPECT_GT(gap.Expect(BelowTheQuestBar("BtnDebug")), 0);
       },
       {"development=true"});
 }
@@ -536,9 +537,7 @@ TEST_F(Hud, TutorialGuidesKeepToTheEdgesOfTheirRowsOnEveryPhone) {
     Run("tap Cover\n wait 0.3\n tap Cover\n wait 0.3\n tap Cover\n wait 0.5");
     Hub().OpenQuestCompleteTutorialPopup();
     game->Wait(0.5);
-    EXPECT_GT(belowQuests.Expect(ShownRect("QuestBar/Slide/Clear/BtnBar").min.y -
-                                 ShownRect("Tutorial_QuestComplete/Speech").max.y),
-              0);
+    EXPECT_GT(belowQuests.Expect(BelowTheQuestBar("Tutorial_QuestComplete/Speech")), 0);
   });
 }
 
