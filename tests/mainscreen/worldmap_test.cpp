@@ -9,6 +9,7 @@
 #include "progression/cards/showcases/popup_new_factory.h"
 #include "state/stage/stage_data.h"
 #include "support/hub_fixture.h"
+#include "support/screen_parts.h"
 #include "tables/stages/stage_info.h"
 #include "ui/popup/back_button_closeable.h"
 #include "ui/resources/tycoon_resources.h"
@@ -139,6 +140,26 @@ TEST_F(WorldmapTest, TheMapScrollsToTheStageBeingPlayedWithinItsEdges) {
         Wait(1);
       }
     }
+  }
+  Screen::Current().Fit(Screen::kDesignSize);
+}
+
+// An event's map keeps its size on a taller screen, and its picture goes on below the stops down to
+// the view's bottom edge: the taller screen shows more of the map, and no band under it.
+TEST_F(WorldmapTest, AnEventsMapShowsMoreOfItselfOnATallerScreen) {
+  SwitchRecord(6).InitUserData();
+  for (const PhoneShape& shape : kPhoneShapes) {
+    SCOPED_TRACE(testing::Message() << shape.pixels.x << "x" << shape.pixels.y);
+    Screen::Current().Fit(shape.pixels);
+    PageWorldmap& page = Open();
+    Object& view = page.Owner().GetInChildren<ScrollView>()->Owner();
+    const Object* picture = view.FindDescendant("spMap_1");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_NEAR(picture->ScreenRect().Width(), view.ScreenRect().Width(), 0.5f);
+    // Screen points run up from the bottom.
+    EXPECT_LE(picture->ScreenRect().min.y, view.ScreenRect().min.y);
+    page.OnClickClose();
+    Wait(1);
   }
   Screen::Current().Fit(Screen::kDesignSize);
 }

@@ -17,6 +17,7 @@ SCREEN = 4752  # One map screen; the page moves each further screen up by as muc
 TILES = 4  # The screen is drawn in pieces, from the top down, as no picture may be so tall.
 STOPS = 40
 SEASON_HEIGHT = 1214  # The page below its header.
+SEASON_APRON = 420  # Ground below the stops, which a taller screen than the design's shows.
 
 # Each room of the main game colours its stretch of the road, from the bottom up.
 ROOM_GROUNDS = {
@@ -242,7 +243,12 @@ def season_map(event):
                        flowers(WHITE)))
     lane = road(shown, light(event.theme.floor_colour, 0.1))
     pads = "".join(pad(x, y) for x, y in shown)
-    return document(WIDTH, SEASON_HEIGHT, ground + scenery + lane + pads)
+    # The apron lies under the map, so that what reaches up from it stays behind the map's ground.
+    apron = rect(0, SEASON_HEIGHT - 2, WIDTH, SEASON_APRON + 2, 0, bottom, stroke=None) + place(
+        scatter(event.id + 100, 5, SEASON_APRON, [],
+                (place(motif(), scale=0.6), tree(), flowers(WHITE)), bounds=(0.25, 0.9)),
+        0, SEASON_HEIGHT)
+    return document(WIDTH, SEASON_HEIGHT + SEASON_APRON, apron + ground + scenery + lane + pads)
 
 
 def bakery():

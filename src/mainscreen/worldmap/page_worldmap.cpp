@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/game_type.h"
-#include "engine/base/screen.h"
 #include "engine/data/format.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene.h"
@@ -58,19 +57,6 @@ void PageWorldmap::OnCreate() {
   if (!BBC) BBC = Owner().GetInChildren<back_button_closeable>(Search::All);
   Init();
   CreateStageItem();
-  FitShortMap();
-  Screen::Current().resized.Connect(this, &PageWorldmap::FitShortMap);
-}
-
-// An event's map is one screen of the design's height; on a taller screen it is drawn larger, so
-// that it still fills the view. Its stops keep to the picture, and the sides that grow past the
-// screen's are cut off.
-void PageWorldmap::FitShortMap() {
-  const Object* middle = StagePosNode ? StagePosNode->Parent() : nullptr;
-  Object* map = middle != nullptr ? middle->Parent() : nullptr;
-  if (map == nullptr || map->Size().y <= 0) return;
-  const float scale = std::max(1.f, scrollView->Owner().Size().y / map->Size().y);
-  map->SetLocalScale({scale, scale});
 }
 
 void PageWorldmap::OnDestroy() {

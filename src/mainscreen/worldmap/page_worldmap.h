@@ -43,7 +43,6 @@ class PageWorldmap : public popup_base_ui {
   void OnCreate() override;
   void OnDestroy() override;
   void Init();  // NOLINT(clang-diagnostic-overloaded-virtual): the base's Init stays as it is.
-  void FitShortMap();
   void CreateStageItem();
   void ScrollToCurrentStage();
   void setEventBG();
