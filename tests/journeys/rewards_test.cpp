@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "core/time_util.h"
 #include "engine/data/localization.h"
 #include "progression/rewards/popup_reward.h"
 #include "state/tuning.h"
 #include "support/reward_journey.h"
+#include "support/screen_parts.h"
 
 namespace cw {
 namespace {
@@ -55,6 +58,32 @@ TEST_F(Chest, AVideoDoublesItAndSparesThePlayerWhatWouldFollow) {
   ClaimChest();
   EXPECT_EQ(Nuts(), nutsBefore + 10);
   EXPECT_EQ(closings, 0);
+}
+
+// The skip button and the claim row keep their distances from the bottom edge on every phone,
+// below the horizon of a backdrop that grows to cover a taller screen.
+TEST_F(Chest, ItsButtonsKeepToTheBottomEdgeOnEveryPhone) {
+  const auto fromBottom = [this](std::string_view name) {
+    return game->Find(name)->ScreenRect().min.y;
+  };
+  std::optional<float> design[2];
+  for (const PhoneShape& shape : kPhoneShapes) {
+    SCOPED_TRACE(testing::Message() << shape.pixels.x << "x" << shape.pixels.y);
+    options.screen = shape.pixels;
+    options.safeArea = shape.safeArea;
+    StartOnStage(4);
+    Present();
+    Run("wait 0.5\n tap PopupReward/BtnStart\n wait 0.7\n tap PopupReward/BtnTouch\n wait 0.3");
+    const float skip = fromBottom("PopupReward/BtnSkip");
+    Run("tap PopupReward/BtnSkip\n until PopupReward/BtnExit\n wait 0.5");
+    const float gaps[] = {skip, fromBottom("PopupReward/BtnExit")};
+    for (int k = 0; k < 2; ++k) {
+      if (!design[k]) design[k] = gaps[k];
+      EXPECT_GT(gaps[k], 0) << k;
+      EXPECT_NEAR(gaps[k], *design[k], 1) << k;
+    }
+    game.reset();
+  }
 }
 
 // A multiplier other than 2 tells "twice" from "times the multiplier", and a second press made
