@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <optional>
-
 #include "core/time_util.h"
 #include "engine/data/localization.h"
 #include "progression/rewards/popup_reward.h"
@@ -66,7 +64,8 @@ TEST_F(Chest, ItsButtonsKeepToTheBottomEdgeOnEveryPhone) {
   const auto fromBottom = [this](std::string_view name) {
     return game->Find(name)->ScreenRect().min.y;
   };
-  std::optional<float> design[2];
+  AsOnTheDesignScreen skip;
+  AsOnTheDesignScreen claim;
   for (const PhoneShape& shape : kPhoneShapes) {
     SCOPED_TRACE(testing::Message() << shape.pixels.x << "x" << shape.pixels.y);
     options.screen = shape.pixels;
@@ -74,14 +73,9 @@ TEST_F(Chest, ItsButtonsKeepToTheBottomEdgeOnEveryPhone) {
     StartOnStage(4);
     Present();
     Run("wait 0.5\n tap PopupReward/BtnStart\n wait 0.7\n tap PopupReward/BtnTouch\n wait 0.3");
-    const float skip = fromBottom("PopupReward/BtnSkip");
+    EXPECT_GT(skip.Expect(fromBottom("PopupReward/BtnSkip")), 0);
     Run("tap PopupReward/BtnSkip\n until PopupReward/BtnExit\n wait 0.5");
-    const float gaps[] = {skip, fromBottom("PopupReward/BtnExit")};
-    for (int k = 0; k < 2; ++k) {
-      if (!design[k]) design[k] = gaps[k];
-      EXPECT_GT(gaps[k], 0) << k;
-      EXPECT_NEAR(gaps[k], *design[k], 1) << k;
-    }
+    EXPECT_GT(claim.Expect(fromBottom("PopupReward/BtnExit")), 0);
     game.reset();
   }
 }
