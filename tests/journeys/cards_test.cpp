@@ -28,6 +28,7 @@
 #include "tables/cards/card_upgrade_info.h"
 #include "tables/events/event_period_info.h"
 #include "tables/events/event_point_maker_info.h"
+#include "ui/controls/ui_safe_area_offset_controller.h"
 
 namespace cw {
 namespace {
@@ -269,15 +270,18 @@ TEST_F(CardsJourney, ALevelUpInASetLightsItsBonusAndBackStepsOutViewByView) {
   EXPECT_FALSE(Hub().popupRelated);
 }
 
-// The card sets and a set's details start just under the header on every phone, the list reaches
-// down to the footer, and the header's colour fills a notch to the screen's top edge, as does the
-// counters' panel of a card's level-up.
+// The card sets and a set's details start just under the header on every phone, the list and the
+// details' plate reach down to the footer, and the header's colour fills a notch to the screen's
+// top edge, as does the counters' panel of a card's level-up, whose counters keep below the notch.
 TEST_F(CardsJourney, TheCardSetPagesHangFromTheHeaderOnEveryPhone) {
-  const auto top = [this](std::string_view name) { return game->Find(name)->ScreenRect().max.y; };
-  const auto bottom = [this](std::string_view name) {
-    return game->Find(name)->ScreenRect().min.y;
+  const auto rectOf = [this](std::string_view name) {
+    const Object* shown = game->Find(name);
+    EXPECT_NE(shown, nullptr) << name;
+    return shown != nullptr ? shown->ScreenRect() : Rect{};
   };
-  std::optional<float> designGaps[2];
+  const auto top = [&](std::string_view name) { return rectOf(name).max.y; };
+  const auto bottom = [&](std::string_view name) { return rectOf(name).min.y; };
+  std::optional<float> designGaps[4];
   for (const PhoneShape& shape : kPhoneShapes) {
     SCOPED_TRACE(testing::Message() << shape.pixels.x << "x" << shape.pixels.y);
     options.screen = shape.pixels;
@@ -289,14 +293,21 @@ TEST_F(CardsJourney, TheCardSetPagesHangFromTheHeaderOnEveryPhone) {
     EXPECT_NEAR(bottom("objNormal"), top("PopupRelated/Footer"), 1);
     const float listGap = bottom("PopupRelated/Header") - top("Set1");
     Run("tap Set1/Open\n wait 2.5");
-    const float gaps[] = {listGap, bottom("PopupRelated/Header") - top("detailRelated")};
-    for (int k = 0; k < 2; ++k) {
+    const float detailGaps[] = {bottom("PopupRelated/Header") - top("detailRelated"),
+                                bottom("objDetail/Plate") - top("PopupRelated/Footer")};
+    Run("tap Card1/BtnClick\n wait 1");
+    EXPECT_GE(top("widgetHUD/Panel"), Screen::Current().Size().y);
+    // Screen points run up from the bottom; the safe area's top is the notch's lower edge.
+    const Screen& screen = Screen::Current();
+    const float safeTop = screen.Size().y - UISafeAreaOffsetController::TopInsetPixels() *
+                                                screen.Size().y / screen.Pixels().y;
+    const float gaps[] = {listGap, detailGaps[0], detailGaps[1],
+                          safeTop - top("widgetHUD/Counters/sprite")};
+    for (int k = 0; k < 4; ++k) {
       if (!designGaps[k]) designGaps[k] = gaps[k];
       EXPECT_GT(gaps[k], 0) << k;
       EXPECT_NEAR(gaps[k], *designGaps[k], 1) << k;
     }
-    Run("tap Card1/BtnClick\n wait 1");
-    EXPECT_GE(top("widgetHUD"), Screen::Current().Size().y);
     game.reset();
   }
 }

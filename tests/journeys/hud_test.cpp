@@ -131,19 +131,6 @@ testing::AssertionResult HudButtonsStandApart(const Json& screen) {
   return testing::AssertionSuccess();
 }
 
-/// A measure taken on each phone in turn, which must come out as on the first, the design screen.
-class AsOnTheDesignScreen {
- public:
-  float Expect(float figure) {
-    if (!design) design = figure;
-    EXPECT_NEAR(figure, *design, 1);
-    return figure;
-  }
-
- private:
-  std::optional<float> design;
-};
-
 /// The phones a floor must fit: the design screen, a notched tall one, a plainly taller one and
 /// one with a rounded bottom as well as the notch.
 struct PhoneShape {

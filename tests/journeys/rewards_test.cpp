@@ -5,6 +5,7 @@
 #include "progression/rewards/popup_reward.h"
 #include "state/tuning.h"
 #include "support/reward_journey.h"
+#include "support/screen_parts.h"
 
 namespace cw {
 namespace {
@@ -55,6 +56,28 @@ TEST_F(Chest, AVideoDoublesItAndSparesThePlayerWhatWouldFollow) {
   ClaimChest();
   EXPECT_EQ(Nuts(), nutsBefore + 10);
   EXPECT_EQ(closings, 0);
+}
+
+// The skip button and the claim row keep their distances from the bottom edge on every phone,
+// below the horizon of a backdrop that grows to cover a taller screen.
+TEST_F(Chest, ItsButtonsKeepToTheBottomEdgeOnEveryPhone) {
+  const auto fromBottom = [this](std::string_view name) {
+    return game->Find(name)->ScreenRect().min.y;
+  };
+  AsOnTheDesignScreen skip;
+  AsOnTheDesignScreen claim;
+  for (const PhoneShape& shape : kPhoneShapes) {
+    SCOPED_TRACE(testing::Message() << shape.pixels.x << "x" << shape.pixels.y);
+    options.screen = shape.pixels;
+    options.safeArea = shape.safeArea;
+    StartOnStage(4);
+    Present();
+    Run("wait 0.5\n tap PopupReward/BtnStart\n wait 0.7\n tap PopupReward/BtnTouch\n wait 0.3");
+    EXPECT_GT(skip.Expect(fromBottom("PopupReward/BtnSkip")), 0);
+    Run("tap PopupReward/BtnSkip\n until PopupReward/BtnExit\n wait 0.5");
+    EXPECT_GT(claim.Expect(fromBottom("PopupReward/BtnExit")), 0);
+    game.reset();
+  }
 }
 
 // A multiplier other than 2 tells "twice" from "times the multiplier", and a second press made

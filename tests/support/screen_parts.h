@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <optional>
 
 #include "engine/base/geometry.h"
@@ -22,6 +24,19 @@ inline const PhoneShape kPhoneShapes[] = {
     {{750, 1334}, std::nullopt},
     {{1080, 2340}, Rect{{0, 0}, {1080, 2214}}},
     {{750, 1500}, std::nullopt},
+};
+
+/// A measure taken on each phone in turn, which must come out as on the first, the design screen.
+class AsOnTheDesignScreen {
+ public:
+  float Expect(float figure) {
+    if (!design) design = figure;
+    EXPECT_NEAR(figure, *design, 1);
+    return figure;
+  }
+
+ private:
+  std::optional<float> design;
 };
 
 }  // namespace cw
