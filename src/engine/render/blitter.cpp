@@ -60,6 +60,13 @@ void KeepSector(std::span<Pixel> pixels, float turns, Vec2 unit, Vec2 step) {
   }
 }
 
+/// `std::lround`, without the call: the part after the point is exact for any float.
+int RoundedHalfAway(float value) {
+  const float whole = std::trunc(value);
+  const int away = std::abs(value - whole) >= 0.5f ? (value < 0 ? -1 : 1) : 0;
+  return static_cast<int>(whole) + away;
+}
+
 /// The positions that the filter may take: the centres of the outermost pixels.
 Rect FilterLimits(const Blit& blit) { return {blit.area.min, blit.area.max - Vec2{1, 1}}; }
 
@@ -291,7 +298,7 @@ void Blitter::DrawUpright(const Blit& blit, Span columns, Span rows, const Rect&
   for (int y = drawnRows.begin; y < drawnRows.end; ++y) {
     const float at =
         std::clamp(origin.y + step.y * static_cast<float>(y), limits.min.y, limits.max.y);
-    const int fixed = static_cast<int>(std::lround(at * 256));
+    const int fixed = RoundedHalfAway(at * 256);
     const Pixel* pixels = sourceRow(fixed / 256);
     if (fixed % 256 != 0) {
       MixRows(pixels, sourceRow(fixed / 256 + 1), fixed % 256, drawn.Count(), line.data());
