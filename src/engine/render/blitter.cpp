@@ -183,7 +183,7 @@ Blitter::Span Blitter::Within(Span span, float from, float to) {
   return {std::max(span.begin, limits.begin), std::min(span.end, limits.end)};
 }
 
-std::optional<Blitter::Coverage> Blitter::Cover(const Blit& blit, const Rect& clip) const {
+std::optional<Blitter::Coverage> Blitter::Cover(const Blit& blit, const Rect& clip) {
   CoverKey key{blit.source, blit.source != nullptr ? blit.source->Version() : 0};
   const Affine& transform = blit.sourceToTarget;
   const Vec2 size = target.Size();
@@ -233,7 +233,7 @@ std::optional<Blitter::Coverage> Blitter::CoverAnew(const Blit& blit, const Rect
 }
 
 Rect Blitter::Extent(const Blit& blit, const Rect& clip) const {
-  const auto coverage = Cover(blit, clip);
+  const auto coverage = CoverAnew(blit, clip);
   if (!coverage) return {};
   const auto [columns, rows] = std::pair(coverage->columns, coverage->rows);
   return {{static_cast<float>(columns.begin), static_cast<float>(rows.begin)},
@@ -246,7 +246,7 @@ void Blitter::Draw(const Blit& blit, const Rect& clip, const Rect& within) {
   tint = ToPixel(blit.paint.tint);
   coloured = blit.paint.grey || blit.paint.shine || blit.sectorTurns;
   blend = blit.paint.additive ? BlendAdd : BlendOver;
-  written = nullptr;
+  targetPixels = nullptr;
   Blit inked = blit;
   inked.shown = coverage->inkShown;
   if (coverage->upright) {
@@ -260,8 +260,8 @@ inline void Blitter::Finish(const Blit& blit, const Pixel* pixels, Span columns,
                             int y) {
   if (coloured) pixels = Colour(blit, pixels, columns, rowBegin, y);
   // Taken once a blit draws, which tells the target that its pixels change.
-  if (written == nullptr) written = target.Row(0);
-  blend(pixels, tint, columns.Count(), written + y * target.Stride() + columns.begin);
+  if (targetPixels == nullptr) targetPixels = target.Row(0);
+  blend(pixels, tint, columns.Count(), targetPixels + y * target.Stride() + columns.begin);
 }
 
 void Blitter::DrawUpright(const Blit& blit, Span columns, Span rows, const Rect& written) {

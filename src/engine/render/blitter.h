@@ -79,12 +79,13 @@ class Blitter {
     Span rows;
   };
 
-  /// Everything that decides a blit's coverage, to the bit.
+  /// Everything that decides a blit's coverage, to the bit, compared as bytes.
   struct CoverKey {
     const Bitmap* source = nullptr;
     std::uint64_t version = 0;
     std::array<float, 18> numbers{};
   };
+  static_assert(sizeof(CoverKey) == sizeof(Bitmap*) + sizeof(std::uint64_t) + 18 * sizeof(float));
 
   struct LastCover {
     CoverKey key;
@@ -95,7 +96,7 @@ class Blitter {
   static Span Within(Span span, float from, float to);
 
   /// A blit is drawn into each region it reaches in turn, so the last one's coverage is kept.
-  std::optional<Coverage> Cover(const Blit& blit, const Rect& clip) const;
+  std::optional<Coverage> Cover(const Blit& blit, const Rect& clip);
   std::optional<Coverage> CoverAnew(const Blit& blit, const Rect& clip) const;
   /// `columns` and `rows` are those of the whole blit; only `written` of them are drawn.
   void DrawUpright(const Blit& blit, Span columns, Span rows, const Rect& written);
@@ -111,11 +112,11 @@ class Blitter {
   bool coloured = false;
   void (*blend)(const Pixel*, Pixel, int, Pixel*) = nullptr;
   /// The target's pixels, once the blit writes to them.
-  Pixel* written = nullptr;
+  Pixel* targetPixels = nullptr;
   std::vector<Pixel> line;
   /// One for even source rows and one for odd, so that neighbours never evict each other.
   std::array<StretchedRow, 2> stretched;
-  mutable std::optional<LastCover> lastCover;
+  std::optional<LastCover> lastCover;
 };
 
 }  // namespace cw
