@@ -56,12 +56,23 @@ Fingerprint FrameHistory::FingerprintOf(const FrameBlit& drawn) {
 namespace {
 
 std::uint64_t Hash(const Fingerprint& print) {
-  // Four lanes at once, so that the multiplications do not wait on each other.
+  // Two words at a time, in four lanes, so that the multiplications do not wait on each other.
   constexpr std::uint64_t kPrime = 0x100000001b3;
-  std::array<std::uint64_t, 4> lanes{0xcbf29ce484222325, 0x84222325cbf29ce4, 0x9e3779b97f4a7c15,
-                                     0xbf58476d1ce4e5b9};
-  for (std::size_t i = 0; i < print.size(); ++i) lanes[i % 4] = (lanes[i % 4] ^ print[i]) * kPrime;
-  return ((lanes[0] * kPrime ^ lanes[1]) * kPrime ^ lanes[2]) * kPrime ^ lanes[3];
+  constexpr std::size_t kLanes = 4;
+  std::array<std::uint64_t, kLanes> lanes{0xcbf29ce484222325, 0x84222325cbf29ce4,
+                                          0x9e3779b97f4a7c15, 0xbf58476d1ce4e5b9};
+  constexpr std::size_t kPairs = std::tuple_size_v<Fingerprint> / 2;
+  static_assert(kPairs % kLanes == 0);
+  for (std::size_t pair = 0; pair < kPairs; pair += kLanes) {
+    for (std::size_t lane = 0; lane < kLanes; ++lane) {
+      const std::size_t at = 2 * (pair + lane);
+      const std::uint64_t words = print[at] | std::uint64_t{print[at + 1]} << 32;
+      lanes[lane] = (lanes[lane] ^ words) * kPrime;
+    }
+  }
+  std::uint64_t hash = print.size() % 2 != 0 ? print.back() : 0;
+  for (const std::uint64_t lane : lanes) hash = (hash ^ lane) * kPrime;
+  return hash ^ hash >> 32;
 }
 
 /// Which of `sequence` make up one of its longest rising runs, not necessarily adjacent.
@@ -105,12 +116,30 @@ void CopyRect(const Bitmap& from, const Rect& pixels, Bitmap& to) {
 const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next) {
   const bool isWhole = &target != lastTarget || target.Size() != size ||
                        target.Version() != lastTargetVersion || next.background != last.background;
+  const bool sameTiles = target.Size() == size && !tiles[kLast].empty();
   size = target.Size();
   tileColumns = (target.Width() + kTile - 1) / kTile;
   tileRows = (target.Height() + kTile - 1) / kTile;
   const auto tileCount = static_cast<std::size_t>(tileColumns) * tileRows;
-  for (std::vector<int>& frame : tiles) frame.assign(tileCount, -1);
-  for (std::vector<int>& frame : firsts) frame.assign(tileCount, kNone);
+  if (sameTiles) {
+    // Only what the last frame marked holds anything but the defaults.
+    for (int row = 0; row < tileRows; ++row) {
+      const auto [first, end] = markedColumns[row];
+      if (first >= end) continue;
+      for (std::vector<int>& frame : tiles) {
+        std::fill(frame.begin() + row * tileColumns + first,
+                  frame.begin() + row * tileColumns + end, -1);
+      }
+      for (std::vector<int>& frame : firsts) {
+        std::fill(frame.begin() + row * tileColumns + first,
+                  frame.begin() + row * tileColumns + end, kNone);
+      }
+    }
+  } else {
+    for (std::vector<int>& frame : tiles) frame.assign(tileCount, -1);
+    for (std::vector<int>& frame : firsts) frame.assign(tileCount, kNone);
+  }
+  markedColumns.assign(tileRows, {tileColumns, 0});
   if (under.Size() != size) under = Bitmap(target.Width(), target.Height());
   if (isWhole) levels.assign(tileCount, -1);
   regions.clear();
@@ -118,9 +147,11 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
   std::vector<std::uint64_t> hashes;
   prints.reserve(next.blits.size());
   hashes.reserve(next.blits.size());
+  hiders.clear();
   for (const FrameBlit& drawn : next.blits) {
     prints.push_back(FingerprintOf(drawn));
     hashes.push_back(Hash(prints.back()));
+    hiders.push_back(MayHide(drawn.blit) ? 1 : 0);
   }
   if (!isWhole) MarkChanges(next, prints, hashes);
 
@@ -135,7 +166,11 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
       keys[tile].first = carried[level];
     }
     keys[tile].second = std::min(firsts[kNext][tile], count);
-    marked += IsMarked(tile) ? 1 : 0;
+  }
+  for (int row = 0; !isWhole && row < tileRows; ++row) {
+    for (int column = markedColumns[row].first; column < markedColumns[row].second; ++column) {
+      marked += IsMarked(static_cast<std::size_t>(row * tileColumns + column)) ? 1 : 0;
+    }
   }
   if (!isWhole) LowerToReach(next, keys);
   // Past half the screen, many pieces cost more than the little they leave out.
@@ -174,7 +209,7 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
   std::vector<int> hiddenBelow(regions.size(), -1);
   eachInRegion([&](int index, int region) {
     const FrameBlit& drawn = next.blits[index];
-    if (MayHide(drawn.blit) && drawn.reach.Intersection(regions[region]) == regions[region] &&
+    if (hiders[index] != 0 && drawn.reach.Intersection(regions[region]) == regions[region] &&
         Hides(drawn, regions[region])) {
       hiddenBelow[region] = index;
     }
@@ -237,24 +272,12 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
   return regions;
 }
 
-std::vector<std::pair<int, int>> FrameHistory::MarkedColumns() const {
-  std::vector<std::pair<int, int>> marked(tileRows, {tileColumns, 0});
-  for (int row = 0; row < tileRows; ++row) {
-    for (int column = 0; column < tileColumns; ++column) {
-      if (!IsMarked(static_cast<std::size_t>(row * tileColumns + column))) continue;
-      marked[row].first = std::min(marked[row].first, column);
-      marked[row].second = column + 1;
-    }
-  }
-  return marked;
-}
-
 void FrameHistory::LowerToReach(const FrameDrawing& next,
                                 std::vector<std::pair<int, int>>& keys) const {
   // A count holds the same pixels of a tile as any lower one down to just above the highest blit
   // beneath it that reaches the tile; so tiles that differ only in blits that miss them agree.
   // Only the marked tiles are drawn, so only their rows are lowered, from the first to the last.
-  const std::vector<std::pair<int, int>> marked = MarkedColumns();
+  const std::vector<std::pair<int, int>>& marked = markedColumns;
   std::vector<std::pair<int, int>> lowered(keys.size(), {0, 0});
   const auto tile = static_cast<float>(kTile);
   for (int index = 0; index < static_cast<int>(next.blits.size()); ++index) {
@@ -413,10 +436,10 @@ void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Finge
   // A tile stays the same under a blit that is the same in both frames, hides all beneath it,
   // and lies above every change there. Each row of tiles is searched only from its first marked
   // tile to its last.
-  const std::vector<std::pair<int, int>> marked = MarkedColumns();
+  const std::vector<std::pair<int, int>>& marked = markedColumns;
   for (std::size_t k = 0; k < partners.size(); ++k) {
     const FrameBlit& drawn = next.blits[pairedNext[k]];
-    if (!kept[k] || !MayHide(drawn.blit)) continue;
+    if (!kept[k] || hiders[pairedNext[k]] == 0) continue;
     const auto tile = static_cast<float>(kTile);
     const int left = static_cast<int>(std::ceil(drawn.reach.min.x / tile));
     const int top = static_cast<int>(std::ceil(drawn.reach.min.y / tile));
@@ -453,7 +476,6 @@ bool FrameHistory::MayHide(const Blit& blit) {
 
 bool FrameHistory::Hides(const FrameBlit& drawn, const Rect& pixels) {
   const Blit& blit = drawn.blit;
-  if (!MayHide(blit)) return false;
   // Every pixel of the source that the filter may read for these, opaque: the blend then keeps
   // nothing of what lies beneath.
   constexpr float kFilterMargin = 2;
@@ -499,6 +521,8 @@ void FrameHistory::Mark(const Rect& pixels, Frame frame, int index) {
   const int right = static_cast<int>(std::ceil(within.max.x / tile));
   const int bottom = static_cast<int>(std::ceil(within.max.y / tile));
   for (int row = top; row < bottom; ++row) {
+    markedColumns[row] = {std::min(markedColumns[row].first, left),
+                          std::max(markedColumns[row].second, right)};
     for (int column = left; column < right; ++column) {
       const int at = row * tileColumns + column;
       tiles[frame][at] = std::max(tiles[frame][at], index);
@@ -563,7 +587,8 @@ void FrameHistory::CollectRegions(const std::vector<std::pair<int, int>>& keys) 
   for (int row = 0; row <= tileRows; ++row) {
     growing.clear();
     auto above = open.begin();
-    for (int column = 0; row < tileRows && column < tileColumns;) {
+    for (int column = row < tileRows ? markedColumns[row].first : 0;
+         row < tileRows && column < markedColumns[row].second;) {
       const auto at = static_cast<std::size_t>(row * tileColumns);
       if (!IsMarked(at + column)) {
         ++column;
