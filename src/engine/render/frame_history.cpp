@@ -182,23 +182,29 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
   }
 
   // Each region takes the blits in their order; a pixel lies in one region only, so each blit can
-  // be drawn into all its regions at once. They are found through the rows of tiles they cross.
-  std::vector<std::vector<int>> regionsByRow(tileRows);
+  // be drawn into all its regions at once. A blit meets those regions that cross its first row of
+  // tiles and those that begin in its others.
+  crossing.resize(tileRows);
+  beginning.resize(tileRows);
+  for (int row = 0; row < tileRows; ++row) {
+    crossing[row].clear();
+    beginning[row].clear();
+  }
   for (int i = 0; i < static_cast<int>(regions.size()); ++i) {
+    beginning[TileRow(regions[i].min.y)].push_back(i);
     for (int row = TileRow(regions[i].min.y); row < TileRow(regions[i].max.y - 1) + 1; ++row) {
-      regionsByRow[row].push_back(i);
+      crossing[row].push_back(i);
     }
   }
-  std::vector<std::pair<int, int>> reaching;
+  std::vector<std::pair<int, int>>& reaching = reachingPairs;
+  reaching.clear();
   for (int index = 0; index < count; ++index) {
     const FrameBlit& drawn = next.blits[index];
     const int top = TileRow(std::max(drawn.reach.min.y, 0.f));
     const int bottom = std::min(TileRow(drawn.reach.max.y - 1) + 1, tileRows);
     for (int row = top; row < bottom; ++row) {
-      for (const int i : regionsByRow[row]) {
-        if (row == std::max(top, TileRow(regions[i].min.y)) && drawn.reach.Overlaps(regions[i])) {
-          reaching.emplace_back(index, i);
-        }
+      for (const int i : row == top ? crossing[row] : beginning[row]) {
+        if (drawn.reach.Overlaps(regions[i])) reaching.emplace_back(index, i);
       }
     }
   }
@@ -272,13 +278,17 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
   return regions;
 }
 
-void FrameHistory::LowerToReach(const FrameDrawing& next,
-                                std::vector<std::pair<int, int>>& keys) const {
+void FrameHistory::LowerToReach(const FrameDrawing& next, std::vector<std::pair<int, int>>& keys) {
   // A count holds the same pixels of a tile as any lower one down to just above the highest blit
   // beneath it that reaches the tile; so tiles that differ only in blits that miss them agree.
   // Only the marked tiles are drawn, so only their rows are lowered, from the first to the last.
   const std::vector<std::pair<int, int>>& marked = markedColumns;
-  std::vector<std::pair<int, int>> lowered(keys.size(), {0, 0});
+  lowered.resize(keys.size());
+  for (int row = 0; row < tileRows; ++row) {
+    std::fill(lowered.begin() + row * tileColumns + marked[row].first,
+              lowered.begin() + row * tileColumns + std::max(marked[row].first, marked[row].second),
+              std::pair(0, 0));
+  }
   const auto tile = static_cast<float>(kTile);
   for (int index = 0; index < static_cast<int>(next.blits.size()); ++index) {
     const Rect within = next.blits[index].reach.Intersection({{}, size});

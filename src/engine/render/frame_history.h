@@ -88,7 +88,7 @@ class FrameHistory {
     return tiles[kLast][tile] >= 0 || tiles[kNext][tile] >= 0;
   }
   /// Lowers each tile's counts of blits as far as they hold the same pixels.
-  void LowerToReach(const FrameDrawing& next, std::vector<std::pair<int, int>>& keys) const;
+  void LowerToReach(const FrameDrawing& next, std::vector<std::pair<int, int>>& keys);
   /// Of a region's tiles, the count that they all begin from, and the least count beneath their
   /// first changes.
   std::pair<int, int> KeyOf(const std::vector<std::pair<int, int>>& keys, const Rect& region) const;
@@ -126,6 +126,13 @@ class FrameHistory {
   std::vector<std::pair<int, int>> markedColumns;
   /// Of each blit of the next frame, whether it `MayHide`.
   std::vector<char> hiders;
+  /// Kept from frame to frame for their room: of each row of tiles, the regions that cross it and
+  /// those that begin in it; the pairs of a blit and a region it reaches; and of each tile, the
+  /// counts lowered to what reaches it.
+  std::vector<std::vector<int>> crossing;
+  std::vector<std::vector<int>> beginning;
+  std::vector<std::pair<int, int>> reachingPairs;
+  std::vector<std::pair<int, int>> lowered;
 };
 
 }  // namespace cw
