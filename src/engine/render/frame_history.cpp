@@ -5,7 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
-#include <numeric>
+#include <tuple>
 #include <utility>
 
 #include "engine/render/pixel_rows.h"
@@ -81,6 +81,12 @@ std::vector<bool> LongestRise(const std::vector<int>& sequence) {
   std::vector<int> ends;
   std::vector<int> before(sequence.size(), -1);
   for (int i = 0; i < static_cast<int>(sequence.size()); ++i) {
+    // Mostly the run grows by one.
+    if (!ends.empty() && sequence[ends.back()] < sequence[i]) {
+      before[i] = ends.back();
+      ends.push_back(i);
+      continue;
+    }
     const auto place =
         std::ranges::lower_bound(ends, sequence[i], {}, [&](int index) { return sequence[index]; });
     if (place != ends.begin()) before[i] = *(place - 1);
@@ -346,20 +352,44 @@ void FrameHistory::Forget() { lastTarget = nullptr; }
 
 void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Fingerprint>& prints,
                                const std::vector<std::uint64_t>& hashes) {
-  // The last frame's blits by their fingerprints' hashes, and within one hash in their order.
-  std::vector<std::pair<std::uint64_t, int>> byHash;
-  byHash.reserve(lastPrints.size());
-  for (int i = 0; i < static_cast<int>(lastHashes.size()); ++i) {
-    byHash.emplace_back(lastHashes[i], i);
-  }
-  std::ranges::sort(byHash);
-
-  // Each blit of the next frame is paired with the first unpaired equal one of the last.
+  // Most blits keep their places: each blit of the next frame is first sought among the few of
+  // the last frame about the place that the last pair gives it.
+  constexpr int kBehind = 2;
+  constexpr int kAhead = 4;
+  const int lastCount = static_cast<int>(last.blits.size());
   std::vector<bool> paired(last.blits.size());
   std::vector<int> partners;
   std::vector<int> pairedNext;
   std::vector<int> unpaired;
-  for (int j = 0; j < static_cast<int>(next.blits.size()); ++j) {
+  std::vector<int> missed;
+  for (int j = 0, offset = 0; j < static_cast<int>(next.blits.size()); ++j) {
+    int partner = -1;
+    for (int i = std::max(j + offset - kBehind, 0); i < std::min(j + offset + kAhead, lastCount);
+         ++i) {
+      if (!paired[i] && lastHashes[i] == hashes[j] && lastPrints[i] == prints[j]) {
+        partner = i;
+        break;
+      }
+    }
+    if (partner < 0) {
+      missed.push_back(j);
+      continue;
+    }
+    paired[partner] = true;
+    partners.push_back(partner);
+    pairedNext.push_back(j);
+    offset = partner - j;
+  }
+
+  // The rest of the last frame's blits by their fingerprints' hashes, and within one hash in their
+  // order; each blit still unpaired is paired with the first equal one of them.
+  std::vector<std::pair<std::uint64_t, int>> byHash;
+  for (int i = 0; i < lastCount; ++i) {
+    if (!paired[i]) byHash.emplace_back(lastHashes[i], i);
+  }
+  std::ranges::sort(byHash);
+  const std::size_t pairedInPlace = partners.size();
+  for (const int j : missed) {
     const Fingerprint& print = prints[j];
     int partner = -1;
     const std::uint64_t hash = hashes[j];
@@ -380,6 +410,7 @@ void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Finge
   }
 
   // A blit whose shine alone has moved is paired too, but changes where the band was and is.
+  const std::size_t pairedByHash = partners.size();
   std::vector<std::pair<Fingerprint, int>> shining;
   for (int i = 0; i < static_cast<int>(last.blits.size()); ++i) {
     if (!paired[i] && last.blits[i].blit.paint.shine) {
@@ -404,17 +435,14 @@ void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Finge
     partners.push_back(found->second);
     pairedNext.push_back(j);
   }
-  std::vector<int> order(partners.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::ranges::sort(order, {}, [&](int k) { return pairedNext[k]; });
-  std::vector<int> sortedPartners;
-  std::vector<int> sortedNext;
-  for (const int k : order) {
-    sortedPartners.push_back(partners[k]);
-    sortedNext.push_back(pairedNext[k]);
-  }
-  partners = std::move(sortedPartners);
-  pairedNext = std::move(sortedNext);
+  // Each of the three ways paired the next frame's blits in their order.
+  std::vector<std::pair<int, int>> pairs(partners.size());
+  for (std::size_t k = 0; k < partners.size(); ++k) pairs[k] = {pairedNext[k], partners[k]};
+  std::inplace_merge(pairs.begin(), pairs.begin() + static_cast<std::ptrdiff_t>(pairedInPlace),
+                     pairs.begin() + static_cast<std::ptrdiff_t>(pairedByHash));
+  std::inplace_merge(pairs.begin(), pairs.begin() + static_cast<std::ptrdiff_t>(pairedByHash),
+                     pairs.end());
+  for (std::size_t k = 0; k < pairs.size(); ++k) std::tie(pairedNext[k], partners[k]) = pairs[k];
 
   // Pairs that keep their order among themselves draw the same; the others have moved past a
   // neighbour, which may change what shows where they overlap.
