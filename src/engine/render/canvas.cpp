@@ -179,12 +179,15 @@ std::shared_ptr<const Bitmap> Canvas::RasterOf(const Picture& picture, float ras
 
 void Canvas::Put(const Blit& blit, std::shared_ptr<const Bitmap> source) {
   if (history == nullptr) return blitter->Draw(blit, PixelClip());
-  const Rect clip = PixelClip();
+  const Rect& clip = PixelClip();
   const Rect reach = blitter->Extent(blit, clip);
   if (!reach.IsEmpty()) drawing.blits.push_back({blit, clip, reach, std::move(source)});
 }
 
-void Canvas::SetClip(const Rect& screenRect) { clip = screenRect; }
+void Canvas::SetClip(const Rect& screenRect) {
+  clip = screenRect;
+  pixelClip = screenToPixels.Apply(clip);
+}
 
 bool Canvas::IsVisible(const Affine& unitToPixels) const {
   return !clip.IsEmpty() && std::isnormal(unitToPixels.Determinant()) &&
@@ -215,15 +218,16 @@ void Canvas::DrawWhole(const Picture& picture, const Affine& transform, const Re
   if (paint.tint.a <= 0 || !IsVisible(unitToPixels)) return;
   const Vec2 length = unitToPixels.AxisLengths();
   const Vec2 scale{length.x / picture.Size().x, length.y / picture.Size().y};
-  const auto raster = RasterOf(picture, RasterScale(scale, DisplayScale()), false);
+  auto raster = RasterOf(picture, RasterScale(scale, DisplayScale()), false);
   if (!raster) return;
 
   const Rect area{{}, raster->Size()};
   Affine toPixels = unitToPixels * Fit(area, kWholePart);
   if (!paint.subpixel) SnapIfUnscaled(toPixels, area.max);
-  Put({raster.get(), area, Shown(area, kWholePart, part), toPixels, paint, unitToPixels.Inverse(),
+  const Bitmap* source = raster.get();
+  Put({source, area, Shown(area, kWholePart, part), toPixels, paint, unitToPixels.Inverse(),
        sectorTurns},
-      raster);
+      std::move(raster));
 }
 
 void Canvas::DrawSliced(const Picture& picture, const Affine& transform, const Rect& box,
@@ -298,11 +302,13 @@ void Canvas::DrawGlyph(char32_t character, float size, const Affine& transform, 
   }
 
   const float thickness = std::clamp(RoundTo(outline * zoom, 0.25f), 0.f, kThickestOutline);
-  const auto image =
+  auto image =
       Font::Default().Image(character, {pixelSize, shift, thickness, thickness > 0 && color.a < 1});
-  const Rect area{{}, image->bitmap.Size()};
-  Put({&image->bitmap, area, area, imageToPixels * Affine::Translation(image->offset), {color}},
-      {image, &image->bitmap});
+  const Bitmap* bitmap = &image->bitmap;
+  const Rect area{{}, bitmap->Size()};
+  const Vec2 offset = image->offset;
+  Put({bitmap, area, area, imageToPixels * Affine::Translation(offset), {color}},
+      {std::move(image), bitmap});
 }
 
 }  // namespace cw

@@ -87,7 +87,7 @@ class Canvas {
                  const Paint& paint, const Rect& part, std::optional<float> sectorTurns);
   /// Whether anything of the unit square would show.
   bool IsVisible(const Affine& unitToPixels) const;
-  Rect PixelClip() const { return screenToPixels.Apply(clip); }
+  const Rect& PixelClip() const { return pixelClip; }
   /// Draws the blit at once, or keeps it for `Finish`.
   void Put(const Blit& blit, std::shared_ptr<const Bitmap> source);
   /// The picture's pixels at `rasterScale`. A limited drawing makes none while it draws: it asks
@@ -104,6 +104,8 @@ class Canvas {
   FrameDrawing drawing;
   Affine screenToPixels;
   Rect clip = Screen::Current().Bounds();
+  /// The clip in target pixels.
+  Rect pixelClip = screenToPixels.Apply(clip);
   /// A drawing that limits its time.
   struct Limit {
     std::chrono::steady_clock::time_point start;

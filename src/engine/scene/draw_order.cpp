@@ -1,6 +1,7 @@
 #include "engine/scene/draw_order.h"
 
 #include <algorithm>
+#include <array>
 #include <compare>
 #include <concepts>
 #include <typeinfo>
@@ -53,17 +54,22 @@ class Collector {
  public:
   std::vector<Placed<T>> Collect() {
     for (const Object* root : World::Current().Roots()) Walk(*root, {}, {});
-    std::ranges::stable_sort(entries, {}, &Entry::key);
+    // The keys alone are sorted, each with its place in the walk, which breaks ties as the order
+    // of the tree does.
+    std::ranges::sort(order, [](const Ranked& a, const Ranked& b) {
+      const auto sign = a.key <=> b.key;
+      return sign != 0 ? sign < 0 : a.walked < b.walked;
+    });
     std::vector<Placed<T>> sorted;
-    sorted.reserve(entries.size());
-    for (const Entry& entry : entries) sorted.push_back(entry.placed);
+    sorted.reserve(order.size());
+    for (const Ranked& ranked : order) sorted.push_back(placed[ranked.walked]);
     return sorted;
   }
 
  private:
-  struct Entry {
+  struct Ranked {
     SortKey key;
-    Placed<T> placed;
+    std::size_t walked = 0;
   };
 
   void Walk(const Object& object, SortKey key, DrawState state) {
@@ -74,13 +80,19 @@ class Collector {
     // Only the first group and the first clip of an object count.
     const SortingGroup* group = nullptr;
     const Clip* clip = nullptr;
-    bool collects = false;
+    // The components to collect, in their order; an object rarely has more than one.
+    constexpr std::size_t kMostKept = 4;
+    std::array<T*, kMostKept> kept{};
+    std::size_t collected = 0;
     for (const auto& component : object.Components()) {
       const Roles roles = RolesOf<T>(*component);
       if (roles.group && group == nullptr)
         group = static_cast<const SortingGroup*>(component.get());
       if (roles.clip && clip == nullptr) clip = static_cast<const Clip*>(component.get());
-      collects = collects || roles.collected;
+      if (roles.collected) {
+        if (collected < kMostKept) kept[collected] = static_cast<T*>(component.get());
+        ++collected;
+      }
     }
     if (group != nullptr && group->IsLive()) {
       key = Refine(key, group->Place());
@@ -90,7 +102,9 @@ class Collector {
       state.clip = state.clip.Intersection(object.ScreenRect());
       if (state.clip.IsEmpty()) return;
     }
-    if (collects) {
+    if (collected <= kMostKept) {
+      for (std::size_t i = 0; i < collected; ++i) Add(*kept[i], key, state);
+    } else {
       for (const auto& component : object.Components()) {
         if (RolesOf<T>(*component).collected) Add(*static_cast<T*>(component.get()), key, state);
       }
@@ -114,10 +128,12 @@ class Collector {
       key = Refine(key, drawable->Place());
       key.depth = drawable->Depth();
     }
-    entries.push_back({key, {&component, state}});
+    order.push_back({key, placed.size()});
+    placed.push_back({&component, state});
   }
 
-  std::vector<Entry> entries;
+  std::vector<Ranked> order;
+  std::vector<Placed<T>> placed;
 };
 
 }  // namespace
