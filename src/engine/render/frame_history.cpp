@@ -362,6 +362,17 @@ void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Finge
   std::vector<int> pairedNext;
   std::vector<int> unpaired;
   std::vector<int> missed;
+  // Pairs the blit of the next frame with the partner found for it, or sets it among `alone`.
+  const auto pairUp = [&](int j, int partner, std::vector<int>& alone) {
+    if (partner < 0) {
+      alone.push_back(j);
+      return false;
+    }
+    paired[partner] = true;
+    partners.push_back(partner);
+    pairedNext.push_back(j);
+    return true;
+  };
   for (int j = 0, offset = 0; j < static_cast<int>(next.blits.size()); ++j) {
     int partner = -1;
     for (int i = std::max(j + offset - kBehind, 0); i < std::min(j + offset + kAhead, lastCount);
@@ -371,14 +382,7 @@ void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Finge
         break;
       }
     }
-    if (partner < 0) {
-      missed.push_back(j);
-      continue;
-    }
-    paired[partner] = true;
-    partners.push_back(partner);
-    pairedNext.push_back(j);
-    offset = partner - j;
+    if (pairUp(j, partner, missed)) offset = partner - j;
   }
 
   // The rest of the last frame's blits by their fingerprints' hashes, and within one hash in their
@@ -400,13 +404,7 @@ void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Finge
         break;
       }
     }
-    if (partner < 0) {
-      unpaired.push_back(j);
-      continue;
-    }
-    paired[partner] = true;
-    partners.push_back(partner);
-    pairedNext.push_back(j);
+    pairUp(j, partner, unpaired);
   }
 
   // A blit whose shine alone has moved is paired too, but changes where the band was and is.
