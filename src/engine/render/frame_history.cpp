@@ -5,7 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
-#include <numeric>
+#include <tuple>
 #include <utility>
 
 #include "engine/render/pixel_rows.h"
@@ -56,12 +56,23 @@ Fingerprint FrameHistory::FingerprintOf(const FrameBlit& drawn) {
 namespace {
 
 std::uint64_t Hash(const Fingerprint& print) {
-  // Four lanes at once, so that the multiplications do not wait on each other.
+  // Two words at a time, in four lanes, so that the multiplications do not wait on each other.
   constexpr std::uint64_t kPrime = 0x100000001b3;
-  std::array<std::uint64_t, 4> lanes{0xcbf29ce484222325, 0x84222325cbf29ce4, 0x9e3779b97f4a7c15,
-                                     0xbf58476d1ce4e5b9};
-  for (std::size_t i = 0; i < print.size(); ++i) lanes[i % 4] = (lanes[i % 4] ^ print[i]) * kPrime;
-  return ((lanes[0] * kPrime ^ lanes[1]) * kPrime ^ lanes[2]) * kPrime ^ lanes[3];
+  constexpr std::size_t kLanes = 4;
+  std::array<std::uint64_t, kLanes> lanes{0xcbf29ce484222325, 0x84222325cbf29ce4,
+                                          0x9e3779b97f4a7c15, 0xbf58476d1ce4e5b9};
+  constexpr std::size_t kPairs = std::tuple_size_v<Fingerprint> / 2;
+  static_assert(kPairs % kLanes == 0);
+  for (std::size_t pair = 0; pair < kPairs; pair += kLanes) {
+    for (std::size_t lane = 0; lane < kLanes; ++lane) {
+      const std::size_t at = 2 * (pair + lane);
+      const std::uint64_t words = print[at] | std::uint64_t{print[at + 1]} << 32;
+      lanes[lane] = (lanes[lane] ^ words) * kPrime;
+    }
+  }
+  std::uint64_t hash = print.size() % 2 != 0 ? print.back() : 0;
+  for (const std::uint64_t lane : lanes) hash = (hash ^ lane) * kPrime;
+  return hash ^ hash >> 32;
 }
 
 /// Which of `sequence` make up one of its longest rising runs, not necessarily adjacent.
@@ -70,6 +81,12 @@ std::vector<bool> LongestRise(const std::vector<int>& sequence) {
   std::vector<int> ends;
   std::vector<int> before(sequence.size(), -1);
   for (int i = 0; i < static_cast<int>(sequence.size()); ++i) {
+    // Mostly the run grows by one.
+    if (!ends.empty() && sequence[ends.back()] < sequence[i]) {
+      before[i] = ends.back();
+      ends.push_back(i);
+      continue;
+    }
     const auto place =
         std::ranges::lower_bound(ends, sequence[i], {}, [&](int index) { return sequence[index]; });
     if (place != ends.begin()) before[i] = *(place - 1);
@@ -105,12 +122,30 @@ void CopyRect(const Bitmap& from, const Rect& pixels, Bitmap& to) {
 const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next) {
   const bool isWhole = &target != lastTarget || target.Size() != size ||
                        target.Version() != lastTargetVersion || next.background != last.background;
+  const bool sameTiles = target.Size() == size && !tiles[kLast].empty();
   size = target.Size();
   tileColumns = (target.Width() + kTile - 1) / kTile;
   tileRows = (target.Height() + kTile - 1) / kTile;
   const auto tileCount = static_cast<std::size_t>(tileColumns) * tileRows;
-  for (std::vector<int>& frame : tiles) frame.assign(tileCount, -1);
-  for (std::vector<int>& frame : firsts) frame.assign(tileCount, kNone);
+  if (sameTiles) {
+    // Only what the last frame marked holds anything but the defaults.
+    for (int row = 0; row < tileRows; ++row) {
+      const auto [first, end] = markedColumns[row];
+      if (first >= end) continue;
+      for (std::vector<int>& frame : tiles) {
+        std::fill(frame.begin() + row * tileColumns + first,
+                  frame.begin() + row * tileColumns + end, -1);
+      }
+      for (std::vector<int>& frame : firsts) {
+        std::fill(frame.begin() + row * tileColumns + first,
+                  frame.begin() + row * tileColumns + end, kNone);
+      }
+    }
+  } else {
+    for (std::vector<int>& frame : tiles) frame.assign(tileCount, -1);
+    for (std::vector<int>& frame : firsts) frame.assign(tileCount, kNone);
+  }
+  markedColumns.assign(tileRows, {tileColumns, 0});
   if (under.Size() != size) under = Bitmap(target.Width(), target.Height());
   if (isWhole) levels.assign(tileCount, -1);
   regions.clear();
@@ -118,9 +153,11 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
   std::vector<std::uint64_t> hashes;
   prints.reserve(next.blits.size());
   hashes.reserve(next.blits.size());
+  hiders.clear();
   for (const FrameBlit& drawn : next.blits) {
     prints.push_back(FingerprintOf(drawn));
     hashes.push_back(Hash(prints.back()));
+    hiders.push_back(MayHide(drawn.blit) ? 1 : 0);
   }
   if (!isWhole) MarkChanges(next, prints, hashes);
 
@@ -135,7 +172,11 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
       keys[tile].first = carried[level];
     }
     keys[tile].second = std::min(firsts[kNext][tile], count);
-    marked += IsMarked(tile) ? 1 : 0;
+  }
+  for (int row = 0; !isWhole && row < tileRows; ++row) {
+    for (int column = markedColumns[row].first; column < markedColumns[row].second; ++column) {
+      marked += IsMarked(static_cast<std::size_t>(row * tileColumns + column)) ? 1 : 0;
+    }
   }
   if (!isWhole) LowerToReach(next, keys);
   // Past half the screen, many pieces cost more than the little they leave out.
@@ -147,23 +188,29 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
   }
 
   // Each region takes the blits in their order; a pixel lies in one region only, so each blit can
-  // be drawn into all its regions at once. They are found through the rows of tiles they cross.
-  std::vector<std::vector<int>> regionsByRow(tileRows);
+  // be drawn into all its regions at once. A blit meets those regions that cross its first row of
+  // tiles and those that begin in its others.
+  crossing.resize(tileRows);
+  beginning.resize(tileRows);
+  for (int row = 0; row < tileRows; ++row) {
+    crossing[row].clear();
+    beginning[row].clear();
+  }
   for (int i = 0; i < static_cast<int>(regions.size()); ++i) {
+    beginning[TileRow(regions[i].min.y)].push_back(i);
     for (int row = TileRow(regions[i].min.y); row < TileRow(regions[i].max.y - 1) + 1; ++row) {
-      regionsByRow[row].push_back(i);
+      crossing[row].push_back(i);
     }
   }
-  std::vector<std::pair<int, int>> reaching;
+  std::vector<std::pair<int, int>>& reaching = reachingPairs;
+  reaching.clear();
   for (int index = 0; index < count; ++index) {
     const FrameBlit& drawn = next.blits[index];
     const int top = TileRow(std::max(drawn.reach.min.y, 0.f));
     const int bottom = std::min(TileRow(drawn.reach.max.y - 1) + 1, tileRows);
     for (int row = top; row < bottom; ++row) {
-      for (const int i : regionsByRow[row]) {
-        if (row == std::max(top, TileRow(regions[i].min.y)) && drawn.reach.Overlaps(regions[i])) {
-          reaching.emplace_back(index, i);
-        }
+      for (const int i : row == top ? crossing[row] : beginning[row]) {
+        if (drawn.reach.Overlaps(regions[i])) reaching.emplace_back(index, i);
       }
     }
   }
@@ -174,7 +221,7 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
   std::vector<int> hiddenBelow(regions.size(), -1);
   eachInRegion([&](int index, int region) {
     const FrameBlit& drawn = next.blits[index];
-    if (MayHide(drawn.blit) && drawn.reach.Intersection(regions[region]) == regions[region] &&
+    if (hiders[index] != 0 && drawn.reach.Intersection(regions[region]) == regions[region] &&
         Hides(drawn, regions[region])) {
       hiddenBelow[region] = index;
     }
@@ -237,25 +284,17 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
   return regions;
 }
 
-std::vector<std::pair<int, int>> FrameHistory::MarkedColumns() const {
-  std::vector<std::pair<int, int>> marked(tileRows, {tileColumns, 0});
-  for (int row = 0; row < tileRows; ++row) {
-    for (int column = 0; column < tileColumns; ++column) {
-      if (!IsMarked(static_cast<std::size_t>(row * tileColumns + column))) continue;
-      marked[row].first = std::min(marked[row].first, column);
-      marked[row].second = column + 1;
-    }
-  }
-  return marked;
-}
-
-void FrameHistory::LowerToReach(const FrameDrawing& next,
-                                std::vector<std::pair<int, int>>& keys) const {
+void FrameHistory::LowerToReach(const FrameDrawing& next, std::vector<std::pair<int, int>>& keys) {
   // A count holds the same pixels of a tile as any lower one down to just above the highest blit
   // beneath it that reaches the tile; so tiles that differ only in blits that miss them agree.
   // Only the marked tiles are drawn, so only their rows are lowered, from the first to the last.
-  const std::vector<std::pair<int, int>> marked = MarkedColumns();
-  std::vector<std::pair<int, int>> lowered(keys.size(), {0, 0});
+  const std::vector<std::pair<int, int>>& marked = markedColumns;
+  lowered.resize(keys.size());
+  for (int row = 0; row < tileRows; ++row) {
+    std::fill(lowered.begin() + row * tileColumns + marked[row].first,
+              lowered.begin() + row * tileColumns + std::max(marked[row].first, marked[row].second),
+              std::pair(0, 0));
+  }
   const auto tile = static_cast<float>(kTile);
   for (int index = 0; index < static_cast<int>(next.blits.size()); ++index) {
     const Rect within = next.blits[index].reach.Intersection({{}, size});
@@ -313,20 +352,48 @@ void FrameHistory::Forget() { lastTarget = nullptr; }
 
 void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Fingerprint>& prints,
                                const std::vector<std::uint64_t>& hashes) {
-  // The last frame's blits by their fingerprints' hashes, and within one hash in their order.
-  std::vector<std::pair<std::uint64_t, int>> byHash;
-  byHash.reserve(lastPrints.size());
-  for (int i = 0; i < static_cast<int>(lastHashes.size()); ++i) {
-    byHash.emplace_back(lastHashes[i], i);
-  }
-  std::ranges::sort(byHash);
-
-  // Each blit of the next frame is paired with the first unpaired equal one of the last.
+  // Most blits keep their places: each blit of the next frame is first sought among the few of
+  // the last frame about the place that the last pair gives it.
+  constexpr int kBehind = 2;
+  constexpr int kAhead = 4;
+  const int lastCount = static_cast<int>(last.blits.size());
   std::vector<bool> paired(last.blits.size());
   std::vector<int> partners;
   std::vector<int> pairedNext;
   std::vector<int> unpaired;
-  for (int j = 0; j < static_cast<int>(next.blits.size()); ++j) {
+  std::vector<int> missed;
+  // Pairs the blit of the next frame with the partner found for it, or sets it among `alone`.
+  const auto pairUp = [&](int j, int partner, std::vector<int>& alone) {
+    if (partner < 0) {
+      alone.push_back(j);
+      return false;
+    }
+    paired[partner] = true;
+    partners.push_back(partner);
+    pairedNext.push_back(j);
+    return true;
+  };
+  for (int j = 0, offset = 0; j < static_cast<int>(next.blits.size()); ++j) {
+    int partner = -1;
+    for (int i = std::max(j + offset - kBehind, 0); i < std::min(j + offset + kAhead, lastCount);
+         ++i) {
+      if (!paired[i] && lastHashes[i] == hashes[j] && lastPrints[i] == prints[j]) {
+        partner = i;
+        break;
+      }
+    }
+    if (pairUp(j, partner, missed)) offset = partner - j;
+  }
+
+  // The rest of the last frame's blits by their fingerprints' hashes, and within one hash in their
+  // order; each blit still unpaired is paired with the first equal one of them.
+  std::vector<std::pair<std::uint64_t, int>> byHash;
+  for (int i = 0; i < lastCount; ++i) {
+    if (!paired[i]) byHash.emplace_back(lastHashes[i], i);
+  }
+  std::ranges::sort(byHash);
+  const std::size_t pairedInPlace = partners.size();
+  for (const int j : missed) {
     const Fingerprint& print = prints[j];
     int partner = -1;
     const std::uint64_t hash = hashes[j];
@@ -337,16 +404,11 @@ void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Finge
         break;
       }
     }
-    if (partner < 0) {
-      unpaired.push_back(j);
-      continue;
-    }
-    paired[partner] = true;
-    partners.push_back(partner);
-    pairedNext.push_back(j);
+    pairUp(j, partner, unpaired);
   }
 
   // A blit whose shine alone has moved is paired too, but changes where the band was and is.
+  const std::size_t pairedByHash = partners.size();
   std::vector<std::pair<Fingerprint, int>> shining;
   for (int i = 0; i < static_cast<int>(last.blits.size()); ++i) {
     if (!paired[i] && last.blits[i].blit.paint.shine) {
@@ -371,17 +433,14 @@ void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Finge
     partners.push_back(found->second);
     pairedNext.push_back(j);
   }
-  std::vector<int> order(partners.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::ranges::sort(order, {}, [&](int k) { return pairedNext[k]; });
-  std::vector<int> sortedPartners;
-  std::vector<int> sortedNext;
-  for (const int k : order) {
-    sortedPartners.push_back(partners[k]);
-    sortedNext.push_back(pairedNext[k]);
-  }
-  partners = std::move(sortedPartners);
-  pairedNext = std::move(sortedNext);
+  // Each of the three ways paired the next frame's blits in their order.
+  std::vector<std::pair<int, int>> pairs(partners.size());
+  for (std::size_t k = 0; k < partners.size(); ++k) pairs[k] = {pairedNext[k], partners[k]};
+  std::inplace_merge(pairs.begin(), pairs.begin() + static_cast<std::ptrdiff_t>(pairedInPlace),
+                     pairs.begin() + static_cast<std::ptrdiff_t>(pairedByHash));
+  std::inplace_merge(pairs.begin(), pairs.begin() + static_cast<std::ptrdiff_t>(pairedByHash),
+                     pairs.end());
+  for (std::size_t k = 0; k < pairs.size(); ++k) std::tie(pairedNext[k], partners[k]) = pairs[k];
 
   // Pairs that keep their order among themselves draw the same; the others have moved past a
   // neighbour, which may change what shows where they overlap.
@@ -413,10 +472,10 @@ void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Finge
   // A tile stays the same under a blit that is the same in both frames, hides all beneath it,
   // and lies above every change there. Each row of tiles is searched only from its first marked
   // tile to its last.
-  const std::vector<std::pair<int, int>> marked = MarkedColumns();
+  const std::vector<std::pair<int, int>>& marked = markedColumns;
   for (std::size_t k = 0; k < partners.size(); ++k) {
     const FrameBlit& drawn = next.blits[pairedNext[k]];
-    if (!kept[k] || !MayHide(drawn.blit)) continue;
+    if (!kept[k] || hiders[pairedNext[k]] == 0) continue;
     const auto tile = static_cast<float>(kTile);
     const int left = static_cast<int>(std::ceil(drawn.reach.min.x / tile));
     const int top = static_cast<int>(std::ceil(drawn.reach.min.y / tile));
@@ -453,7 +512,6 @@ bool FrameHistory::MayHide(const Blit& blit) {
 
 bool FrameHistory::Hides(const FrameBlit& drawn, const Rect& pixels) {
   const Blit& blit = drawn.blit;
-  if (!MayHide(blit)) return false;
   // Every pixel of the source that the filter may read for these, opaque: the blend then keeps
   // nothing of what lies beneath.
   constexpr float kFilterMargin = 2;
@@ -499,6 +557,8 @@ void FrameHistory::Mark(const Rect& pixels, Frame frame, int index) {
   const int right = static_cast<int>(std::ceil(within.max.x / tile));
   const int bottom = static_cast<int>(std::ceil(within.max.y / tile));
   for (int row = top; row < bottom; ++row) {
+    markedColumns[row] = {std::min(markedColumns[row].first, left),
+                          std::max(markedColumns[row].second, right)};
     for (int column = left; column < right; ++column) {
       const int at = row * tileColumns + column;
       tiles[frame][at] = std::max(tiles[frame][at], index);
@@ -563,7 +623,8 @@ void FrameHistory::CollectRegions(const std::vector<std::pair<int, int>>& keys) 
   for (int row = 0; row <= tileRows; ++row) {
     growing.clear();
     auto above = open.begin();
-    for (int column = 0; row < tileRows && column < tileColumns;) {
+    for (int column = row < tileRows ? markedColumns[row].first : 0;
+         row < tileRows && column < markedColumns[row].second;) {
       const auto at = static_cast<std::size_t>(row * tileColumns);
       if (!IsMarked(at + column)) {
         ++column;

@@ -80,17 +80,15 @@ class FrameHistory {
   /// Whether a blit is of a kind that can hide what is beneath it, and large enough to be worth
   /// asking.
   static bool MayHide(const Blit& blit);
-  /// Whether a blit leaves nothing of what is beneath it in `pixels`.
+  /// Whether a blit, which `MayHide`, leaves nothing of what is beneath it in `pixels`.
   static bool Hides(const FrameBlit& drawn, const Rect& pixels);
   /// Gathers the marked tiles into regions, each of tiles that begin from the same count of `keys`.
   void CollectRegions(const std::vector<std::pair<int, int>>& keys);
   bool IsMarked(std::size_t tile) const {
     return tiles[kLast][tile] >= 0 || tiles[kNext][tile] >= 0;
   }
-  /// Of each row of tiles, its first marked tile and the one after its last; or an empty run.
-  std::vector<std::pair<int, int>> MarkedColumns() const;
   /// Lowers each tile's counts of blits as far as they hold the same pixels.
-  void LowerToReach(const FrameDrawing& next, std::vector<std::pair<int, int>>& keys) const;
+  void LowerToReach(const FrameDrawing& next, std::vector<std::pair<int, int>>& keys);
   /// Of a region's tiles, the count that they all begin from, and the least count beneath their
   /// first changes.
   std::pair<int, int> KeyOf(const std::vector<std::pair<int, int>>& keys, const Rect& region) const;
@@ -123,6 +121,18 @@ class FrameHistory {
   int tileRows = 0;
   Vec2 size;
   std::vector<Rect> regions;
+  /// Of each row of tiles, the first that this frame marked and the one after the last, though
+  /// some may have been unmarked since; or an empty run.
+  std::vector<std::pair<int, int>> markedColumns;
+  /// Of each blit of the next frame, whether it `MayHide`.
+  std::vector<char> hiders;
+  /// Kept from frame to frame for their room: of each row of tiles, the regions that cross it and
+  /// those that begin in it; the pairs of a blit and a region it reaches; and of each tile, the
+  /// counts lowered to what reaches it.
+  std::vector<std::vector<int>> crossing;
+  std::vector<std::vector<int>> beginning;
+  std::vector<std::pair<int, int>> reachingPairs;
+  std::vector<std::pair<int, int>> lowered;
 };
 
 }  // namespace cw

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -29,14 +30,16 @@ class FrameHistoryTest : public testing::Test {
     std::shared_ptr<Bitmap> source;
     Vec2 at;
     float degrees = 0;
+    float scale = 1;
   };
 
   FrameDrawing Frame(const std::vector<Placed>& placed, Pixel background = kBackground) {
     FrameDrawing drawing{.background = background};
-    for (const auto& [source, at, degrees] : placed) {
+    for (const auto& [source, at, degrees, scale] : placed) {
       const Rect area{{}, source->Size()};
       const Blit blit{source.get(), area, area,
-                      degrees == 0 ? Affine::Translation(at) : Affine::Pose(at, degrees, {1, 1})};
+                      degrees == 0 && scale == 1 ? Affine::Translation(at)
+                                                 : Affine::Pose(at, degrees, {scale, scale})};
       drawing.blits.push_back({blit, kTarget, Blitter(target).Extent(blit, kTarget), source});
     }
     return drawing;
@@ -182,6 +185,35 @@ TEST_F(FrameHistoryTest, ChangesOverLayersThatStayAreDrawnFromThemAndStayWhole) 
   }
   // Most of the target stays as it was from frame to frame.
   EXPECT_LT(total / 299, 0.5f * kTarget.Width() * kTarget.Height());
+}
+
+TEST_F(FrameHistoryTest, ATurnedBlitChangesAllThatItsFilterAndSoftenedEdgesReach) {
+  // A ring with clear corners and a clear middle, turned, scaled and moved by fractions of a pixel
+  // over a striped floor: every pixel that its filter and its softened edges reach, at each size,
+  // must be drawn again where it was and where it is.
+  const auto floor = std::make_shared<Bitmap>(96, 96);
+  for (int y = 0; y < 96; ++y) {
+    for (int x = 0; x < 96; ++x)
+      floor->Row(y)[x] = (x / 3 + y / 5) % 2 != 0 ? 0xFF406020 : 0xFF80C040;
+  }
+  const auto ring = std::make_shared<Bitmap>(40, 40);
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      const float distance = std::hypot(x + 0.5f - 20, y + 0.5f - 20);
+      ring->Row(y)[x] = distance > 12 && distance < 19 ? 0xFFE0E0FF : 0;
+    }
+  }
+  std::mt19937 chance(11);
+  const auto between = [&](float low, float high) {
+    return std::uniform_real_distribution<float>(low, high)(chance);
+  };
+  for (int frame = 0; frame < 400; ++frame) {
+    SCOPED_TRACE(frame);
+    const float scale = std::array{0.45f, 1.f, 1.6f}[frame / 8 % 3];
+    const float area = Compose(Frame(
+        {{floor, {0, 0}}, {ring, {between(10, 60), between(10, 60)}, between(5, 85), scale}}));
+    EXPECT_GT(area, 0);
+  }
 }
 
 TEST_F(FrameHistoryTest, ANewTargetIsDrawnWhole) {
