@@ -14,6 +14,24 @@ class Collider;
 class Object;
 struct PointerEvent;
 
+/// What the walks of the scene ask of a component, found once as it is attached rather than with
+/// a cast of every component in every frame.
+struct ComponentRoles {
+  bool drawable = false;
+  bool collider = false;
+  bool sortingGroup = false;
+  bool clip = false;
+
+  bool Any() const { return drawable || collider || sortingGroup || clip; }
+  ComponentRoles& operator|=(const ComponentRoles& other) {
+    drawable = drawable || other.drawable;
+    collider = collider || other.collider;
+    sortingGroup = sortingGroup || other.sortingGroup;
+    clip = clip || other.clip;
+    return *this;
+  }
+};
+
 /// One behaviour of an `Object`.
 ///
 /// Life cycle: `Bind` (from a template only), `OnCreate` and `OnEnable` run inside the call that
@@ -33,6 +51,7 @@ class Component : public Tracked {
   void SetEnabled(bool value);
   /// Enabled, on an object that is active in the hierarchy.
   bool IsLive() const { return live; }
+  const ComponentRoles& Roles() const { return roles; }
 
   /// Runs `routine` up to its first pause. It stops when the object becomes inactive, and does not
   /// start on an inactive one.
@@ -78,15 +97,17 @@ class Component : public Tracked {
   void Create();
   void RefreshLive();
 
+  // What a walk of the scene reads comes first.
   Object* owner = nullptr;
-  std::string ref;
-  std::vector<RoutineHandle> routines;
-  Subscription update;
-  Subscription lateUpdate;
+  ComponentRoles roles;
   bool enabled = true;
   bool created = false;
   bool started = false;
   bool live = false;
+  Subscription update;
+  Subscription lateUpdate;
+  std::string ref;
+  std::vector<RoutineHandle> routines;
 };
 
 }  // namespace cw

@@ -4,8 +4,6 @@
 #include <array>
 #include <compare>
 #include <concepts>
-#include <typeinfo>
-#include <unordered_map>
 
 #include "engine/scene/collider.h"
 #include "engine/scene/world.h"
@@ -30,23 +28,14 @@ SortKey Refine(SortKey key, const Sorting& place) {
   return key;
 }
 
-/// What the walk asks of a component, found once for each type of component rather than with a
-/// cast of every component in every frame.
-struct Roles {
-  bool collected = false;
-  bool group = false;
-  bool clip = false;
-};
-
+/// Whether the walk collects a component of these roles.
 template <class T>
-Roles RolesOf(const Component& component) {
-  thread_local std::unordered_map<const std::type_info*, Roles> known;
-  const std::type_info* type = &typeid(component);
-  if (const auto found = known.find(type); found != known.end()) return found->second;
-  const Roles roles{.collected = dynamic_cast<const T*>(&component) != nullptr,
-                    .group = dynamic_cast<const SortingGroup*>(&component) != nullptr,
-                    .clip = dynamic_cast<const Clip*>(&component) != nullptr};
-  return known.emplace(type, roles).first->second;
+bool IsCollected(const ComponentRoles& roles) {
+  if constexpr (std::same_as<T, Drawable>) {
+    return roles.drawable;
+  } else {
+    return roles.collider;
+  }
 }
 
 template <class T>
@@ -84,12 +73,15 @@ class Collector {
     constexpr std::size_t kMostKept = 4;
     std::array<T*, kMostKept> kept{};
     std::size_t collected = 0;
-    for (const auto& component : object.Components()) {
-      const Roles roles = RolesOf<T>(*component);
-      if (roles.group && group == nullptr)
+    // Most objects only hold others up, and their components need not be looked at.
+    const ComponentRoles& carried = object.Roles();
+    const bool looks = carried.sortingGroup || carried.clip || IsCollected<T>(carried);
+    for (const auto& component : looks ? object.Components() : kNone) {
+      const ComponentRoles& roles = component->Roles();
+      if (roles.sortingGroup && group == nullptr)
         group = static_cast<const SortingGroup*>(component.get());
       if (roles.clip && clip == nullptr) clip = static_cast<const Clip*>(component.get());
-      if (roles.collected) {
+      if (IsCollected<T>(roles)) {
         if (collected < kMostKept) kept[collected] = static_cast<T*>(component.get());
         ++collected;
       }
@@ -106,7 +98,7 @@ class Collector {
       for (std::size_t i = 0; i < collected; ++i) Add(*kept[i], key, state);
     } else {
       for (const auto& component : object.Components()) {
-        if (RolesOf<T>(*component).collected) Add(*static_cast<T*>(component.get()), key, state);
+        if (IsCollected<T>(component->Roles())) Add(*static_cast<T*>(component.get()), key, state);
       }
     }
     for (int i = 0; i < object.ChildCount(); ++i) Walk(object.Child(i), key, state);
@@ -131,6 +123,8 @@ class Collector {
     order.push_back({key, placed.size()});
     placed.push_back({&component, state});
   }
+
+  static inline const std::vector<std::unique_ptr<Component>> kNone;
 
   std::vector<Ranked> order;
   std::vector<Placed<T>> placed;

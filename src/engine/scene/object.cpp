@@ -5,6 +5,8 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/camera.h"
+#include "engine/scene/collider.h"
+#include "engine/scene/drawable.h"
 #include "engine/scene/frame_time.h"
 #include "engine/scene/ui_root.h"
 #include "engine/scene/world.h"
@@ -171,6 +173,11 @@ Affine Object::PixelsToScreen() const {
 
 Component& Object::Attach(std::unique_ptr<Component> component) {
   component->owner = this;
+  component->roles = {.drawable = dynamic_cast<const Drawable*>(component.get()) != nullptr,
+                      .collider = dynamic_cast<const Collider*>(component.get()) != nullptr,
+                      .sortingGroup = dynamic_cast<const SortingGroup*>(component.get()) != nullptr,
+                      .clip = dynamic_cast<const Clip*>(component.get()) != nullptr};
+  roles |= component->roles;
   return *components.emplace_back(std::move(component));
 }
 

@@ -124,6 +124,8 @@ class Object final : public Tracked {
   }
 
   const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+  /// The roles of all its components together.
+  const ComponentRoles& Roles() const { return roles; }
 
   template <class T>
   T& GetOrAdd() {
@@ -200,6 +202,7 @@ class Object final : public Tracked {
   Object* parent = nullptr;
   Objects children;
   std::vector<std::unique_ptr<Component>> components;
+  ComponentRoles roles;
 
   Vec2 position;
   Vec2 scale{1, 1};
