@@ -86,6 +86,60 @@ GlyphImage Grown(const GlyphImage& image, float radius, bool hollow) {
   return {std::move(fat), image.offset - Vec2{1, 1} * static_cast<float>(reach)};
 }
 
+/// The glyph images made, by their keys. A frame looks up every glyph it draws, and in a table of
+/// its own slots that costs one or two reads where a map of nodes chases a pointer or more.
+class ImageTable {
+ public:
+  ImageTable() { Clear(); }
+
+  const std::shared_ptr<const GlyphImage>* Find(std::uint64_t key) const {
+    for (std::size_t slot = SlotOf(key);; slot = (slot + 1) & (keys.size() - 1)) {
+      if (keys[slot] == key) return &images[slot];
+      if (keys[slot] == kEmpty) return nullptr;
+    }
+  }
+
+  const std::shared_ptr<const GlyphImage>& Add(std::uint64_t key,
+                                               std::shared_ptr<const GlyphImage> image) {
+    if (2 * (count + 1) > keys.size()) Grow();
+    std::size_t slot = SlotOf(key);
+    while (keys[slot] != kEmpty) slot = (slot + 1) & (keys.size() - 1);
+    keys[slot] = key;
+    ++count;
+    return images[slot] = std::move(image);
+  }
+
+  void Clear() {
+    keys.assign(kFirstSlots, kEmpty);
+    images.assign(kFirstSlots, nullptr);
+    count = 0;
+  }
+
+ private:
+  /// No key has this: the bits between a glyph's outline and its size are never set.
+  static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
+  static constexpr std::size_t kFirstSlots = 1024;
+
+  std::size_t SlotOf(std::uint64_t key) const {
+    constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15;
+    return static_cast<std::size_t>((key * kSpread) >> 32) & (keys.size() - 1);
+  }
+
+  void Grow() {
+    auto oldKeys = std::exchange(keys, std::vector<std::uint64_t>(2 * keys.size(), kEmpty));
+    auto oldImages =
+        std::exchange(images, std::vector<std::shared_ptr<const GlyphImage>>(keys.size()));
+    count = 0;
+    for (std::size_t i = 0; i < oldKeys.size(); ++i) {
+      if (oldKeys[i] != kEmpty) Add(oldKeys[i], std::move(oldImages[i]));
+    }
+  }
+
+  std::vector<std::uint64_t> keys;
+  std::vector<std::shared_ptr<const GlyphImage>> images;
+  std::size_t count = 0;
+};
+
 }  // namespace
 
 struct Font::Faces {
@@ -150,7 +204,7 @@ struct Font::Faces {
   FT_Library library = nullptr;
   std::array<FT_Face, kFaceFiles.size()> faces{};
   std::unordered_map<char32_t, Glyph> glyphs;
-  std::unordered_map<std::uint64_t, std::shared_ptr<const GlyphImage>> images;
+  ImageTable images;
   std::size_t imageBytes = 0;
 };
 
@@ -171,18 +225,16 @@ std::shared_ptr<const GlyphImage> Font::Image(char32_t character, const GlyphSty
   const auto field = [](float pixels) { return static_cast<std::uint64_t>(Fixed(pixels)); };
   const std::uint64_t key = std::uint64_t{character} << 40 | field(size) << 22 |
                             field(outline) << 7 | std::uint64_t{hollow} << 6 | field(shift);
-  if (const auto found = faces->images.find(key); found != faces->images.end()) {
-    return found->second;
-  }
+  if (const auto* found = faces->images.Find(key)) return *found;
   if (faces->imageBytes > kImageBudget) {
-    faces->images.clear();
+    faces->images.Clear();
     faces->imageBytes = 0;
   }
   auto image = std::make_shared<const GlyphImage>(
       outline > 0 ? Grown(*Image(character, {size, shift}), outline, hollow)
                   : Faces::Render(faces->Find(character), size, shift));
   faces->imageBytes += image->bitmap.Bytes();
-  return faces->images.emplace(key, std::move(image)).first->second;
+  return faces->images.Add(key, std::move(image));
 }
 
 }  // namespace cw
