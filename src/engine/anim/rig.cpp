@@ -70,7 +70,9 @@ void Rig::SetSkin(std::string_view name) {
 std::optional<Vec2> Rig::BonePosition(std::string_view name) const {
   const int node = data ? data->FindNode(name) : RigData::kNone;
   if (node == RigData::kNone) return std::nullopt;
-  return Pose()[node].toRig.origin;
+  std::vector<PosedNode> pose;
+  Pose(pose);
+  return pose[node].toRig.origin;
 }
 
 void Rig::Bind(Binder& bind) {
@@ -85,7 +87,9 @@ void Rig::Bind(Binder& bind) {
 
 void Rig::Draw(Canvas& canvas, const DrawState& state) {
   if (!data) return;
-  const std::vector<PosedNode> pose = Pose();
+  // Every rig of every frame is posed in the same room.
+  thread_local std::vector<PosedNode> pose;
+  Pose(pose);
   Paint rigPaint = PaintFor(state);
   rigPaint.subpixel = true;
   for (const int index : data->DrawOrder()) {
@@ -116,10 +120,9 @@ void Rig::ReportUnknown(std::string_view kind, std::string_view name) const {
   Assets::Current().ReportMissing(kind, fmt::format("{} of {}", name, data->Path()));
 }
 
-std::vector<Rig::PosedNode> Rig::Pose() const {
+void Rig::Pose(std::vector<PosedNode>& pose) const {
   const auto& nodes = data->Nodes();
-  std::vector<PosedNode> pose;
-  pose.reserve(nodes.size());
+  pose.clear();
   for (const RigData::Node& node : nodes) pose.push_back({node.pose, node.picture, node.color});
 
   const auto* clip = static_cast<const RigData::Clip*>(player.ShownClip());
@@ -133,7 +136,6 @@ std::vector<Rig::PosedNode> Rig::Pose() const {
   for (std::size_t i = 0; i < nodes.size(); ++i) {
     pose[i].HangFrom(nodes[i].parent != RigData::kNone ? &pose[nodes[i].parent] : nullptr);
   }
-  return pose;
 }
 
 }  // namespace cw

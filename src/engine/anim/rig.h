@@ -70,7 +70,8 @@ class Rig : public Drawable {
   void OnUpdate() override;
   std::optional<ClipPlayer::Entry> EntryFor(std::string_view name, bool loop, float delay) const;
   void ReportUnknown(std::string_view kind, std::string_view name) const;
-  std::vector<PosedNode> Pose() const;
+  /// Fills `pose` with every node as posed now.
+  void Pose(std::vector<PosedNode>& pose) const;
 
   RigDataPtr data;
   ClipPlayer player;
