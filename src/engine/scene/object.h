@@ -196,30 +196,32 @@ class Object final : public Tracked {
   void PropagateActive(std::vector<Component*>& affected);
   std::vector<Component*> ComponentsOfTree();
 
-  std::string name;
-  std::string tag;
-  std::string layer = "Default";
-  Object* parent = nullptr;
+  // What a walk of the scene reads comes first, on as few of the memory's lines as it can be.
   Objects children;
   std::vector<std::unique_ptr<Component>> components;
   ComponentRoles roles;
+  float alpha = 1;
+  bool activeInHierarchy = true;
+  bool inUI = false;
+  mutable bool transformIsStale = true;
+  bool activeSelf = true;
+  mutable Affine worldTransform;
+  Object* parent = nullptr;
 
   Vec2 position;
   Vec2 scale{1, 1};
   float rotation = 0;
   Vec2 size;
   Vec2 pivot{0.5f, 0.5f};
-  float alpha = 1;
-  mutable Affine worldTransform;
-  mutable bool transformIsStale = true;
 
-  bool activeSelf = true;
-  bool activeInHierarchy = true;
   bool isUIRoot = false;
-  bool inUI = false;
   bool kept = false;
   bool doomed = false;
   bool dying = false;
+
+  std::string name;
+  std::string tag;
+  std::string layer = "Default";
 
   std::shared_ptr<const TemplateNode> source;
   std::string ref;
