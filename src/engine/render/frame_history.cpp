@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -116,6 +117,56 @@ void CopyRect(const Bitmap& from, const Rect& pixels, Bitmap& to) {
     std::copy_n(from.Row(y) + left, width, to.Row(y) + left);
   }
 }
+
+/// Where an upright blit, which `MayHide`, leaves nothing of what is beneath it: every pixel of
+/// the source that the filter may read for those target pixels is opaque, so the blend keeps
+/// nothing of what lies beneath. Its inverse transform is worked out once.
+class Opacity {
+ public:
+  /// Source columns, from `begin` up to, but without, `end`.
+  struct Columns {
+    int begin = std::numeric_limits<int>::max();
+    int end = std::numeric_limits<int>::min();
+  };
+
+  explicit Opacity(const Blit& blit)
+      : area(blit.area), back(blit.sourceToTarget.Inverse()), ink(blit.source->InkByRow()) {}
+
+  /// The columns that every source row read for the rows of `pixels` holds opaque.
+  Columns OpaqueAcross(const Rect& pixels) const {
+    const Rect reached = back.Apply(pixels);
+    const int first =
+        static_cast<int>(std::max(std::floor(reached.min.y) - kFilterMargin, area.min.y));
+    const int end =
+        static_cast<int>(std::min(std::ceil(reached.max.y) + kFilterMargin, area.max.y));
+    Columns opaque;
+    if (first >= end) return opaque;
+    opaque = {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    for (int row = first; row < end; ++row) {
+      opaque.begin = std::max(opaque.begin, ink[row].opaqueBegin);
+      opaque.end = std::min(opaque.end, ink[row].opaqueEnd);
+    }
+    return opaque;
+  }
+
+  /// Whether the blit hides `pixels`, of whose rows `opaque` holds what `OpaqueAcross` gives, or
+  /// what it gives for more rows.
+  bool Hides(const Rect& pixels, Columns opaque) const {
+    const Rect reached = back.Apply(pixels);
+    const int left =
+        static_cast<int>(std::max(std::floor(reached.min.x) - kFilterMargin, area.min.x));
+    const int right =
+        static_cast<int>(std::min(std::ceil(reached.max.x) + kFilterMargin, area.max.x));
+    return left < right && opaque.begin <= left && opaque.end >= right;
+  }
+
+ private:
+  static constexpr float kFilterMargin = 2;
+
+  Rect area;
+  Affine back;
+  const std::vector<Bitmap::RowInk>& ink;
+};
 
 }  // namespace
 
@@ -483,9 +534,13 @@ void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Finge
                                static_cast<int>(std::ceil(size.x / tile)));
     const int bottom = std::min(static_cast<int>(drawn.reach.max.y / tile),
                                 static_cast<int>(std::ceil(size.y / tile)));
+    std::optional<Opacity> opacity;
     for (int row = top; row < bottom; ++row) {
+      const int begin = std::max(left, marked[row].first);
       const int end = std::min(right, marked[row].second);
-      for (int column = std::max(left, marked[row].first); column < end; ++column) {
+      // The source columns that every source row read by this row of tiles holds opaque.
+      std::optional<Opacity::Columns> opaque;
+      for (int column = begin; column < end; ++column) {
         const auto at = static_cast<std::size_t>(row * tileColumns + column);
         if (!IsMarked(at) || tiles[kNext][at] > pairedNext[k] || tiles[kLast][at] > partners[k]) {
           continue;
@@ -493,11 +548,18 @@ void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Finge
         const Rect pixels =
             Rect{{column * tile, row * tile}, {(column + 1) * tile, (row + 1) * tile}}.Intersection(
                 {{}, size});
-        if (pixels.min.x >= drawn.reach.min.x && pixels.max.x <= drawn.reach.max.x &&
-            pixels.min.y >= drawn.reach.min.y && pixels.max.y <= drawn.reach.max.y &&
-            Hides(drawn, pixels)) {
-          tiles[kLast][at] = tiles[kNext][at] = -1;
+        if (pixels.min.x < drawn.reach.min.x || pixels.max.x > drawn.reach.max.x ||
+            pixels.min.y < drawn.reach.min.y || pixels.max.y > drawn.reach.max.y) {
+          continue;
         }
+        if (!opacity) opacity.emplace(drawn.blit);
+        // Read over the whole run of tiles, the rows are as many as any one tile reads, or more.
+        if (!opaque) {
+          opaque = opacity->OpaqueAcross(Rect{
+              {begin * tile, row * tile},
+              {end * tile, (row + 1) * tile}}.Intersection({{}, size}));
+        }
+        if (opacity->Hides(pixels, *opaque)) tiles[kLast][at] = tiles[kNext][at] = -1;
       }
     }
   }
@@ -511,26 +573,8 @@ bool FrameHistory::MayHide(const Blit& blit) {
 }
 
 bool FrameHistory::Hides(const FrameBlit& drawn, const Rect& pixels) {
-  const Blit& blit = drawn.blit;
-  // Every pixel of the source that the filter may read for these, opaque: the blend then keeps
-  // nothing of what lies beneath.
-  constexpr float kFilterMargin = 2;
-  const Affine back = blit.sourceToTarget.Inverse();
-  const Rect reached = back.Apply(pixels);
-  const int first =
-      static_cast<int>(std::max(std::floor(reached.min.y) - kFilterMargin, blit.area.min.y));
-  const int end =
-      static_cast<int>(std::min(std::ceil(reached.max.y) + kFilterMargin, blit.area.max.y));
-  const int left =
-      static_cast<int>(std::max(std::floor(reached.min.x) - kFilterMargin, blit.area.min.x));
-  const int right =
-      static_cast<int>(std::min(std::ceil(reached.max.x) + kFilterMargin, blit.area.max.x));
-  if (first >= end || left >= right) return false;
-  const std::vector<Bitmap::RowInk>& ink = blit.source->InkByRow();
-  for (int row = first; row < end; ++row) {
-    if (ink[row].opaqueBegin > left || ink[row].opaqueEnd < right) return false;
-  }
-  return true;
+  const Opacity opacity(drawn.blit);
+  return opacity.Hides(pixels, opacity.OpaqueAcross(pixels));
 }
 
 Fingerprint FrameHistory::WithoutShine(Fingerprint print) {
