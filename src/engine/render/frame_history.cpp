@@ -214,19 +214,20 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
 
   // Of each tile, how many of the next frame's blits `under` holds, or -1; and how many lie
   // beneath the first that changed there, which it is to hold after this frame.
+  // Only the tiles that this frame marked, and hid again, have other counts than those carried
+  // over from the last frame; only those that it marked are drawn.
   const int count = static_cast<int>(next.blits.size());
-  std::vector<std::pair<int, int>> keys(tileCount, {-1, count});
+  keys.resize(tileCount);
   std::size_t marked = 0;
-  for (std::size_t tile = 0; !isWhole && tile < tileCount; ++tile) {
-    const int level = levels[tile];
-    if (level >= 0 && level <= firsts[kLast][tile] && carried[level] <= firsts[kNext][tile]) {
-      keys[tile].first = carried[level];
-    }
-    keys[tile].second = std::min(firsts[kNext][tile], count);
-  }
   for (int row = 0; !isWhole && row < tileRows; ++row) {
     for (int column = markedColumns[row].first; column < markedColumns[row].second; ++column) {
-      marked += IsMarked(static_cast<std::size_t>(row * tileColumns + column)) ? 1 : 0;
+      const auto tile = static_cast<std::size_t>(row * tileColumns + column);
+      const int level = levels[tile];
+      keys[tile] = {-1, std::min(firsts[kNext][tile], count)};
+      if (level >= 0 && level <= firsts[kLast][tile] && carried[level] <= firsts[kNext][tile]) {
+        keys[tile].first = carried[level];
+      }
+      marked += IsMarked(tile) ? 1 : 0;
     }
   }
   if (!isWhole) LowerToReach(next, keys);
@@ -294,10 +295,8 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
       plan.from = hidden;
     } else if (held >= 0) {
       plan.from = held;
-      CopyRect(under, regions[i], target);
     } else {
       plan.from = 0;
-      FillRect(target, regions[i], next.background);
     }
     if (unchanged >= 0 &&
         (unchanged > plan.from || (unchanged == plan.from && hidden != plan.from))) {
@@ -306,25 +305,44 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
     } else {
       plan.level = held;
     }
+    // The layers to be kept are drawn in `under` and copied to the target once, beginning from
+    // what `under` holds already.
+    Bitmap& start = plan.keepAt >= 0 ? under : target;
+    if (plan.from == held && hidden != held) {
+      if (&start == &target) CopyRect(under, regions[i], target);
+    } else if (plan.from != hidden) {
+      FillRect(start, regions[i], next.background);
+    }
   }
   std::vector<bool> kept(regions.size());
   Blitter blitter(target);
+  Blitter keeper(under);
   eachInRegion([&](int index, int region) {
     const Plan& plan = plans[region];
     if (index < plan.from) return;
-    if (plan.keepAt >= 0 && index >= plan.keepAt && !kept[region]) {
-      CopyRect(target, regions[region], under);
+    const FrameBlit& drawn = next.blits[index];
+    if (plan.keepAt >= 0 && !kept[region]) {
+      if (index < plan.keepAt) return keeper.Draw(drawn.blit, drawn.clip, regions[region]);
+      CopyRect(under, regions[region], target);
       kept[region] = true;
     }
-    const FrameBlit& drawn = next.blits[index];
     blitter.Draw(drawn.blit, drawn.clip, regions[region]);
   });
   for (std::size_t i = 0; i < regions.size(); ++i) {
-    if (plans[i].keepAt >= 0 && !kept[i]) CopyRect(target, regions[i], under);
+    if (plans[i].keepAt >= 0 && !kept[i]) CopyRect(under, regions[i], target);
   }
 
-  // A tile left as it was keeps what `under` holds while nothing beneath it has changed.
-  for (std::size_t tile = 0; tile < tileCount; ++tile) levels[tile] = keys[tile].first;
+  // A tile left as it was keeps what `under` holds while nothing beneath it has changed, its count
+  // carried over to this frame's blits.
+  if (!drawsWhole) {
+    for (int& level : levels) level = level >= 0 ? carried[level] : -1;
+    for (int row = 0; row < tileRows; ++row) {
+      for (int column = markedColumns[row].first; column < markedColumns[row].second; ++column) {
+        const auto tile = static_cast<std::size_t>(row * tileColumns + column);
+        levels[tile] = keys[tile].first;
+      }
+    }
+  }
   for (std::size_t i = 0; i < regions.size(); ++i) SetLevels(regions[i], plans[i].level);
 
   last = std::move(next);

@@ -133,6 +133,9 @@ class FrameHistory {
   std::vector<std::vector<int>> beginning;
   std::vector<std::pair<int, int>> reachingPairs;
   std::vector<std::pair<int, int>> lowered;
+  /// Of each tile that this frame marked: how many of its blits `under` holds, or -1; and how many
+  /// lie beneath the first that changed there, which it is to hold after this frame.
+  std::vector<std::pair<int, int>> keys;
 };
 
 }  // namespace cw
