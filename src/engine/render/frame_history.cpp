@@ -356,14 +356,21 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
 void FrameHistory::LowerToReach(const FrameDrawing& next, std::vector<std::pair<int, int>>& keys) {
   // A count holds the same pixels of a tile as any lower one down to just above the highest blit
   // beneath it that reaches the tile; so tiles that differ only in blits that miss them agree.
-  // Only the marked tiles are drawn, so only their rows are lowered, from the first to the last.
-  const std::vector<std::pair<int, int>>& marked = markedColumns;
+  // Only the marked tiles are drawn, so only they are lowered; the others keep counts that hold
+  // the same pixels too.
+  markedTiles.clear();
+  markedStarts.resize(tileRows + 1);
   lowered.resize(keys.size());
   for (int row = 0; row < tileRows; ++row) {
-    std::fill(lowered.begin() + row * tileColumns + marked[row].first,
-              lowered.begin() + row * tileColumns + std::max(marked[row].first, marked[row].second),
-              std::pair(0, 0));
+    markedStarts[row] = static_cast<int>(markedTiles.size());
+    for (int at = row * tileColumns + markedColumns[row].first;
+         at < row * tileColumns + markedColumns[row].second; ++at) {
+      if (!IsMarked(static_cast<std::size_t>(at))) continue;
+      markedTiles.push_back(at);
+      lowered[at] = {0, 0};
+    }
   }
+  markedStarts[tileRows] = static_cast<int>(markedTiles.size());
   const auto tile = static_cast<float>(kTile);
   for (int index = 0; index < static_cast<int>(next.blits.size()); ++index) {
     const Rect within = next.blits[index].reach.Intersection({{}, size});
@@ -372,19 +379,19 @@ void FrameHistory::LowerToReach(const FrameDrawing& next, std::vector<std::pair<
     const int right = static_cast<int>(std::ceil(within.max.x / tile));
     for (int row = static_cast<int>(within.min.y / tile);
          row < static_cast<int>(std::ceil(within.max.y / tile)); ++row) {
-      const int end = row * tileColumns + std::min(right, marked[row].second);
-      for (int at = row * tileColumns + std::max(left, marked[row].first); at < end; ++at) {
-        if (index < keys[at].first) lowered[at].first = index + 1;
-        if (index < keys[at].second) lowered[at].second = index + 1;
+      const auto rowEnd = markedTiles.begin() + markedStarts[row + 1];
+      auto at = markedTiles.begin() + markedStarts[row];
+      if (at == rowEnd) continue;
+      at = std::lower_bound(at, rowEnd, row * tileColumns + left);
+      for (const int end = row * tileColumns + right; at != rowEnd && *at < end; ++at) {
+        if (index < keys[*at].first) lowered[*at].first = index + 1;
+        if (index < keys[*at].second) lowered[*at].second = index + 1;
       }
     }
   }
-  for (int row = 0; row < tileRows; ++row) {
-    for (int at = row * tileColumns + marked[row].first;
-         at < row * tileColumns + marked[row].second; ++at) {
-      if (keys[at].first >= 0) keys[at].first = lowered[at].first;
-      keys[at].second = lowered[at].second;
-    }
+  for (const int at : markedTiles) {
+    if (keys[at].first >= 0) keys[at].first = lowered[at].first;
+    keys[at].second = lowered[at].second;
   }
 }
 
