@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numbers>
 #include <span>
@@ -57,6 +58,13 @@ void KeepSector(std::span<Pixel> pixels, float turns, Vec2 unit, Vec2 step) {
     pixel = Faded(pixel, (std::abs(turns) * kTurn - angle) * spoke.Length() * pixelsPerUnit + 0.5f);
     unit += step;
   }
+}
+
+/// `std::lround`, without the call: the part after the point is exact for any float.
+int RoundedHalfAway(float value) {
+  const float whole = std::trunc(value);
+  const int away = std::abs(value - whole) >= 0.5f ? (value < 0 ? -1 : 1) : 0;
+  return static_cast<int>(whole) + away;
 }
 
 /// The positions that the filter may take: the centres of the outermost pixels.
@@ -175,7 +183,34 @@ Blitter::Span Blitter::Within(Span span, float from, float to) {
   return {std::max(span.begin, limits.begin), std::min(span.end, limits.end)};
 }
 
-std::optional<Blitter::Coverage> Blitter::Cover(const Blit& blit, const Rect& clip) const {
+std::optional<Blitter::Coverage> Blitter::Cover(const Blit& blit, const Rect& clip) {
+  CoverKey key{blit.source, blit.source != nullptr ? blit.source->Version() : 0};
+  const Affine& transform = blit.sourceToTarget;
+  const Vec2 size = target.Size();
+  key.numbers = {blit.shown.min.x,
+                 blit.shown.min.y,
+                 blit.shown.max.x,
+                 blit.shown.max.y,
+                 clip.min.x,
+                 clip.min.y,
+                 clip.max.x,
+                 clip.max.y,
+                 transform.xAxis.x,
+                 transform.xAxis.y,
+                 transform.yAxis.x,
+                 transform.yAxis.y,
+                 transform.origin.x,
+                 transform.origin.y,
+                 blit.paint.tint.a,
+                 size.x,
+                 size.y};
+  if (!lastCover || std::memcmp(&lastCover->key, &key, sizeof key) != 0) {
+    lastCover = {key, CoverAnew(blit, clip)};
+  }
+  return lastCover->coverage;
+}
+
+std::optional<Blitter::Coverage> Blitter::CoverAnew(const Blit& blit, const Rect& clip) const {
   // Whether its tint is wholly transparent once in a pixel, without making the pixel.
   if (std::clamp(blit.paint.tint.a, 0.f, 1.f) * 255 < 0.5f || blit.shown.IsEmpty()) {
     return std::nullopt;
@@ -183,10 +218,10 @@ std::optional<Blitter::Coverage> Blitter::Cover(const Blit& blit, const Rect& cl
   if (!std::isnormal(blit.sourceToTarget.Determinant())) return std::nullopt;
   if (!std::isfinite(blit.sourceToTarget.origin.Length())) return std::nullopt;
 
-  Coverage coverage{.inked = blit, .upright = IsUpright(blit.sourceToTarget)};
-  coverage.inked.shown = InkShown(blit, coverage.upright);
-  if (coverage.inked.shown.IsEmpty()) return std::nullopt;
-  Rect bounds = blit.sourceToTarget.Apply(coverage.inked.shown);
+  Coverage coverage{.upright = IsUpright(blit.sourceToTarget)};
+  coverage.inkShown = InkShown(blit, coverage.upright);
+  if (coverage.inkShown.IsEmpty()) return std::nullopt;
+  Rect bounds = blit.sourceToTarget.Apply(coverage.inkShown);
   if (!coverage.upright) bounds = {bounds.min - kHalfPixel, bounds.max + kHalfPixel};
   bounds = bounds.Intersection(clip).Intersection({{}, target.Size()});
   if (!(bounds.Width() > 0 && bounds.Height() > 0)) return std::nullopt;
@@ -198,7 +233,7 @@ std::optional<Blitter::Coverage> Blitter::Cover(const Blit& blit, const Rect& cl
 }
 
 Rect Blitter::Extent(const Blit& blit, const Rect& clip) const {
-  const auto coverage = Cover(blit, clip);
+  const auto coverage = CoverAnew(blit, clip);
   if (!coverage) return {};
   const auto [columns, rows] = std::pair(coverage->columns, coverage->rows);
   return {{static_cast<float>(columns.begin), static_cast<float>(rows.begin)},
@@ -209,11 +244,24 @@ void Blitter::Draw(const Blit& blit, const Rect& clip, const Rect& within) {
   const auto coverage = Cover(blit, clip);
   if (!coverage) return;
   tint = ToPixel(blit.paint.tint);
+  coloured = blit.paint.grey || blit.paint.shine || blit.sectorTurns;
+  blend = blit.paint.additive ? BlendAdd : BlendOver;
+  targetPixels = nullptr;
+  Blit inked = blit;
+  inked.shown = coverage->inkShown;
   if (coverage->upright) {
-    DrawUpright(coverage->inked, coverage->columns, coverage->rows, within);
+    DrawUpright(inked, coverage->columns, coverage->rows, within);
   } else {
-    DrawTurned(coverage->inked, coverage->columns, coverage->rows, within);
+    DrawTurned(inked, coverage->columns, coverage->rows, within);
   }
+}
+
+inline void Blitter::Finish(const Blit& blit, const Pixel* pixels, Span columns, int rowBegin,
+                            int y) {
+  if (coloured) pixels = Colour(blit, pixels, columns, rowBegin, y);
+  // Taken once a blit draws, which tells the target that its pixels change.
+  if (targetPixels == nullptr) targetPixels = target.Row(0);
+  blend(pixels, tint, columns.Count(), targetPixels + y * target.Stride() + columns.begin);
 }
 
 void Blitter::DrawUpright(const Blit& blit, Span columns, Span rows, const Rect& written) {
@@ -250,7 +298,7 @@ void Blitter::DrawUpright(const Blit& blit, Span columns, Span rows, const Rect&
   for (int y = drawnRows.begin; y < drawnRows.end; ++y) {
     const float at =
         std::clamp(origin.y + step.y * static_cast<float>(y), limits.min.y, limits.max.y);
-    const int fixed = static_cast<int>(std::lround(at * 256));
+    const int fixed = RoundedHalfAway(at * 256);
     const Pixel* pixels = sourceRow(fixed / 256);
     if (fixed % 256 != 0) {
       MixRows(pixels, sourceRow(fixed / 256 + 1), fixed % 256, drawn.Count(), line.data());
@@ -288,23 +336,20 @@ void Blitter::DrawTurned(const Blit& blit, Span columns, Span rows, const Rect& 
   }
 }
 
-void Blitter::Finish(const Blit& blit, const Pixel* pixels, Span columns, int rowBegin, int y) {
+const Pixel* Blitter::Colour(const Blit& blit, const Pixel* pixels, Span columns, int rowBegin,
+                             int y) {
   const Paint& paint = blit.paint;
-  if (paint.grey || paint.shine || blit.sectorTurns) {
-    const auto row = std::span(line).first(columns.Count());
-    if (pixels != row.data()) std::copy_n(pixels, row.size(), row.data());
-    pixels = row.data();
+  const auto row = std::span(line).first(columns.Count());
+  if (pixels != row.data()) std::copy_n(pixels, row.size(), row.data());
 
-    // From the row's own beginning, step by step, as the whole row would be.
-    Vec2 unit = blit.targetToUnit.Apply(Vec2{rowBegin + 0.5f, y + 0.5f});
-    const Vec2 step = blit.targetToUnit.xAxis;
-    for (int x = rowBegin; x < columns.begin; ++x) unit += step;
-    if (paint.grey) std::ranges::transform(row, row.begin(), Greyed);
-    if (paint.shine) AddShine(row, *paint.shine, unit, step);
-    if (blit.sectorTurns) KeepSector(row, *blit.sectorTurns, unit, step);
-  }
-  const auto blend = paint.additive ? BlendAdd : BlendOver;
-  blend(pixels, tint, columns.Count(), target.Row(y) + columns.begin);
+  // From the row's own beginning, step by step, as the whole row would be.
+  Vec2 unit = blit.targetToUnit.Apply(Vec2{rowBegin + 0.5f, y + 0.5f});
+  const Vec2 step = blit.targetToUnit.xAxis;
+  for (int x = rowBegin; x < columns.begin; ++x) unit += step;
+  if (paint.grey) std::ranges::transform(row, row.begin(), Greyed);
+  if (paint.shine) AddShine(row, *paint.shine, unit, step);
+  if (blit.sectorTurns) KeepSector(row, *blit.sectorTurns, unit, step);
+  return row.data();
 }
 
 }  // namespace cw

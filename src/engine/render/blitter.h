@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -69,30 +70,53 @@ class Blitter {
     std::vector<Pixel> pixels;
   };
 
-  /// What a blit covers: the blit with only what it shows of its source's ink, and the target
-  /// pixels whose centres it reaches.
+  /// What a blit covers: what it shows of its source's ink, and the target pixels whose centres it
+  /// reaches.
   struct Coverage {
-    Blit inked;
+    Rect inkShown;
     bool upright = false;
     Span columns;
     Span rows;
   };
 
+  /// Everything that decides a blit's coverage, to the bit, compared as bytes.
+  struct CoverKey {
+    const Bitmap* source = nullptr;
+    std::uint64_t version = 0;
+    std::array<float, 18> numbers{};
+  };
+  static_assert(sizeof(CoverKey) == sizeof(Bitmap*) + sizeof(std::uint64_t) + 18 * sizeof(float));
+
+  struct LastCover {
+    CoverKey key;
+    std::optional<Coverage> coverage;
+  };
+
   static Span CentresWithin(float from, float to);
   static Span Within(Span span, float from, float to);
 
-  std::optional<Coverage> Cover(const Blit& blit, const Rect& clip) const;
+  /// A blit is drawn into each region it reaches in turn, so the last one's coverage is kept.
+  std::optional<Coverage> Cover(const Blit& blit, const Rect& clip);
+  std::optional<Coverage> CoverAnew(const Blit& blit, const Rect& clip) const;
   /// `columns` and `rows` are those of the whole blit; only `written` of them are drawn.
   void DrawUpright(const Blit& blit, Span columns, Span rows, const Rect& written);
   void DrawTurned(const Blit& blit, Span columns, Span rows, const Rect& written);
   /// Colours and lays down the pixels of `columns`, which lie in a row that begins at `rowBegin`.
   void Finish(const Blit& blit, const Pixel* pixels, Span columns, int rowBegin, int y);
+  /// The grey, the shine and the sector, in `line`.
+  const Pixel* Colour(const Blit& blit, const Pixel* pixels, Span columns, int rowBegin, int y);
 
   Bitmap& target;
+  /// What the blit being drawn does to its pixels and how it lays them down.
   Pixel tint = 0;
+  bool coloured = false;
+  void (*blend)(const Pixel*, Pixel, int, Pixel*) = nullptr;
+  /// The target's pixels, once the blit writes to them.
+  Pixel* targetPixels = nullptr;
   std::vector<Pixel> line;
   /// One for even source rows and one for odd, so that neighbours never evict each other.
   std::array<StretchedRow, 2> stretched;
+  std::optional<LastCover> lastCover;
 };
 
 }  // namespace cw

@@ -83,6 +83,11 @@ CW_INLINE Ints Positions(float from, float step, int index, float first, float l
 
 CW_INLINE Words Fraction(Ints positions) { return Spread(std::bit_cast<Pixels>(positions & 0xFF)); }
 
+CW_INLINE bool IsClear(Pixels pixels) {
+  const auto pairs = std::bit_cast<Pairs>(pixels);
+  return (pairs[0] | pairs[1] | pairs[2] | pairs[3]) == 0;
+}
+
 /// Mixes the pixel at each offset with its right neighbour.
 CW_INLINE Channels MixNeighbours(const Pixel* base, Ints offsets, Words weight) {
   const auto pair = [base](int offset) {
@@ -98,9 +103,39 @@ CW_INLINE Channels MixNeighbours(const Pixel* base, Ints offsets, Words weight) 
              Split(__builtin_shufflevector(front, back, 1, 3, 5, 7, 9, 11, 13, 15)), weight);
 }
 
-CW_INLINE bool IsClear(Pixels pixels) {
-  const auto pairs = std::bit_cast<Pairs>(pixels);
-  return (pairs[0] | pairs[1] | pairs[2] | pairs[3]) == 0;
+/// Whether the offsets follow one another, going up (`kDirection` 1) or down (-1) the lanes.
+template <int kDirection>
+CW_INLINE bool AreInStep(Ints offsets) {
+  const Ints first = offsets - kLaneIndex * kDirection;
+  return IsClear(std::bit_cast<Pixels>(first ^ first[0]));
+}
+
+/// What `MixNeighbours` gives for offsets that are in step, as at natural scale: the same pairs,
+/// read as two rows of eight, the pixels and their right neighbours.
+template <int kDirection>
+CW_INLINE Channels MixInStep(const Pixel* base, int first, Words weight) {
+  if constexpr (kDirection > 0) {
+    return Mix(Split(Load(base + first)), Split(Load(base + first + 1)), weight);
+  } else {
+    const auto reversed = [](Pixels pixels) {
+      return __builtin_shufflevector(pixels, pixels, 7, 6, 5, 4, 3, 2, 1, 0);
+    };
+    const Pixel* last = base + first - (kLanes - 1);
+    return Mix(Split(reversed(Load(last))), Split(reversed(Load(last + 1))), weight);
+  }
+}
+
+template <int kDirection>
+CW_INLINE void SampleAlong(const Pixel* row, float first, float last, float from, float step,
+                           int begin, int count, Pixel* out) {
+  for (int i = 0; i < count; i += kLanes) {
+    const Ints x = Positions(from, step, begin + i, first, last);
+    const Ints offsets = x >> 8;
+    const Words across = Fraction(x);
+    Store(Join(AreInStep<kDirection>(offsets) ? MixInStep<kDirection>(row, offsets[0], across)
+                                              : MixNeighbours(row, offsets, across)),
+          out + i);
+  }
 }
 
 template <class Combine>
@@ -147,9 +182,11 @@ CW_PIXEL_LOOP void SampleLine(const Bitmap& source, const Rect& limits, Vec2 fro
 
 CW_PIXEL_LOOP void SampleRow(const Pixel* row, float first, float last, float from, float step,
                              int begin, int count, Pixel* out) {
-  for (int i = 0; i < count; i += kLanes) {
-    const Ints x = Positions(from, step, begin + i, first, last);
-    Store(Join(MixNeighbours(row, x >> 8, Fraction(x))), out + i);
+  // Mirrored rows go down the source.
+  if (step < 0) {
+    SampleAlong<-1>(row, first, last, from, step, begin, count, out);
+  } else {
+    SampleAlong<1>(row, first, last, from, step, begin, count, out);
   }
 }
 

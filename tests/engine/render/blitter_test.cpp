@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/pixel_rows.h"
 
 namespace cw {
 namespace {
@@ -136,6 +138,51 @@ TEST(BlitterTest, ABlitDrawnSquareBySquareGivesThePixelsOfDrawingItWhole) {
           ASSERT_EQ(whole.Row(y)[x], 0xFF203040u) << x << ", " << y;
         }
       }
+    }
+  }
+}
+
+TEST(BlitterTest, ARowSampledInStepGivesThePixelsOfTheFilterPixelByPixel) {
+  // At natural scale, upright or mirrored, eight pixels in a row are read at once; the pixel at
+  // each place and its right neighbour must still be mixed as they are one by one, where the row
+  // is held at its ends and where it ends within eight pixels.
+  constexpr int kWidth = 40;
+  Bitmap source(kWidth, 1);
+  Pixel* row = source.Row(0);
+  for (int x = 0; x < kWidth; ++x) {
+    row[x] = static_cast<Pixel>(x * 0x05030107u + (x % 3) * 0x40000000u) | 0x1F000000u;
+  }
+  const auto expected = [&](float from, float step, int index) {
+    const float at = std::clamp(from + static_cast<float>(index) * step, 0.f, kWidth - 1.f);
+    const int fixed = static_cast<int>(at * 256);
+    const Pixel left = row[fixed >> 8];
+    const Pixel right = row[(fixed >> 8) + 1];
+    const Pixel weight = fixed & 0xFF;
+    Pixel mixed = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+      const Pixel channel =
+          ((left >> shift & 0xFF) * (256 - weight) + (right >> shift & 0xFF) * weight) >> 8;
+      mixed |= channel << shift;
+    }
+    return mixed;
+  };
+  struct Case {
+    float from;
+    float step;
+    int begin;
+    int count;
+  };
+  const Case cases[] = {
+      {3.3f, 1, 0, 24},    {3.3f, 1, 5, 13},      {-2.6f, 1, 0, 16},     {30.7f, 1, 1, 16},
+      {8, 1, 0, 9},        {35.4f, -1, 0, 30},    {36.8f, -1, 3, 11},    {45.2f, -1, 0, 16},
+      {2.2f, 1.5f, 0, 16}, {20.1f, 0.37f, 2, 13}, {30.2f, -0.8f, 0, 16},
+  };
+  for (const auto& [from, step, begin, count] : cases) {
+    SCOPED_TRACE(testing::Message() << from << " by " << step << " from " << begin);
+    std::vector<Pixel> out(count + Bitmap::kSparePixels);
+    SampleRow(row, 0, kWidth - 1, from, step, begin, count, out.data());
+    for (int i = 0; i < count; ++i) {
+      ASSERT_EQ(out[i], expected(from, step, begin + i)) << i;
     }
   }
 }
