@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -117,6 +118,56 @@ void CopyRect(const Bitmap& from, const Rect& pixels, Bitmap& to) {
   }
 }
 
+/// Where an upright blit, which `MayHide`, leaves nothing of what is beneath it: every pixel of
+/// the source that the filter may read for those target pixels is opaque, so the blend keeps
+/// nothing of what lies beneath. Its inverse transform is worked out once.
+class Opacity {
+ public:
+  /// Source columns, from `begin` up to, but without, `end`.
+  struct Columns {
+    int begin = std::numeric_limits<int>::max();
+    int end = std::numeric_limits<int>::min();
+  };
+
+  explicit Opacity(const Blit& blit)
+      : area(blit.area), back(blit.sourceToTarget.Inverse()), ink(blit.source->InkByRow()) {}
+
+  /// The columns that every source row read for the rows of `pixels` holds opaque.
+  Columns OpaqueAcross(const Rect& pixels) const {
+    const Rect reached = back.Apply(pixels);
+    const int first =
+        static_cast<int>(std::max(std::floor(reached.min.y) - kFilterMargin, area.min.y));
+    const int end =
+        static_cast<int>(std::min(std::ceil(reached.max.y) + kFilterMargin, area.max.y));
+    Columns opaque;
+    if (first >= end) return opaque;
+    opaque = {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    for (int row = first; row < end; ++row) {
+      opaque.begin = std::max(opaque.begin, ink[row].opaqueBegin);
+      opaque.end = std::min(opaque.end, ink[row].opaqueEnd);
+    }
+    return opaque;
+  }
+
+  /// Whether the blit hides `pixels`, of whose rows `opaque` holds what `OpaqueAcross` gives, or
+  /// what it gives for more rows.
+  bool Hides(const Rect& pixels, Columns opaque) const {
+    const Rect reached = back.Apply(pixels);
+    const int left =
+        static_cast<int>(std::max(std::floor(reached.min.x) - kFilterMargin, area.min.x));
+    const int right =
+        static_cast<int>(std::min(std::ceil(reached.max.x) + kFilterMargin, area.max.x));
+    return left < right && opaque.begin <= left && opaque.end >= right;
+  }
+
+ private:
+  static constexpr float kFilterMargin = 2;
+
+  Rect area;
+  Affine back;
+  const std::vector<Bitmap::RowInk>& ink;
+};
+
 }  // namespace
 
 const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next) {
@@ -163,19 +214,20 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
 
   // Of each tile, how many of the next frame's blits `under` holds, or -1; and how many lie
   // beneath the first that changed there, which it is to hold after this frame.
+  // Only the tiles that this frame marked, and hid again, have other counts than those carried
+  // over from the last frame; only those that it marked are drawn.
   const int count = static_cast<int>(next.blits.size());
-  std::vector<std::pair<int, int>> keys(tileCount, {-1, count});
+  keys.resize(tileCount);
   std::size_t marked = 0;
-  for (std::size_t tile = 0; !isWhole && tile < tileCount; ++tile) {
-    const int level = levels[tile];
-    if (level >= 0 && level <= firsts[kLast][tile] && carried[level] <= firsts[kNext][tile]) {
-      keys[tile].first = carried[level];
-    }
-    keys[tile].second = std::min(firsts[kNext][tile], count);
-  }
   for (int row = 0; !isWhole && row < tileRows; ++row) {
     for (int column = markedColumns[row].first; column < markedColumns[row].second; ++column) {
-      marked += IsMarked(static_cast<std::size_t>(row * tileColumns + column)) ? 1 : 0;
+      const auto tile = static_cast<std::size_t>(row * tileColumns + column);
+      const int level = levels[tile];
+      keys[tile] = {-1, std::min(firsts[kNext][tile], count)};
+      if (level >= 0 && level <= firsts[kLast][tile] && carried[level] <= firsts[kNext][tile]) {
+        keys[tile].first = carried[level];
+      }
+      marked += IsMarked(tile) ? 1 : 0;
     }
   }
   if (!isWhole) LowerToReach(next, keys);
@@ -243,10 +295,8 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
       plan.from = hidden;
     } else if (held >= 0) {
       plan.from = held;
-      CopyRect(under, regions[i], target);
     } else {
       plan.from = 0;
-      FillRect(target, regions[i], next.background);
     }
     if (unchanged >= 0 &&
         (unchanged > plan.from || (unchanged == plan.from && hidden != plan.from))) {
@@ -255,25 +305,44 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
     } else {
       plan.level = held;
     }
+    // The layers to be kept are drawn in `under` and copied to the target once, beginning from
+    // what `under` holds already.
+    Bitmap& start = plan.keepAt >= 0 ? under : target;
+    if (plan.from == held && hidden != held) {
+      if (&start == &target) CopyRect(under, regions[i], target);
+    } else if (plan.from != hidden) {
+      FillRect(start, regions[i], next.background);
+    }
   }
   std::vector<bool> kept(regions.size());
   Blitter blitter(target);
+  Blitter keeper(under);
   eachInRegion([&](int index, int region) {
     const Plan& plan = plans[region];
     if (index < plan.from) return;
-    if (plan.keepAt >= 0 && index >= plan.keepAt && !kept[region]) {
-      CopyRect(target, regions[region], under);
+    const FrameBlit& drawn = next.blits[index];
+    if (plan.keepAt >= 0 && !kept[region]) {
+      if (index < plan.keepAt) return keeper.Draw(drawn.blit, drawn.clip, regions[region]);
+      CopyRect(under, regions[region], target);
       kept[region] = true;
     }
-    const FrameBlit& drawn = next.blits[index];
     blitter.Draw(drawn.blit, drawn.clip, regions[region]);
   });
   for (std::size_t i = 0; i < regions.size(); ++i) {
-    if (plans[i].keepAt >= 0 && !kept[i]) CopyRect(target, regions[i], under);
+    if (plans[i].keepAt >= 0 && !kept[i]) CopyRect(under, regions[i], target);
   }
 
-  // A tile left as it was keeps what `under` holds while nothing beneath it has changed.
-  for (std::size_t tile = 0; tile < tileCount; ++tile) levels[tile] = keys[tile].first;
+  // A tile left as it was keeps what `under` holds while nothing beneath it has changed, its count
+  // carried over to this frame's blits.
+  if (!drawsWhole) {
+    for (int& level : levels) level = level >= 0 ? carried[level] : -1;
+    for (int row = 0; row < tileRows; ++row) {
+      for (int column = markedColumns[row].first; column < markedColumns[row].second; ++column) {
+        const auto tile = static_cast<std::size_t>(row * tileColumns + column);
+        levels[tile] = keys[tile].first;
+      }
+    }
+  }
   for (std::size_t i = 0; i < regions.size(); ++i) SetLevels(regions[i], plans[i].level);
 
   last = std::move(next);
@@ -287,14 +356,21 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
 void FrameHistory::LowerToReach(const FrameDrawing& next, std::vector<std::pair<int, int>>& keys) {
   // A count holds the same pixels of a tile as any lower one down to just above the highest blit
   // beneath it that reaches the tile; so tiles that differ only in blits that miss them agree.
-  // Only the marked tiles are drawn, so only their rows are lowered, from the first to the last.
-  const std::vector<std::pair<int, int>>& marked = markedColumns;
+  // Only the marked tiles are drawn, so only they are lowered; the others keep counts that hold
+  // the same pixels too.
+  markedTiles.clear();
+  markedStarts.resize(tileRows + 1);
   lowered.resize(keys.size());
   for (int row = 0; row < tileRows; ++row) {
-    std::fill(lowered.begin() + row * tileColumns + marked[row].first,
-              lowered.begin() + row * tileColumns + std::max(marked[row].first, marked[row].second),
-              std::pair(0, 0));
+    markedStarts[row] = static_cast<int>(markedTiles.size());
+    for (int at = row * tileColumns + markedColumns[row].first;
+         at < row * tileColumns + markedColumns[row].second; ++at) {
+      if (!IsMarked(static_cast<std::size_t>(at))) continue;
+      markedTiles.push_back(at);
+      lowered[at] = {0, 0};
+    }
   }
+  markedStarts[tileRows] = static_cast<int>(markedTiles.size());
   const auto tile = static_cast<float>(kTile);
   for (int index = 0; index < static_cast<int>(next.blits.size()); ++index) {
     const Rect within = next.blits[index].reach.Intersection({{}, size});
@@ -303,19 +379,19 @@ void FrameHistory::LowerToReach(const FrameDrawing& next, std::vector<std::pair<
     const int right = static_cast<int>(std::ceil(within.max.x / tile));
     for (int row = static_cast<int>(within.min.y / tile);
          row < static_cast<int>(std::ceil(within.max.y / tile)); ++row) {
-      const int end = row * tileColumns + std::min(right, marked[row].second);
-      for (int at = row * tileColumns + std::max(left, marked[row].first); at < end; ++at) {
-        if (index < keys[at].first) lowered[at].first = index + 1;
-        if (index < keys[at].second) lowered[at].second = index + 1;
+      const auto rowEnd = markedTiles.begin() + markedStarts[row + 1];
+      auto at = markedTiles.begin() + markedStarts[row];
+      if (at == rowEnd) continue;
+      at = std::lower_bound(at, rowEnd, row * tileColumns + left);
+      for (const int end = row * tileColumns + right; at != rowEnd && *at < end; ++at) {
+        if (index < keys[*at].first) lowered[*at].first = index + 1;
+        if (index < keys[*at].second) lowered[*at].second = index + 1;
       }
     }
   }
-  for (int row = 0; row < tileRows; ++row) {
-    for (int at = row * tileColumns + marked[row].first;
-         at < row * tileColumns + marked[row].second; ++at) {
-      if (keys[at].first >= 0) keys[at].first = lowered[at].first;
-      keys[at].second = lowered[at].second;
-    }
+  for (const int at : markedTiles) {
+    if (keys[at].first >= 0) keys[at].first = lowered[at].first;
+    keys[at].second = lowered[at].second;
   }
 }
 
@@ -483,9 +559,13 @@ void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Finge
                                static_cast<int>(std::ceil(size.x / tile)));
     const int bottom = std::min(static_cast<int>(drawn.reach.max.y / tile),
                                 static_cast<int>(std::ceil(size.y / tile)));
+    std::optional<Opacity> opacity;
     for (int row = top; row < bottom; ++row) {
+      const int begin = std::max(left, marked[row].first);
       const int end = std::min(right, marked[row].second);
-      for (int column = std::max(left, marked[row].first); column < end; ++column) {
+      // The source columns that every source row read by this row of tiles holds opaque.
+      std::optional<Opacity::Columns> opaque;
+      for (int column = begin; column < end; ++column) {
         const auto at = static_cast<std::size_t>(row * tileColumns + column);
         if (!IsMarked(at) || tiles[kNext][at] > pairedNext[k] || tiles[kLast][at] > partners[k]) {
           continue;
@@ -493,11 +573,18 @@ void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Finge
         const Rect pixels =
             Rect{{column * tile, row * tile}, {(column + 1) * tile, (row + 1) * tile}}.Intersection(
                 {{}, size});
-        if (pixels.min.x >= drawn.reach.min.x && pixels.max.x <= drawn.reach.max.x &&
-            pixels.min.y >= drawn.reach.min.y && pixels.max.y <= drawn.reach.max.y &&
-            Hides(drawn, pixels)) {
-          tiles[kLast][at] = tiles[kNext][at] = -1;
+        if (pixels.min.x < drawn.reach.min.x || pixels.max.x > drawn.reach.max.x ||
+            pixels.min.y < drawn.reach.min.y || pixels.max.y > drawn.reach.max.y) {
+          continue;
         }
+        if (!opacity) opacity.emplace(drawn.blit);
+        // Read over the whole run of tiles, the rows are as many as any one tile reads, or more.
+        if (!opaque) {
+          opaque = opacity->OpaqueAcross(Rect{
+              {begin * tile, row * tile},
+              {end * tile, (row + 1) * tile}}.Intersection({{}, size}));
+        }
+        if (opacity->Hides(pixels, *opaque)) tiles[kLast][at] = tiles[kNext][at] = -1;
       }
     }
   }
@@ -511,26 +598,8 @@ bool FrameHistory::MayHide(const Blit& blit) {
 }
 
 bool FrameHistory::Hides(const FrameBlit& drawn, const Rect& pixels) {
-  const Blit& blit = drawn.blit;
-  // Every pixel of the source that the filter may read for these, opaque: the blend then keeps
-  // nothing of what lies beneath.
-  constexpr float kFilterMargin = 2;
-  const Affine back = blit.sourceToTarget.Inverse();
-  const Rect reached = back.Apply(pixels);
-  const int first =
-      static_cast<int>(std::max(std::floor(reached.min.y) - kFilterMargin, blit.area.min.y));
-  const int end =
-      static_cast<int>(std::min(std::ceil(reached.max.y) + kFilterMargin, blit.area.max.y));
-  const int left =
-      static_cast<int>(std::max(std::floor(reached.min.x) - kFilterMargin, blit.area.min.x));
-  const int right =
-      static_cast<int>(std::min(std::ceil(reached.max.x) + kFilterMargin, blit.area.max.x));
-  if (first >= end || left >= right) return false;
-  const std::vector<Bitmap::RowInk>& ink = blit.source->InkByRow();
-  for (int row = first; row < end; ++row) {
-    if (ink[row].opaqueBegin > left || ink[row].opaqueEnd < right) return false;
-  }
-  return true;
+  const Opacity opacity(drawn.blit);
+  return opacity.Hides(pixels, opacity.OpaqueAcross(pixels));
 }
 
 Fingerprint FrameHistory::WithoutShine(Fingerprint print) {

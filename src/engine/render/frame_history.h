@@ -127,12 +127,17 @@ class FrameHistory {
   /// Of each blit of the next frame, whether it `MayHide`.
   std::vector<char> hiders;
   /// Kept from frame to frame for their room: of each row of tiles, the regions that cross it and
-  /// those that begin in it; the pairs of a blit and a region it reaches; and of each tile, the
-  /// counts lowered to what reaches it.
+  /// those that begin in it; the pairs of a blit and a region it reaches; of each tile, the counts
+  /// lowered to what reaches it; and the marked tiles, row by row, with where each row begins.
   std::vector<std::vector<int>> crossing;
   std::vector<std::vector<int>> beginning;
   std::vector<std::pair<int, int>> reachingPairs;
   std::vector<std::pair<int, int>> lowered;
+  std::vector<int> markedTiles;
+  std::vector<int> markedStarts;
+  /// Of each tile within a row's marked run: how many of its blits `under` holds, or -1; and how
+  /// many lie beneath the first that changed there, which it is to hold after this frame.
+  std::vector<std::pair<int, int>> keys;
 };
 
 }  // namespace cw
