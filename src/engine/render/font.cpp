@@ -116,7 +116,7 @@ class ImageTable {
   }
 
  private:
-  /// No key has this: the bits between a glyph's outline and its size are never set.
+  /// No key has this: a character has at most 21 bits, so the top bits of a key are never set.
   static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
   static constexpr std::size_t kFirstSlots = 1024;
 
