@@ -246,6 +246,7 @@ void Blitter::Draw(const Blit& blit, const Rect& clip, const Rect& within) {
   tint = ToPixel(blit.paint.tint);
   coloured = blit.paint.grey || blit.paint.shine || blit.sectorTurns;
   blend = blit.paint.additive ? BlendAdd : BlendOver;
+  mixBlend = blit.paint.additive ? MixAdd : MixOver;
   targetPixels = nullptr;
   Blit inked = blit;
   inked.shown = coverage->inkShown;
@@ -259,9 +260,13 @@ void Blitter::Draw(const Blit& blit, const Rect& clip, const Rect& within) {
 inline void Blitter::Finish(const Blit& blit, const Pixel* pixels, Span columns, int rowBegin,
                             int y) {
   if (coloured) pixels = Colour(blit, pixels, columns, rowBegin, y);
+  blend(pixels, tint, columns.Count(), TargetRow(columns, y));
+}
+
+inline Pixel* Blitter::TargetRow(Span columns, int y) {
   // Taken once a blit draws, which tells the target that its pixels change.
   if (targetPixels == nullptr) targetPixels = target.Row(0);
-  blend(pixels, tint, columns.Count(), targetPixels + y * target.Stride() + columns.begin);
+  return targetPixels + y * target.Stride() + columns.begin;
 }
 
 void Blitter::DrawUpright(const Blit& blit, Span columns, Span rows, const Rect& written) {
@@ -301,7 +306,12 @@ void Blitter::DrawUpright(const Blit& blit, Span columns, Span rows, const Rect&
     const int fixed = RoundedHalfAway(at * 256);
     const Pixel* pixels = sourceRow(fixed / 256);
     if (fixed % 256 != 0) {
-      MixRows(pixels, sourceRow(fixed / 256 + 1), fixed % 256, drawn.Count(), line.data());
+      const Pixel* lower = sourceRow(fixed / 256 + 1);
+      if (!coloured) {
+        mixBlend(pixels, lower, fixed % 256, tint, drawn.Count(), TargetRow(drawn, y));
+        continue;
+      }
+      MixRows(pixels, lower, fixed % 256, drawn.Count(), line.data());
       pixels = line.data();
     }
     Finish(blit, pixels, drawn, columns.begin, y);

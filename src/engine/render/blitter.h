@@ -103,6 +103,8 @@ class Blitter {
   void DrawTurned(const Blit& blit, Span columns, Span rows, const Rect& written);
   /// Colours and lays down the pixels of `columns`, which lie in a row that begins at `rowBegin`.
   void Finish(const Blit& blit, const Pixel* pixels, Span columns, int rowBegin, int y);
+  /// The target pixels of `columns` in row `y`.
+  Pixel* TargetRow(Span columns, int y);
   /// The grey, the shine and the sector, in `line`.
   const Pixel* Colour(const Blit& blit, const Pixel* pixels, Span columns, int rowBegin, int y);
 
@@ -111,6 +113,7 @@ class Blitter {
   Pixel tint = 0;
   bool coloured = false;
   void (*blend)(const Pixel*, Pixel, int, Pixel*) = nullptr;
+  void (*mixBlend)(const Pixel*, const Pixel*, int, Pixel, int, Pixel*) = nullptr;
   /// The target's pixels, once the blit writes to them.
   Pixel* targetPixels = nullptr;
   std::vector<Pixel> line;

@@ -75,4 +75,14 @@ void BlendAdd(const Pixel* source, Pixel tint, int count, Pixel* target) {
   CW_PIXEL_CALL(BlendAdd, source, tint, count, target);
 }
 
+void MixOver(const Pixel* upper, const Pixel* lower, int weight, Pixel tint, int count,
+             Pixel* target) {
+  CW_PIXEL_CALL(MixOver, upper, lower, weight, tint, count, target);
+}
+
+void MixAdd(const Pixel* upper, const Pixel* lower, int weight, Pixel tint, int count,
+            Pixel* target) {
+  CW_PIXEL_CALL(MixAdd, upper, lower, weight, tint, count, target);
+}
+
 }  // namespace cw

@@ -25,4 +25,10 @@ void BlendOver(const Pixel* source, Pixel tint, int count, Pixel* target);
 /// Adds the light of `source`, multiplied by `tint`, to `target`.
 void BlendAdd(const Pixel* source, Pixel tint, int count, Pixel* target);
 
+/// What `MixRows` and then `BlendOver` or `BlendAdd` give, without the mixed row between them.
+void MixOver(const Pixel* upper, const Pixel* lower, int weight, Pixel tint, int count,
+             Pixel* target);
+void MixAdd(const Pixel* upper, const Pixel* lower, int weight, Pixel tint, int count,
+            Pixel* target);
+
 }  // namespace cw
