@@ -243,7 +243,10 @@ Rect Blitter::Extent(const Blit& blit, const Rect& clip) const {
 void Blitter::Draw(const Blit& blit, const Rect& clip, const Rect& within) {
   const auto coverage = Cover(blit, clip);
   if (!coverage) return;
-  tint = ToPixel(blit.paint.tint);
+  if (std::memcmp(&tintColour, &blit.paint.tint, sizeof tintColour) != 0) {
+    tintColour = blit.paint.tint;
+    tint = ToPixel(tintColour);
+  }
   coloured = blit.paint.grey || blit.paint.shine || blit.sectorTurns;
   blend = blit.paint.additive ? BlendAdd : BlendOver;
   mixBlend = blit.paint.additive ? MixAdd : MixOver;

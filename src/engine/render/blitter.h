@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/color.h"
 #include "engine/base/geometry.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/paint.h"
@@ -109,8 +110,10 @@ class Blitter {
   const Pixel* Colour(const Blit& blit, const Pixel* pixels, Span columns, int rowBegin, int y);
 
   Bitmap& target;
-  /// What the blit being drawn does to its pixels and how it lays them down.
-  Pixel tint = 0;
+  /// What the blit being drawn does to its pixels and how it lays them down. The tint's pixel is
+  /// made again only when its colour differs, to the bit, from the last blit's.
+  Color tintColour;
+  Pixel tint = ToPixel(tintColour);
   bool coloured = false;
   void (*blend)(const Pixel*, Pixel, int, Pixel*) = nullptr;
   void (*mixBlend)(const Pixel*, const Pixel*, int, Pixel, int, Pixel*) = nullptr;
