@@ -254,6 +254,12 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
       crossing[row].push_back(i);
     }
   }
+  // Of each region, how many blits `under` holds for it, or -1, and how many lie beneath its
+  // first change; none of those that it holds is drawn there again.
+  std::vector<std::pair<int, int>> regionKeys(regions.size(), {-1, -1});
+  if (!drawsWhole) {
+    for (std::size_t i = 0; i < regions.size(); ++i) regionKeys[i] = KeyOf(keys, regions[i]);
+  }
   std::vector<std::pair<int, int>>& reaching = reachingPairs;
   reaching.clear();
   for (int index = 0; index < count; ++index) {
@@ -262,7 +268,9 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
     const int bottom = std::min(TileRow(drawn.reach.max.y - 1) + 1, tileRows);
     for (int row = top; row < bottom; ++row) {
       for (const int i : row == top ? crossing[row] : beginning[row]) {
-        if (drawn.reach.Overlaps(regions[i])) reaching.emplace_back(index, i);
+        if (index >= regionKeys[i].first && drawn.reach.Overlaps(regions[i])) {
+          reaching.emplace_back(index, i);
+        }
       }
     }
   }
@@ -288,7 +296,7 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
   };
   std::vector<Plan> plans(regions.size());
   for (std::size_t i = 0; i < regions.size(); ++i) {
-    const auto [held, unchanged] = drawsWhole ? std::pair(-1, -1) : KeyOf(keys, regions[i]);
+    const auto [held, unchanged] = regionKeys[i];
     const int hidden = hiddenBelow[i];
     Plan& plan = plans[i];
     if (hidden >= 0 && hidden >= held) {
