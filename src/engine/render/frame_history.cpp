@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <tuple>
@@ -59,20 +60,25 @@ namespace {
 std::uint64_t Hash(const Fingerprint& print) {
   // Two words at a time, in four lanes, so that the multiplications do not wait on each other.
   constexpr std::uint64_t kPrime = 0x100000001b3;
-  constexpr std::size_t kLanes = 4;
-  std::array<std::uint64_t, kLanes> lanes{0xcbf29ce484222325, 0x84222325cbf29ce4,
-                                          0x9e3779b97f4a7c15, 0xbf58476d1ce4e5b9};
   constexpr std::size_t kPairs = std::tuple_size_v<Fingerprint> / 2;
-  static_assert(kPairs % kLanes == 0);
-  for (std::size_t pair = 0; pair < kPairs; pair += kLanes) {
-    for (std::size_t lane = 0; lane < kLanes; ++lane) {
-      const std::size_t at = 2 * (pair + lane);
-      const std::uint64_t words = print[at] | std::uint64_t{print[at + 1]} << 32;
-      lanes[lane] = (lanes[lane] ^ words) * kPrime;
-    }
+  static_assert(kPairs % 4 == 0);
+  const auto words = [&](std::size_t pair) {
+    std::uint64_t both = 0;
+    std::memcpy(&both, print.data() + 2 * pair, sizeof both);
+    return both;
+  };
+  std::uint64_t a = 0xcbf29ce484222325;
+  std::uint64_t b = 0x84222325cbf29ce4;
+  std::uint64_t c = 0x9e3779b97f4a7c15;
+  std::uint64_t d = 0xbf58476d1ce4e5b9;
+  for (std::size_t pair = 0; pair < kPairs; pair += 4) {
+    a = (a ^ words(pair)) * kPrime;
+    b = (b ^ words(pair + 1)) * kPrime;
+    c = (c ^ words(pair + 2)) * kPrime;
+    d = (d ^ words(pair + 3)) * kPrime;
   }
   std::uint64_t hash = print.size() % 2 != 0 ? print.back() : 0;
-  for (const std::uint64_t lane : lanes) hash = (hash ^ lane) * kPrime;
+  for (const std::uint64_t lane : {a, b, c, d}) hash = (hash ^ lane) * kPrime;
   return hash ^ hash >> 32;
 }
 
