@@ -83,7 +83,7 @@ std::uint64_t Hash(const Fingerprint& print) {
 }
 
 /// Which of `sequence` make up one of its longest rising runs, not necessarily adjacent.
-std::vector<bool> LongestRise(const std::vector<int>& sequence) {
+std::vector<char> LongestRise(const std::vector<int>& sequence) {
   // For each length, the index that ends the run of that length with the least last value.
   std::vector<int> ends;
   std::vector<int> before(sequence.size(), -1);
@@ -103,7 +103,7 @@ std::vector<bool> LongestRise(const std::vector<int>& sequence) {
       *place = i;
     }
   }
-  std::vector<bool> inRise(sequence.size());
+  std::vector<char> inRise(sequence.size());
   for (int i = ends.empty() ? -1 : ends.back(); i >= 0; i = before[i]) inRise[i] = true;
   return inRise;
 }
@@ -328,7 +328,7 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
       FillRect(start, regions[i], next.background);
     }
   }
-  std::vector<bool> kept(regions.size());
+  std::vector<char> kept(regions.size());
   Blitter blitter(target);
   Blitter keeper(under);
   eachInRegion([&](int index, int region) {
@@ -447,7 +447,7 @@ void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Finge
   constexpr int kBehind = 2;
   constexpr int kAhead = 4;
   const int lastCount = static_cast<int>(last.blits.size());
-  std::vector<bool> paired(last.blits.size());
+  std::vector<char> paired(last.blits.size());
   std::vector<int> partners;
   std::vector<int> pairedNext;
   std::vector<int> unpaired;
@@ -505,7 +505,7 @@ void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Finge
       shining.emplace_back(WithoutShine(lastPrints[i]), i);
     }
   }
-  std::vector<bool> shineMoved(next.blits.size());
+  std::vector<char> shineMoved(next.blits.size());
   for (const int j : unpaired) {
     const auto found =
         next.blits[j].blit.paint.shine
@@ -534,7 +534,7 @@ void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Finge
 
   // Pairs that keep their order among themselves draw the same; the others have moved past a
   // neighbour, which may change what shows where they overlap.
-  std::vector<bool> kept = LongestRise(partners);
+  std::vector<char> kept = LongestRise(partners);
   std::vector<int> partnerOf(last.blits.size(), -1);
   for (std::size_t k = 0; k < partners.size(); ++k) {
     if (kept[k]) partnerOf[partners[k]] = pairedNext[k];
