@@ -372,9 +372,13 @@ void FrameHistory::LowerToReach(const FrameDrawing& next, std::vector<std::pair<
   // beneath it that reaches the tile; so tiles that differ only in blits that miss them agree.
   // Only the marked tiles are drawn, so only they are lowered; the others keep counts that hold
   // the same pixels too.
+  // A blit lowers no count at or below it, so a row of tiles is passed over by the blits at or
+  // above the highest count that it holds.
   markedTiles.clear();
   markedStarts.resize(tileRows + 1);
+  rowReach.assign(tileRows, 0);
   lowered.resize(keys.size());
+  int highest = 0;
   for (int row = 0; row < tileRows; ++row) {
     markedStarts[row] = static_cast<int>(markedTiles.size());
     for (int at = row * tileColumns + markedColumns[row].first;
@@ -382,20 +386,22 @@ void FrameHistory::LowerToReach(const FrameDrawing& next, std::vector<std::pair<
       if (!IsMarked(static_cast<std::size_t>(at))) continue;
       markedTiles.push_back(at);
       lowered[at] = {0, 0};
+      rowReach[row] = std::max(rowReach[row], keys[at].second);
     }
+    highest = std::max(highest, rowReach[row]);
   }
   markedStarts[tileRows] = static_cast<int>(markedTiles.size());
   const auto tile = static_cast<float>(kTile);
-  for (int index = 0; index < static_cast<int>(next.blits.size()); ++index) {
+  for (int index = 0; index < highest; ++index) {
     const Rect within = next.blits[index].reach.Intersection({{}, size});
     if (within.IsEmpty()) continue;
     const int left = static_cast<int>(within.min.x / tile);
     const int right = static_cast<int>(std::ceil(within.max.x / tile));
     for (int row = static_cast<int>(within.min.y / tile);
          row < static_cast<int>(std::ceil(within.max.y / tile)); ++row) {
+      if (index >= rowReach[row]) continue;
       const auto rowEnd = markedTiles.begin() + markedStarts[row + 1];
       auto at = markedTiles.begin() + markedStarts[row];
-      if (at == rowEnd) continue;
       at = std::lower_bound(at, rowEnd, row * tileColumns + left);
       for (const int end = row * tileColumns + right; at != rowEnd && *at < end; ++at) {
         if (index < keys[*at].first) lowered[*at].first = index + 1;
