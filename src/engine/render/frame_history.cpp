@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <tuple>
@@ -59,25 +60,30 @@ namespace {
 std::uint64_t Hash(const Fingerprint& print) {
   // Two words at a time, in four lanes, so that the multiplications do not wait on each other.
   constexpr std::uint64_t kPrime = 0x100000001b3;
-  constexpr std::size_t kLanes = 4;
-  std::array<std::uint64_t, kLanes> lanes{0xcbf29ce484222325, 0x84222325cbf29ce4,
-                                          0x9e3779b97f4a7c15, 0xbf58476d1ce4e5b9};
   constexpr std::size_t kPairs = std::tuple_size_v<Fingerprint> / 2;
-  static_assert(kPairs % kLanes == 0);
-  for (std::size_t pair = 0; pair < kPairs; pair += kLanes) {
-    for (std::size_t lane = 0; lane < kLanes; ++lane) {
-      const std::size_t at = 2 * (pair + lane);
-      const std::uint64_t words = print[at] | std::uint64_t{print[at + 1]} << 32;
-      lanes[lane] = (lanes[lane] ^ words) * kPrime;
-    }
+  static_assert(kPairs % 4 == 0);
+  const auto words = [&](std::size_t pair) {
+    std::uint64_t both = 0;
+    std::memcpy(&both, print.data() + 2 * pair, sizeof both);
+    return both;
+  };
+  std::uint64_t a = 0xcbf29ce484222325;
+  std::uint64_t b = 0x84222325cbf29ce4;
+  std::uint64_t c = 0x9e3779b97f4a7c15;
+  std::uint64_t d = 0xbf58476d1ce4e5b9;
+  for (std::size_t pair = 0; pair < kPairs; pair += 4) {
+    a = (a ^ words(pair)) * kPrime;
+    b = (b ^ words(pair + 1)) * kPrime;
+    c = (c ^ words(pair + 2)) * kPrime;
+    d = (d ^ words(pair + 3)) * kPrime;
   }
   std::uint64_t hash = print.size() % 2 != 0 ? print.back() : 0;
-  for (const std::uint64_t lane : lanes) hash = (hash ^ lane) * kPrime;
+  for (const std::uint64_t lane : {a, b, c, d}) hash = (hash ^ lane) * kPrime;
   return hash ^ hash >> 32;
 }
 
 /// Which of `sequence` make up one of its longest rising runs, not necessarily adjacent.
-std::vector<bool> LongestRise(const std::vector<int>& sequence) {
+std::vector<char> LongestRise(const std::vector<int>& sequence) {
   // For each length, the index that ends the run of that length with the least last value.
   std::vector<int> ends;
   std::vector<int> before(sequence.size(), -1);
@@ -97,7 +103,7 @@ std::vector<bool> LongestRise(const std::vector<int>& sequence) {
       *place = i;
     }
   }
-  std::vector<bool> inRise(sequence.size());
+  std::vector<char> inRise(sequence.size());
   for (int i = ends.empty() ? -1 : ends.back(); i >= 0; i = before[i]) inRise[i] = true;
   return inRise;
 }
@@ -254,6 +260,12 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
       crossing[row].push_back(i);
     }
   }
+  // Of each region, how many blits `under` holds for it, or -1, and how many lie beneath its
+  // first change; none of those that it holds is drawn there again.
+  std::vector<std::pair<int, int>> regionKeys(regions.size(), {-1, -1});
+  if (!drawsWhole) {
+    for (std::size_t i = 0; i < regions.size(); ++i) regionKeys[i] = KeyOf(keys, regions[i]);
+  }
   std::vector<std::pair<int, int>>& reaching = reachingPairs;
   reaching.clear();
   for (int index = 0; index < count; ++index) {
@@ -262,7 +274,9 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
     const int bottom = std::min(TileRow(drawn.reach.max.y - 1) + 1, tileRows);
     for (int row = top; row < bottom; ++row) {
       for (const int i : row == top ? crossing[row] : beginning[row]) {
-        if (drawn.reach.Overlaps(regions[i])) reaching.emplace_back(index, i);
+        if (index >= regionKeys[i].first && drawn.reach.Overlaps(regions[i])) {
+          reaching.emplace_back(index, i);
+        }
       }
     }
   }
@@ -288,7 +302,7 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
   };
   std::vector<Plan> plans(regions.size());
   for (std::size_t i = 0; i < regions.size(); ++i) {
-    const auto [held, unchanged] = drawsWhole ? std::pair(-1, -1) : KeyOf(keys, regions[i]);
+    const auto [held, unchanged] = regionKeys[i];
     const int hidden = hiddenBelow[i];
     Plan& plan = plans[i];
     if (hidden >= 0 && hidden >= held) {
@@ -314,7 +328,7 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
       FillRect(start, regions[i], next.background);
     }
   }
-  std::vector<bool> kept(regions.size());
+  std::vector<char> kept(regions.size());
   Blitter blitter(target);
   Blitter keeper(under);
   eachInRegion([&](int index, int region) {
@@ -358,9 +372,13 @@ void FrameHistory::LowerToReach(const FrameDrawing& next, std::vector<std::pair<
   // beneath it that reaches the tile; so tiles that differ only in blits that miss them agree.
   // Only the marked tiles are drawn, so only they are lowered; the others keep counts that hold
   // the same pixels too.
+  // A blit lowers no count at or below it, so a row of tiles is passed over by the blits at or
+  // above the highest count that it holds.
   markedTiles.clear();
   markedStarts.resize(tileRows + 1);
+  rowReach.assign(tileRows, 0);
   lowered.resize(keys.size());
+  int highest = 0;
   for (int row = 0; row < tileRows; ++row) {
     markedStarts[row] = static_cast<int>(markedTiles.size());
     for (int at = row * tileColumns + markedColumns[row].first;
@@ -368,20 +386,22 @@ void FrameHistory::LowerToReach(const FrameDrawing& next, std::vector<std::pair<
       if (!IsMarked(static_cast<std::size_t>(at))) continue;
       markedTiles.push_back(at);
       lowered[at] = {0, 0};
+      rowReach[row] = std::max(rowReach[row], keys[at].second);
     }
+    highest = std::max(highest, rowReach[row]);
   }
   markedStarts[tileRows] = static_cast<int>(markedTiles.size());
   const auto tile = static_cast<float>(kTile);
-  for (int index = 0; index < static_cast<int>(next.blits.size()); ++index) {
+  for (int index = 0; index < highest; ++index) {
     const Rect within = next.blits[index].reach.Intersection({{}, size});
     if (within.IsEmpty()) continue;
     const int left = static_cast<int>(within.min.x / tile);
     const int right = static_cast<int>(std::ceil(within.max.x / tile));
     for (int row = static_cast<int>(within.min.y / tile);
          row < static_cast<int>(std::ceil(within.max.y / tile)); ++row) {
+      if (index >= rowReach[row]) continue;
       const auto rowEnd = markedTiles.begin() + markedStarts[row + 1];
       auto at = markedTiles.begin() + markedStarts[row];
-      if (at == rowEnd) continue;
       at = std::lower_bound(at, rowEnd, row * tileColumns + left);
       for (const int end = row * tileColumns + right; at != rowEnd && *at < end; ++at) {
         if (index < keys[*at].first) lowered[*at].first = index + 1;
@@ -433,7 +453,7 @@ void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Finge
   constexpr int kBehind = 2;
   constexpr int kAhead = 4;
   const int lastCount = static_cast<int>(last.blits.size());
-  std::vector<bool> paired(last.blits.size());
+  std::vector<char> paired(last.blits.size());
   std::vector<int> partners;
   std::vector<int> pairedNext;
   std::vector<int> unpaired;
@@ -491,7 +511,7 @@ void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Finge
       shining.emplace_back(WithoutShine(lastPrints[i]), i);
     }
   }
-  std::vector<bool> shineMoved(next.blits.size());
+  std::vector<char> shineMoved(next.blits.size());
   for (const int j : unpaired) {
     const auto found =
         next.blits[j].blit.paint.shine
@@ -520,7 +540,7 @@ void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Finge
 
   // Pairs that keep their order among themselves draw the same; the others have moved past a
   // neighbour, which may change what shows where they overlap.
-  std::vector<bool> kept = LongestRise(partners);
+  std::vector<char> kept = LongestRise(partners);
   std::vector<int> partnerOf(last.blits.size(), -1);
   for (std::size_t k = 0; k < partners.size(); ++k) {
     if (kept[k]) partnerOf[partners[k]] = pairedNext[k];

@@ -135,6 +135,9 @@ class FrameHistory {
   std::vector<std::pair<int, int>> lowered;
   std::vector<int> markedTiles;
   std::vector<int> markedStarts;
+  /// Of each row of tiles, the highest of the counts of its marked tiles beneath their first
+  /// changes.
+  std::vector<int> rowReach;
   /// Of each tile within a row's marked run: how many of its blits `under` holds, or -1; and how
   /// many lie beneath the first that changed there, which it is to hold after this frame.
   std::vector<std::pair<int, int>> keys;
