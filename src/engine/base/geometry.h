@@ -76,7 +76,12 @@ struct Affine {
   constexpr Vec2 ApplyToVector(Vec2 vector) const { return xAxis * vector.x + yAxis * vector.y; }
   constexpr Vec2 Apply(Vec2 point) const { return ApplyToVector(point) + origin; }
   /// The upright bounds of the mapped rectangle.
-  Rect Apply(const Rect& rect) const;
+  Rect Apply(const Rect& rect) const {
+    const Vec2 size = rect.Size();
+    return Rect::Around(Apply(rect.Center()),
+                        {std::abs(xAxis.x * size.x) + std::abs(yAxis.x * size.y),
+                         std::abs(xAxis.y * size.x) + std::abs(yAxis.y * size.y)});
+  }
 
   /// `inner` first, then this.
   constexpr Affine operator*(const Affine& inner) const {
