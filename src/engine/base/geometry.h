@@ -88,6 +88,8 @@ struct Affine {
     return {ApplyToVector(inner.xAxis), ApplyToVector(inner.yAxis), Apply(inner.origin)};
   }
 
+  constexpr bool operator==(const Affine&) const = default;
+
   constexpr float Determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
   /// How much the transform stretches each of its own axes.
   Vec2 AxisLengths() const { return {xAxis.Length(), yAxis.Length()}; }
