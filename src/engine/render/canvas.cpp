@@ -201,7 +201,7 @@ void Canvas::Put(const Blit& blit, std::shared_ptr<const Bitmap> source) {
   if (history == nullptr) return blitter->Draw(blit, PixelClip());
   const Rect& clip = PixelClip();
   const Rect reach = blitter->Extent(blit, clip);
-  if (!reach.IsEmpty()) drawing.blits.emplace_back(blit, clip, reach, std::move(source));
+  if (!reach.IsEmpty()) drawing.blits.push_back({blit, clip, reach, std::move(source)});
 }
 
 void Canvas::SetClip(const Rect& screenRect) {

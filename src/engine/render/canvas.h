@@ -100,7 +100,7 @@ class Canvas {
   /// stand-in size, or not yet, keeps nothing that can be put again, since it is drawn otherwise
   /// once the picture is made. Only a canvas with a history records, and replays: one without,
   /// such as a shot's, draws every call anew, leaves the recording as it was, and gives false.
-  bool Record(CanvasRecording& recording);
+  bool Record(CanvasRecording& into);
   void StopRecording() { recording = nullptr; }
   /// Puts the recorded blits again, if they were made on a canvas of this size with this clip and
   /// limit; otherwise draws nothing, and gives false.
