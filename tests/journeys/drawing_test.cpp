@@ -28,10 +28,21 @@ class DrawingJourney : public Journey {
     }
   }
 
-  /// With no limit on rasterising, the frame is also what a shot draws.
+  /// With no limit on rasterising, the frame is also what a shot draws, which draws each drawable
+  /// anew rather than put again what it drew in the frame before.
   void ExpectShotLikeFrame() {
     const Bitmap changed = game->DrawChanges(std::nullopt);
     EXPECT_TRUE(changed == game->Draw()) << "frame " << drawn << " differs from a shot";
+  }
+
+  /// Runs frames drawn with no limit, so that each puts again what did not change since the last,
+  /// and checks each against a shot.
+  void ExpectFramesLikeShots(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      game->Step();
+      ++drawn;
+      ExpectShotLikeFrame();
+    }
   }
 
   int drawn = 0;
@@ -44,6 +55,7 @@ TEST_F(DrawingJourney, EachFrameDrawnWhereItChangedIsTheWholeFrame) {
   // The floor panned down and back, with its rigs and particles going on.
   Run("drag 375 900 375 300");
   ExpectFramesWhole(20);
+  ExpectFramesLikeShots(10);
   Run("drag 375 300 375 1100");
   ExpectFramesWhole(20);
 
@@ -54,6 +66,7 @@ TEST_F(DrawingJourney, EachFrameDrawnWhereItChangedIsTheWholeFrame) {
   ExpectFramesWhole(15);
   // One whose buttons shine.
   Run("tap AdsX2Button");
+  ExpectFramesLikeShots(15);
   ExpectFramesWhole(40);
   Run("back");
   ExpectFramesWhole(15);
@@ -78,7 +91,7 @@ TEST_F(DrawingJourney, EachFrameDrawnWhereItChangedIsTheWholeFrame) {
   for (int input = 0; input < 40; ++input) {
     monkey.Play(1);
     ExpectFramesWhole(6);
-    if (input % 8 == 0) ExpectShotLikeFrame();
+    if (input % 8 == 0) ExpectFramesLikeShots(3);
   }
   DismissOffers();
 }

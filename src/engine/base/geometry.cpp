@@ -12,13 +12,6 @@ Affine Affine::Pose(Vec2 position, float degrees, Vec2 scale) {
   return {Vec2{cos, sin} * scale.x, Vec2{-sin, cos} * scale.y, position};
 }
 
-Rect Affine::Apply(const Rect& rect) const {
-  const Vec2 size = rect.Size();
-  return Rect::Around(Apply(rect.Center()),
-                      {std::abs(xAxis.x * size.x) + std::abs(yAxis.x * size.y),
-                       std::abs(xAxis.y * size.x) + std::abs(yAxis.y * size.y)});
-}
-
 Affine Affine::Inverse() const {
   const float determinant = Determinant();
   if (determinant == 0) return Scaling({0, 0});

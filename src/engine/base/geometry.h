@@ -76,12 +76,19 @@ struct Affine {
   constexpr Vec2 ApplyToVector(Vec2 vector) const { return xAxis * vector.x + yAxis * vector.y; }
   constexpr Vec2 Apply(Vec2 point) const { return ApplyToVector(point) + origin; }
   /// The upright bounds of the mapped rectangle.
-  Rect Apply(const Rect& rect) const;
+  Rect Apply(const Rect& rect) const {
+    const Vec2 size = rect.Size();
+    return Rect::Around(Apply(rect.Center()),
+                        {std::abs(xAxis.x * size.x) + std::abs(yAxis.x * size.y),
+                         std::abs(xAxis.y * size.x) + std::abs(yAxis.y * size.y)});
+  }
 
   /// `inner` first, then this.
   constexpr Affine operator*(const Affine& inner) const {
     return {ApplyToVector(inner.xAxis), ApplyToVector(inner.yAxis), Apply(inner.origin)};
   }
+
+  constexpr bool operator==(const Affine&) const = default;
 
   constexpr float Determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
   /// How much the transform stretches each of its own axes.

@@ -167,6 +167,8 @@ std::shared_ptr<const Bitmap> Canvas::RasterOf(const Picture& picture, float ras
   if (auto cached = picture.Cached(rasterScale)) return cached;
   auto standIn = picture.Largest();
   if (standIn || !mustShow) {
+    // What stands in now is not what the same calls draw once the picture is made.
+    if (recording != nullptr) recording->made.reset();
     if (auto held = picture.weak_from_this().lock()) limit->wanted.emplace_back(held, rasterScale);
     return standIn;
   }
@@ -177,7 +179,25 @@ std::shared_ptr<const Bitmap> Canvas::RasterOf(const Picture& picture, float ras
   return made;
 }
 
+bool Canvas::Record(CanvasRecording& into) {
+  if (history == nullptr) return false;
+  recording = &into;
+  recording->made = {screenToPixels, clip, limit.has_value()};
+  recording->blits.clear();
+  return true;
+}
+
+bool Canvas::Replay(const CanvasRecording& recorded) {
+  if (history == nullptr ||
+      recorded.made != CanvasRecording::Made{screenToPixels, clip, limit.has_value()}) {
+    return false;
+  }
+  for (const auto& [blit, source] : recorded.blits) Put(blit, source);
+  return true;
+}
+
 void Canvas::Put(const Blit& blit, std::shared_ptr<const Bitmap> source) {
+  if (recording != nullptr) recording->blits.emplace_back(blit, source);
   if (history == nullptr) return blitter->Draw(blit, PixelClip());
   const Rect& clip = PixelClip();
   const Rect reach = blitter->Extent(blit, clip);
@@ -185,6 +205,8 @@ void Canvas::Put(const Blit& blit, std::shared_ptr<const Bitmap> source) {
 }
 
 void Canvas::SetClip(const Rect& screenRect) {
+  // Most drawables share the clip of the one before.
+  if (screenRect == clip) return;
   clip = screenRect;
   pixelClip = screenToPixels.Apply(clip);
 }

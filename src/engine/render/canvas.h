@@ -28,6 +28,24 @@ enum class GlyphFit {
   kStep,
 };
 
+/// The blits that some calls of a canvas made, so that a drawable whose calls stay the same from
+/// frame to frame can put them again without working them out anew.
+class CanvasRecording {
+ private:
+  friend class Canvas;
+
+  /// What the blits depend on besides the calls.
+  struct Made {
+    Affine screenToPixels;
+    Rect clip;
+    bool isLimited = false;
+    bool operator==(const Made&) const = default;
+  };
+
+  std::optional<Made> made;
+  std::vector<std::pair<Blit, std::shared_ptr<const Bitmap>>> blits;
+};
+
 /// What a frame is drawn on.
 ///
 /// Each call takes a `box` in the caller's own design pixels, y up, and the `transform` from those
@@ -77,6 +95,17 @@ class Canvas {
   void DrawSector(const Picture& picture, const Affine& transform, const Rect& box, float turns,
                   const Paint& paint = {});
 
+  /// Keeps the blits of the calls that follow, until `StopRecording`: they depend only on what the
+  /// calls are given and on the canvas's size, clip and limit. A call that shows a picture at a
+  /// stand-in size, or not yet, keeps nothing that can be put again, since it is drawn otherwise
+  /// once the picture is made. Only a canvas with a history records, and replays: one without,
+  /// such as a shot's, draws every call anew, leaves the recording as it was, and gives false.
+  bool Record(CanvasRecording& into);
+  void StopRecording() { recording = nullptr; }
+  /// Puts the recorded blits again, if they were made on a canvas of this size with this clip and
+  /// limit; otherwise draws nothing, and gives false.
+  bool Replay(const CanvasRecording& recorded);
+
   /// Draws a character of `Font::Default()` with the pen on the baseline at `pen`. With `outline`
   /// it is that many design pixels fatter all round: draw a text's outlines first, then its fills.
   void DrawGlyph(char32_t character, float size, const Affine& transform, Vec2 pen, Color color,
@@ -119,6 +148,7 @@ class Canvas {
     double rasterised = 0;
   };
   std::optional<Limit> limit;
+  CanvasRecording* recording = nullptr;
 };
 
 }  // namespace cw

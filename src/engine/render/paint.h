@@ -19,6 +19,8 @@ struct Paint {
   /// A picture at its natural size is put on whole pixels, which keeps it crisp. This lets it lie
   /// between them, for a motion so slow that the steps would show.
   bool subpixel = false;
+
+  bool operator==(const Paint&) const = default;
 };
 
 }  // namespace cw

@@ -63,6 +63,7 @@ const TextLayout& Label::Layout() const {
     layout = TextLayout::Of(text, wanted);
     layoutFormat = wanted;
     layoutIsStale = false;
+    ++layouts;
   }
   return layout;
 }
@@ -112,6 +113,10 @@ void Label::Draw(Canvas& canvas, const DrawState& state) {
   drawnScale = scale;
 
   const float outline = outlineWidth * layout.fontSize / format.fontSize;
+  // A text drawn as it was in the last frame puts the same blits again.
+  const Drawn now{layouts, transform, fade, Tint(), outlineColor, outline, fit, shown};
+  if (drawn == now && canvas.Replay(recording)) return;
+  const bool records = canvas.Record(recording);
   for (const Glyph& glyph : glyphs) {
     if (outline <= 0 || !LeavesInk(glyph)) continue;
     canvas.DrawGlyph(glyph.character, layout.fontSize, transform, glyph.pen, outlineColor * fade,
@@ -127,6 +132,8 @@ void Label::Draw(Canvas& canvas, const DrawState& state) {
       canvas.DrawGlyph(glyph.character, layout.fontSize, transform, glyph.pen, color, 0, fit);
     }
   }
+  canvas.StopRecording();
+  if (records) drawn = now;
 }
 
 }  // namespace cw

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/render/canvas.h"
 #include "engine/scene/drawable.h"
 #include "engine/widgets/text_layout.h"
 
@@ -70,6 +73,23 @@ class Label : public Drawable {
   mutable TextLayout layout;
   mutable TextFormat layoutFormat;
   mutable bool layoutIsStale = true;
+  /// How many times the text has been laid out.
+  mutable int layouts = 0;
+
+  /// What the glyphs were drawn with last, and the blits that made.
+  struct Drawn {
+    int layouts = 0;
+    Affine transform;
+    Color fade;
+    Color tint;
+    Color outlineColor;
+    float outline = 0;
+    GlyphFit fit = GlyphFit::kExact;
+    std::size_t shown = 0;
+    bool operator==(const Drawn&) const = default;
+  };
+  std::optional<Drawn> drawn;
+  CanvasRecording recording;
 };
 
 }  // namespace cw

@@ -116,6 +116,10 @@ void Sprite::Draw(Canvas& canvas, const DrawState& state) {
 
   Paint paint = PaintFor(state);
   paint.additive = additive;
+  // A picture drawn as it was in the last frame puts the same blits again.
+  Drawn now{picture, state.toScreen, box, paint, mode, fill, fillAmount};
+  if (drawn == now && canvas.Replay(recording)) return;
+  const bool records = canvas.Record(recording);
   if (mode == Mode::Tile) {
     canvas.DrawTiled(*picture, state.toScreen, box, paint);
   } else if (fill == Fill::Clockwise || fill == Fill::Anticlockwise) {
@@ -130,6 +134,8 @@ void Sprite::Draw(Canvas& canvas, const DrawState& state) {
   } else {
     canvas.DrawPicture(*picture, state.toScreen, box, paint, FilledPart(fill, fillAmount));
   }
+  canvas.StopRecording();
+  if (records) drawn = std::move(now);
 }
 
 }  // namespace cw

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
+#include "engine/render/canvas.h"
+#include "engine/render/paint.h"
 #include "engine/render/picture.h"
 #include "engine/scene/drawable.h"
 
@@ -56,6 +59,20 @@ class Sprite : public Drawable {
   Fill fill = Fill::Right;
   float fillAmount = 1;
   bool additive = false;
+
+  /// What the picture was drawn with last, and the blits that made.
+  struct Drawn {
+    PicturePtr picture;
+    Affine toScreen;
+    Rect box;
+    Paint paint;
+    Mode mode = Mode::Fit;
+    Fill fill = Fill::Right;
+    float fillAmount = 1;
+    bool operator==(const Drawn&) const = default;
+  };
+  std::optional<Drawn> drawn;
+  CanvasRecording recording;
 };
 
 }  // namespace cw

@@ -1,6 +1,8 @@
 #include "engine/widgets/label.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "engine/base/screen.h"
 #include "engine/data/localization.h"
@@ -128,6 +130,45 @@ TEST_F(LabelTest, ATextWhoseScaleMovesIsScaledFromANearbySizeAndIsCrispOnceSettl
   // Scaled from a size a little larger, it covers about as much.
   EXPECT_NEAR(InkedPixels(moving), InkedPixels(crisp), InkedPixels(crisp) / 10);
   EXPECT_EQ(Drawn(growing, 1.1f, true), crisp);
+}
+
+/// The label drawn alone, in the middle of the screen, as the window draws: only where it changed.
+Bitmap DrawnAgain(Label& label, FrameHistory& history, float alpha) {
+  Bitmap frame(750, 1334);
+  Canvas canvas(frame, history);
+  canvas.Clear(kBlack);
+  label.Draw(canvas, {Affine::Translation(Screen::Current().Size() / 2), alpha});
+  canvas.Finish();
+  return frame;
+}
+
+TEST_F(LabelTest, ATextDrawnAgainShowsWhateverChangedSinceTheFrameBefore) {
+  struct Change {
+    const char* what;
+    std::function<void(Label&, float& alpha)> make;
+  };
+  const std::vector<Change> changes{
+      {"alpha", [](Label&, float& alpha) { alpha = 0.5f; }},
+      {"tint", [](Label& label, float&) { label.SetTint(Color::FromRgb(0x00FF00)); }},
+      {"outline colour", [](Label& label, float&) { label.SetOutlineColor(kWhite); }},
+      {"glyphs shown", [](Label& label, float&) { label.SetVisibleGlyphs(4); }},
+      {"text", [](Label& label, float&) { label.SetText("Bake 9,999 cakes"); }},
+      {"font size", [](Label& label, float&) { label.SetFontSize(30); }},
+  };
+  for (const auto& [what, make] : changes) {
+    Label& label = MakeLabel(R"(raw="[FF0000]Bake[-] 1,234 cakes" font-size="40" outline="3")");
+    FrameHistory history;
+    float alpha = 1;
+    DrawnAgain(label, history, alpha);
+    DrawnAgain(label, history, alpha);
+    make(label, alpha);
+    const Bitmap changed = DrawnAgain(label, history, alpha);
+    Bitmap whole(750, 1334);
+    Canvas canvas(whole);
+    canvas.Clear(kBlack);
+    label.Draw(canvas, {Affine::Translation(Screen::Current().Size() / 2), alpha});
+    EXPECT_EQ(changed, whole) << what;
+  }
 }
 
 }  // namespace
