@@ -192,16 +192,18 @@ bool Canvas::Replay(const CanvasRecording& recorded) {
       recorded.made != CanvasRecording::Made{screenToPixels, clip, limit.has_value()}) {
     return false;
   }
-  for (const auto& [blit, source] : recorded.blits) Put(blit, source);
+  // The same blits on the same clip reach the same pixels.
+  drawing.blits.insert(drawing.blits.end(), recorded.blits.begin(), recorded.blits.end());
   return true;
 }
 
 void Canvas::Put(const Blit& blit, std::shared_ptr<const Bitmap> source) {
-  if (recording != nullptr) recording->blits.emplace_back(blit, source);
   if (history == nullptr) return blitter->Draw(blit, PixelClip());
   const Rect& clip = PixelClip();
   const Rect reach = blitter->Extent(blit, clip);
-  if (!reach.IsEmpty()) drawing.blits.push_back({blit, clip, reach, std::move(source)});
+  if (reach.IsEmpty()) return;
+  drawing.blits.push_back({blit, clip, reach, std::move(source)});
+  if (recording != nullptr) recording->blits.push_back(drawing.blits.back());
 }
 
 void Canvas::SetClip(const Rect& screenRect) {

@@ -43,7 +43,8 @@ class CanvasRecording {
   };
 
   std::optional<Made> made;
-  std::vector<std::pair<Blit, std::shared_ptr<const Bitmap>>> blits;
+  /// As the frame keeps them, with the pixels each reaches on that clip.
+  std::vector<FrameBlit> blits;
 };
 
 /// What a frame is drawn on.
