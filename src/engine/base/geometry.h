@@ -24,6 +24,12 @@ struct Vec2 {
 
 /// Not-a-number gives 0.
 constexpr float Clamp01(float value) { return value > 0 ? std::min(value, 1.f) : 0; }
+/// `std::lround`, without the call: the part after the point is exact for any float.
+inline int RoundedHalfAway(float value) {
+  const float whole = std::trunc(value);
+  const int away = std::abs(value - whole) >= 0.5f ? (value < 0 ? -1 : 1) : 0;
+  return static_cast<int>(whole) + away;
+}
 
 /// Not clamped, so that an easing curve can overshoot.
 constexpr float Lerp(float from, float to, float t) { return from + (to - from) * t; }

@@ -59,11 +59,9 @@ bool Save(const Bitmap& bitmap, const std::filesystem::path& file,
 }  // namespace
 
 Pixel ToPixel(Color color) {
-  // Rounds half away from zero, as lround does: at most 255 and a half, the sum is exact in a
-  // double, and cutting it rounds. Not-a-number gives 0.
+  // Not-a-number gives 0.
   const auto byte = [](float value) {
-    // NOLINTNEXTLINE(bugprone-incorrect-roundings): exact, as said above, for a float of 0 to 255.
-    return static_cast<Pixel>(static_cast<double>(Clamp01(value) * 255) + 0.5);
+    return static_cast<Pixel>(RoundedHalfAway(Clamp01(value) * 255));
   };
   return Premultiplied(byte(color.a) << 24 | byte(color.r) << 16 | byte(color.g) << 8 |
                        byte(color.b));

@@ -60,13 +60,6 @@ void KeepSector(std::span<Pixel> pixels, float turns, Vec2 unit, Vec2 step) {
   }
 }
 
-/// `std::lround`, without the call: the part after the point is exact for any float.
-int RoundedHalfAway(float value) {
-  const float whole = std::trunc(value);
-  const int away = std::abs(value - whole) >= 0.5f ? (value < 0 ? -1 : 1) : 0;
-  return static_cast<int>(whole) + away;
-}
-
 /// The positions that the filter may take: the centres of the outermost pixels.
 Rect FilterLimits(const Blit& blit) { return {blit.area.min, blit.area.max - Vec2{1, 1}}; }
 
