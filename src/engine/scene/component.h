@@ -22,7 +22,6 @@ struct ComponentRoles {
   bool sortingGroup = false;
   bool clip = false;
 
-  bool Any() const { return drawable || collider || sortingGroup || clip; }
   ComponentRoles& operator|=(const ComponentRoles& other) {
     drawable = drawable || other.drawable;
     collider = collider || other.collider;
