@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <concepts>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -150,6 +151,26 @@ class Canvas {
   };
   std::optional<Limit> limit;
   CanvasRecording* recording = nullptr;
+};
+
+/// What a drawable drew last: the blits of its calls, with `Key`, all that it gave them.
+template <class Key>
+class KeptDrawing {
+ public:
+  /// Puts the blits drawn last again when `key` and the canvas are as they were; otherwise runs
+  /// `calls`, which draw on `canvas`, and keeps the blits they make.
+  template <std::invocable Calls>
+  void Draw(Canvas& canvas, Key key, Calls&& calls) {
+    if (key == drawnWith && canvas.Replay(recording)) return;
+    const bool records = canvas.Record(recording);
+    std::forward<Calls>(calls)();
+    canvas.StopRecording();
+    if (records) drawnWith = std::move(key);
+  }
+
+ private:
+  std::optional<Key> drawnWith;
+  CanvasRecording recording;
 };
 
 }  // namespace cw

@@ -114,26 +114,24 @@ void Label::Draw(Canvas& canvas, const DrawState& state) {
 
   const float outline = outlineWidth * layout.fontSize / format.fontSize;
   // A text drawn as it was in the last frame puts the same blits again.
-  const Drawn now{layouts, transform, fade, Tint(), outlineColor, outline, fit, shown};
-  if (drawn == now && canvas.Replay(recording)) return;
-  const bool records = canvas.Record(recording);
-  for (const Glyph& glyph : glyphs) {
-    if (outline <= 0 || !LeavesInk(glyph)) continue;
-    canvas.DrawGlyph(glyph.character, layout.fontSize, transform, glyph.pen, outlineColor * fade,
-                     outline, fit);
-  }
-  Paint iconPaint;
-  iconPaint.tint = fade;
-  for (const Glyph& glyph : glyphs) {
-    if (glyph.picture) {
-      canvas.DrawPicture(*glyph.picture, transform, layout.IconBox(glyph), iconPaint);
-    } else if (LeavesInk(glyph)) {
-      const Color color = glyph.color.value_or(Tint().WithAlpha(1)) * fade;
-      canvas.DrawGlyph(glyph.character, layout.fontSize, transform, glyph.pen, color, 0, fit);
+  const DrawnWith with{layouts, transform, fade, Tint(), outlineColor, outline, fit, shown};
+  drawn.Draw(canvas, with, [&] {
+    for (const Glyph& glyph : glyphs) {
+      if (outline <= 0 || !LeavesInk(glyph)) continue;
+      canvas.DrawGlyph(glyph.character, layout.fontSize, transform, glyph.pen, outlineColor * fade,
+                       outline, fit);
     }
-  }
-  canvas.StopRecording();
-  if (records) drawn = now;
+    Paint iconPaint;
+    iconPaint.tint = fade;
+    for (const Glyph& glyph : glyphs) {
+      if (glyph.picture) {
+        canvas.DrawPicture(*glyph.picture, transform, layout.IconBox(glyph), iconPaint);
+      } else if (LeavesInk(glyph)) {
+        const Color color = glyph.color.value_or(Tint().WithAlpha(1)) * fade;
+        canvas.DrawGlyph(glyph.character, layout.fontSize, transform, glyph.pen, color, 0, fit);
+      }
+    }
+  });
 }
 
 }  // namespace cw

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <limits>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -76,8 +75,8 @@ class Label : public Drawable {
   /// How many times the text has been laid out.
   mutable int layouts = 0;
 
-  /// What the glyphs were drawn with last, and the blits that made.
-  struct Drawn {
+  /// All that a drawing of the glyphs is made with.
+  struct DrawnWith {
     int layouts = 0;
     Affine transform;
     Color fade;
@@ -86,10 +85,9 @@ class Label : public Drawable {
     float outline = 0;
     GlyphFit fit = GlyphFit::kExact;
     std::size_t shown = 0;
-    bool operator==(const Drawn&) const = default;
+    bool operator==(const DrawnWith&) const = default;
   };
-  std::optional<Drawn> drawn;
-  CanvasRecording recording;
+  KeptDrawing<DrawnWith> drawn;
 };
 
 }  // namespace cw

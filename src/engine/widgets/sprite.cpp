@@ -117,25 +117,22 @@ void Sprite::Draw(Canvas& canvas, const DrawState& state) {
   Paint paint = PaintFor(state);
   paint.additive = additive;
   // A picture drawn as it was in the last frame puts the same blits again.
-  Drawn now{picture, state.toScreen, box, paint, mode, fill, fillAmount};
-  if (drawn == now && canvas.Replay(recording)) return;
-  const bool records = canvas.Record(recording);
-  if (mode == Mode::Tile) {
-    canvas.DrawTiled(*picture, state.toScreen, box, paint);
-  } else if (fill == Fill::Clockwise || fill == Fill::Anticlockwise) {
-    const float turns = fill == Fill::Clockwise ? fillAmount : -fillAmount;
-    canvas.DrawSector(*picture, state.toScreen, box, turns, paint);
-  } else if (mode == Mode::Cover) {
-    const Rect covering = Covering(picture->Size(), box);
-    canvas.DrawPicture(*picture, state.toScreen, covering, paint, PartWithin(covering, box));
-  } else if (mode == Mode::Fit && picture->IsSliced()) {
-    const Rect filled = FilledBox(box, picture->Slice(), fill, fillAmount);
-    canvas.DrawSliced(*picture, state.toScreen, filled, paint);
-  } else {
-    canvas.DrawPicture(*picture, state.toScreen, box, paint, FilledPart(fill, fillAmount));
-  }
-  canvas.StopRecording();
-  if (records) drawn = std::move(now);
+  drawn.Draw(canvas, {picture, state.toScreen, box, paint, mode, fill, fillAmount}, [&] {
+    if (mode == Mode::Tile) {
+      canvas.DrawTiled(*picture, state.toScreen, box, paint);
+    } else if (fill == Fill::Clockwise || fill == Fill::Anticlockwise) {
+      const float turns = fill == Fill::Clockwise ? fillAmount : -fillAmount;
+      canvas.DrawSector(*picture, state.toScreen, box, turns, paint);
+    } else if (mode == Mode::Cover) {
+      const Rect covering = Covering(picture->Size(), box);
+      canvas.DrawPicture(*picture, state.toScreen, covering, paint, PartWithin(covering, box));
+    } else if (mode == Mode::Fit && picture->IsSliced()) {
+      const Rect filled = FilledBox(box, picture->Slice(), fill, fillAmount);
+      canvas.DrawSliced(*picture, state.toScreen, filled, paint);
+    } else {
+      canvas.DrawPicture(*picture, state.toScreen, box, paint, FilledPart(fill, fillAmount));
+    }
+  });
 }
 
 }  // namespace cw

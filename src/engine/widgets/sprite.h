@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "engine/render/canvas.h"
@@ -60,8 +59,8 @@ class Sprite : public Drawable {
   float fillAmount = 1;
   bool additive = false;
 
-  /// What the picture was drawn with last, and the blits that made.
-  struct Drawn {
+  /// All that a drawing of the picture is made with.
+  struct DrawnWith {
     PicturePtr picture;
     Affine toScreen;
     Rect box;
@@ -69,10 +68,9 @@ class Sprite : public Drawable {
     Mode mode = Mode::Fit;
     Fill fill = Fill::Right;
     float fillAmount = 1;
-    bool operator==(const Drawn&) const = default;
+    bool operator==(const DrawnWith&) const = default;
   };
-  std::optional<Drawn> drawn;
-  CanvasRecording recording;
+  KeptDrawing<DrawnWith> drawn;
 };
 
 }  // namespace cw
