@@ -205,7 +205,7 @@ std::optional<Blitter::Coverage> Blitter::Cover(const Blit& blit, const Rect& cl
 
 std::optional<Blitter::Coverage> Blitter::CoverAnew(const Blit& blit, const Rect& clip) const {
   // Whether its tint is wholly transparent once in a pixel, without making the pixel.
-  if (std::clamp(blit.paint.tint.a, 0.f, 1.f) * 255 < 0.5f || blit.shown.IsEmpty()) {
+  if (Clamp01(blit.paint.tint.a) * 255 < 0.5f || blit.shown.IsEmpty()) {
     return std::nullopt;
   }
   if (!std::isnormal(blit.sourceToTarget.Determinant())) return std::nullopt;
@@ -236,7 +236,7 @@ Rect Blitter::Extent(const Blit& blit, const Rect& clip) const {
 void Blitter::Draw(const Blit& blit, const Rect& clip, const Rect& within) {
   const auto coverage = Cover(blit, clip);
   if (!coverage) return;
-  if (std::memcmp(&tintColour, &blit.paint.tint, sizeof tintColour) != 0) {
+  if (tintColour != blit.paint.tint) {
     tintColour = blit.paint.tint;
     tint = ToPixel(tintColour);
   }

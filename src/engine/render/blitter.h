@@ -111,7 +111,7 @@ class Blitter {
 
   Bitmap& target;
   /// What the blit being drawn does to its pixels and how it lays them down. The tint's pixel is
-  /// made again only when its colour differs, to the bit, from the last blit's.
+  /// made again only when its colour differs from the last blit's.
   Color tintColour;
   Pixel tint = ToPixel(tintColour);
   bool coloured = false;
