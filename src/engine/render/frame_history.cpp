@@ -572,6 +572,7 @@ void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Finge
   for (std::size_t k = 0; k < partners.size(); ++k) {
     const FrameBlit& drawn = next.blits[pairedNext[k]];
     if (!kept[k] || hiders[pairedNext[k]] == 0) continue;
+    // Only the tiles that lie wholly within its reach.
     const auto tile = static_cast<float>(kTile);
     const int left = static_cast<int>(std::ceil(drawn.reach.min.x / tile));
     const int top = static_cast<int>(std::ceil(drawn.reach.min.y / tile));
@@ -593,10 +594,6 @@ void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Finge
         const Rect pixels =
             Rect{{column * tile, row * tile}, {(column + 1) * tile, (row + 1) * tile}}.Intersection(
                 {{}, size});
-        if (pixels.min.x < drawn.reach.min.x || pixels.max.x > drawn.reach.max.x ||
-            pixels.min.y < drawn.reach.min.y || pixels.max.y > drawn.reach.max.y) {
-          continue;
-        }
         if (!opacity) opacity.emplace(drawn.blit);
         // Read over the whole run of tiles, the rows are as many as any one tile reads, or more.
         if (!opaque) {
