@@ -76,6 +76,10 @@ class Collector {
     // Most objects only hold others up, and their components need not be looked at.
     const ComponentRoles& carried = object.Roles();
     const bool looks = carried.sortingGroup || carried.clip || IsCollected<T>(carried);
+    // The objects and components lie all over the memory, and waiting for each in turn is most of
+    // the walk's time: those it reads next are asked for together, at once.
+    for (int i = 0; i < object.ChildCount(); ++i) Prefetch(&object.Child(i));
+    for (const auto& component : looks ? object.Components() : kNone) Prefetch(component.get());
     for (const auto& component : looks ? object.Components() : kNone) {
       const ComponentRoles& roles = component->Roles();
       if (roles.sortingGroup && group == nullptr)
@@ -102,6 +106,13 @@ class Collector {
       }
     }
     for (int i = 0; i < object.ChildCount(); ++i) Walk(object.Child(i), key, state);
+  }
+
+  /// What the walk reads of an object or a component may reach past one line of the memory.
+  static void Prefetch(const void* start) {
+    constexpr int kLine = 64;
+    __builtin_prefetch(start);
+    __builtin_prefetch(static_cast<const char*>(start) + kLine);
   }
 
   void Add(T& component, SortKey key, DrawState state) {
