@@ -168,7 +168,7 @@ Blitter::Blitter(Bitmap& target) : target(target), line(target.Stride()) {
 }
 
 Blitter::Span Blitter::CentresWithin(float from, float to) {
-  return {static_cast<int>(std::ceil(from - 0.5f)), static_cast<int>(std::ceil(to - 0.5f))};
+  return {CeilToInt(from - 0.5f), CeilToInt(to - 0.5f)};
 }
 
 Blitter::Span Blitter::Within(Span span, float from, float to) {
