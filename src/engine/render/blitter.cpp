@@ -22,7 +22,7 @@ constexpr float kShineStrength = 0.65f;
 /// Grey is lifted a little, or it would look black beside the colours.
 constexpr Pixel kGreyLift = 40;
 
-Pixel Faded(Pixel pixel, float share) {
+inline Pixel Faded(Pixel pixel, float share) {
   const auto factor = static_cast<Pixel>(std::clamp(share, 0.f, 1.f) * 256);
   return ((pixel & 0xFF00FF) * factor >> 8 & 0xFF00FF) |
          ((pixel >> 8 & 0xFF00FF) * factor & 0xFF00FF00);
@@ -89,7 +89,7 @@ Rect InkShown(const Blit& blit, bool upright) {
 }
 
 /// Narrows `[from, to]` to the t for which `start + step * t` lies between `low` and `high`.
-void Narrow(float start, float step, float low, float high, float& from, float& to) {
+inline void Narrow(float start, float step, float low, float high, float& from, float& to) {
   if (step == 0) {
     if (start < low || start >= high) to = from;
     return;
@@ -167,11 +167,11 @@ Blitter::Blitter(Bitmap& target) : target(target), line(target.Stride()) {
   for (StretchedRow& row : stretched) row.pixels.resize(target.Stride());
 }
 
-Blitter::Span Blitter::CentresWithin(float from, float to) {
+inline Blitter::Span Blitter::CentresWithin(float from, float to) {
   return {CeilToInt(from - 0.5f), CeilToInt(to - 0.5f)};
 }
 
-Blitter::Span Blitter::Within(Span span, float from, float to) {
+inline Blitter::Span Blitter::Within(Span span, float from, float to) {
   const Span limits = CentresWithin(from, to);
   return {std::max(span.begin, limits.begin), std::min(span.end, limits.end)};
 }
