@@ -24,11 +24,19 @@ struct Vec2 {
 
 /// Not-a-number gives 0.
 constexpr float Clamp01(float value) { return value > 0 ? std::min(value, 1.f) : 0; }
-/// `std::lround`, without the call: the part after the point is exact for any float.
+/// `std::lround`, without the call, for a value within the range of int: the part after the point
+/// is exact for any float.
 inline int RoundedHalfAway(float value) {
-  const float whole = std::trunc(value);
-  const int away = std::abs(value - whole) >= 0.5f ? (value < 0 ? -1 : 1) : 0;
-  return static_cast<int>(whole) + away;
+  const int whole = static_cast<int>(value);
+  const int away =
+      std::abs(value - static_cast<float>(whole)) >= 0.5f ? (value < 0 ? -1 : 1) : 0;
+  return whole + away;
+}
+/// `std::ceil` of a value within the range of int, as an int: the conversion cuts towards zero,
+/// which leaves only a positive value with a part after the point to be raised.
+inline int CeilToInt(float value) {
+  const int whole = static_cast<int>(value);
+  return whole + (static_cast<float>(whole) < value ? 1 : 0);
 }
 
 /// Not clamped, so that an easing curve can overshoot.

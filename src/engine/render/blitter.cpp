@@ -22,7 +22,7 @@ constexpr float kShineStrength = 0.65f;
 /// Grey is lifted a little, or it would look black beside the colours.
 constexpr Pixel kGreyLift = 40;
 
-Pixel Faded(Pixel pixel, float share) {
+inline Pixel Faded(Pixel pixel, float share) {
   const auto factor = static_cast<Pixel>(std::clamp(share, 0.f, 1.f) * 256);
   return ((pixel & 0xFF00FF) * factor >> 8 & 0xFF00FF) |
          ((pixel >> 8 & 0xFF00FF) * factor & 0xFF00FF00);
@@ -89,7 +89,7 @@ Rect InkShown(const Blit& blit, bool upright) {
 }
 
 /// Narrows `[from, to]` to the t for which `start + step * t` lies between `low` and `high`.
-void Narrow(float start, float step, float low, float high, float& from, float& to) {
+inline void Narrow(float start, float step, float low, float high, float& from, float& to) {
   if (step == 0) {
     if (start < low || start >= high) to = from;
     return;
@@ -167,11 +167,11 @@ Blitter::Blitter(Bitmap& target) : target(target), line(target.Stride()) {
   for (StretchedRow& row : stretched) row.pixels.resize(target.Stride());
 }
 
-Blitter::Span Blitter::CentresWithin(float from, float to) {
-  return {static_cast<int>(std::ceil(from - 0.5f)), static_cast<int>(std::ceil(to - 0.5f))};
+inline Blitter::Span Blitter::CentresWithin(float from, float to) {
+  return {CeilToInt(from - 0.5f), CeilToInt(to - 0.5f)};
 }
 
-Blitter::Span Blitter::Within(Span span, float from, float to) {
+inline Blitter::Span Blitter::Within(Span span, float from, float to) {
   const Span limits = CentresWithin(from, to);
   return {std::max(span.begin, limits.begin), std::min(span.end, limits.end)};
 }
@@ -254,9 +254,9 @@ void Blitter::Draw(const Blit& blit, const Rect& clip, const Rect& within) {
 }
 
 inline void Blitter::Finish(const Blit& blit, const Pixel* pixels, Span columns, int rowBegin,
-                            int y) {
+                            int y, Pixel* to) {
   if (coloured) pixels = Colour(blit, pixels, columns, rowBegin, y);
-  blend(pixels, tint, columns.Count(), TargetRow(columns, y));
+  blend(pixels, tint, columns.Count(), to);
 }
 
 inline Pixel* Blitter::TargetRow(Span columns, int y) {
@@ -282,35 +282,49 @@ void Blitter::DrawUpright(const Blit& blit, Span columns, Span rows, const Rect&
                         firstColumn + count - 1 <= limits.max.x;
   const Span drawn = Within(columns, written.min.x, written.max.x);
   const Span drawnRows = Within(rows, written.min.y, written.max.y);
-  if (drawn.Count() <= 0) return;
+  if (drawn.Count() <= 0 || drawnRows.Count() <= 0) return;
+
+  // Held here rather than read through the blitter again after every call.
+  const int width = drawn.Count();
+  const Pixel rowTint = tint;
+  const bool plain = !coloured;
+  const auto rowMixBlend = mixBlend;
+  const Pixel* const sourcePixels = blit.source->Row(0);
+  const std::ptrdiff_t sourceStride = blit.source->Stride();
+  const Pixel* const unstretched =
+      oneToOne ? sourcePixels + static_cast<int>(firstColumn) + drawn.begin - columns.begin
+               : nullptr;
   for (StretchedRow& row : stretched) row.y = -1;
   const auto sourceRow = [&](int y) -> const Pixel* {
-    if (oneToOne)
-      return blit.source->Row(y) + static_cast<int>(firstColumn) + drawn.begin - columns.begin;
-    StretchedRow& row = stretched[y % 2];
+    if (oneToOne) return unstretched + y * sourceStride;
+    StretchedRow& row = stretched[y & 1];
     if (row.y != y) {
-      SampleRow(blit.source->Row(y), limits.min.x, limits.max.x, origin.x, step.x, drawn.begin,
-                drawn.Count(), row.pixels.data());
+      SampleRow(sourcePixels + y * sourceStride, limits.min.x, limits.max.x, origin.x, step.x,
+                drawn.begin, width, row.pixels.data());
       row.y = y;
     }
     return row.pixels.data();
   };
 
-  for (int y = drawnRows.begin; y < drawnRows.end; ++y) {
+  Pixel* to = TargetRow(drawn, drawnRows.begin);
+  const std::ptrdiff_t targetStride = target.Stride();
+  for (int y = drawnRows.begin; y < drawnRows.end; ++y, to += targetStride) {
     const float at =
         std::clamp(origin.y + step.y * static_cast<float>(y), limits.min.y, limits.max.y);
+    // Not negative, as the limits lie within the source.
     const int fixed = RoundedHalfAway(at * 256);
-    const Pixel* pixels = sourceRow(fixed / 256);
-    if (fixed % 256 != 0) {
-      const Pixel* lower = sourceRow(fixed / 256 + 1);
-      if (!coloured) {
-        mixBlend(pixels, lower, fixed % 256, tint, drawn.Count(), TargetRow(drawn, y));
+    const int weight = fixed & 0xFF;
+    const Pixel* pixels = sourceRow(fixed >> 8);
+    if (weight != 0) {
+      const Pixel* lower = sourceRow((fixed >> 8) + 1);
+      if (plain) {
+        rowMixBlend(pixels, lower, weight, rowTint, width, to);
         continue;
       }
-      MixRows(pixels, lower, fixed % 256, drawn.Count(), line.data());
+      MixRows(pixels, lower, weight, width, line.data());
       pixels = line.data();
     }
-    Finish(blit, pixels, drawn, columns.begin, y);
+    Finish(blit, pixels, drawn, columns.begin, y, to);
   }
 }
 
@@ -338,7 +352,7 @@ void Blitter::DrawTurned(const Blit& blit, Span columns, Span rows, const Rect& 
     SampleLine(*blit.source, limits, first - kHalfPixel, step, skipped, drawn.Count(), line.data());
     SoftenEnds(std::span(line).first(drawn.Count()), skipped, span.Count(), rim, first, step,
                reach);
-    Finish(blit, line.data(), drawn, span.begin, y);
+    Finish(blit, line.data(), drawn, span.begin, y, TargetRow(drawn, y));
   }
 }
 

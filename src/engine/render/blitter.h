@@ -102,8 +102,9 @@ class Blitter {
   /// `columns` and `rows` are those of the whole blit; only `written` of them are drawn.
   void DrawUpright(const Blit& blit, Span columns, Span rows, const Rect& written);
   void DrawTurned(const Blit& blit, Span columns, Span rows, const Rect& written);
-  /// Colours and lays down the pixels of `columns`, which lie in a row that begins at `rowBegin`.
-  void Finish(const Blit& blit, const Pixel* pixels, Span columns, int rowBegin, int y);
+  /// Colours and lays down the pixels of `columns`, which lie in a row that begins at `rowBegin`,
+  /// onto `to`, the target's pixels of them.
+  void Finish(const Blit& blit, const Pixel* pixels, Span columns, int rowBegin, int y, Pixel* to);
   /// The target pixels of `columns` in row `y`.
   Pixel* TargetRow(Span columns, int y);
   /// The grey, the shine and the sector, in `line`.
