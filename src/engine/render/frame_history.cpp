@@ -642,14 +642,18 @@ void FrameHistory::Mark(const Rect& pixels, Frame frame, int index) {
   const int top = static_cast<int>(within.min.y / tile);
   const int right = static_cast<int>(std::ceil(within.max.x / tile));
   const int bottom = static_cast<int>(std::ceil(within.max.y / tile));
+  // Through pointers of their own, since a store to a tile might otherwise change the members.
+  int* lastOf = tiles[frame].data() + top * tileColumns;
+  int* firstOf = firsts[frame].data() + top * tileColumns;
   for (int row = top; row < bottom; ++row) {
     markedColumns[row] = {std::min(markedColumns[row].first, left),
                           std::max(markedColumns[row].second, right)};
     for (int column = left; column < right; ++column) {
-      const int at = row * tileColumns + column;
-      tiles[frame][at] = std::max(tiles[frame][at], index);
-      firsts[frame][at] = std::min(firsts[frame][at], index);
+      lastOf[column] = std::max(lastOf[column], index);
+      firstOf[column] = std::min(firstOf[column], index);
     }
+    lastOf += tileColumns;
+    firstOf += tileColumns;
   }
 }
 
