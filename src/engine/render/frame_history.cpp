@@ -218,25 +218,13 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
   }
   if (!isWhole) MarkChanges(next, prints, hashes);
 
-  // Of each tile, how many of the next frame's blits `under` holds, or -1; and how many lie
-  // beneath the first that changed there, which it is to hold after this frame.
-  // Only the tiles that this frame marked, and hid again, have other counts than those carried
-  // over from the last frame; only those that it marked are drawn.
   const int count = static_cast<int>(next.blits.size());
   keys.resize(tileCount);
-  std::size_t marked = 0;
-  for (int row = 0; !isWhole && row < tileRows; ++row) {
-    for (int column = markedColumns[row].first; column < markedColumns[row].second; ++column) {
-      const auto tile = static_cast<std::size_t>(row * tileColumns + column);
-      const int level = levels[tile];
-      keys[tile] = {-1, std::min(firsts[kNext][tile], count)};
-      if (level >= 0 && level <= firsts[kLast][tile] && carried[level] <= firsts[kNext][tile]) {
-        keys[tile].first = carried[level];
-      }
-      marked += IsMarked(tile) ? 1 : 0;
-    }
+  if (!isWhole) {
+    FindKeys(count);
+    LowerToReach(next);
   }
-  if (!isWhole) LowerToReach(next, keys);
+  const std::size_t marked = isWhole ? 0 : markedTiles.size();
   // Past half the screen, many pieces cost more than the little they leave out.
   const bool drawsWhole = isWhole || marked * 2 > tileCount;
   if (drawsWhole) {
@@ -367,31 +355,48 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
   return regions;
 }
 
-void FrameHistory::LowerToReach(const FrameDrawing& next, std::vector<std::pair<int, int>>& keys) {
+void FrameHistory::FindKeys(int count) {
+  // Only the tiles that this frame marked, and hid again, have other counts than those carried
+  // over from the last frame. The marked ones are gathered, row by row, to be lowered.
+  markedTiles.clear();
+  markedStarts.resize(tileRows + 1);
+  rowReach.assign(tileRows, 0);
+  const int* lastOf = tiles[kLast].data();
+  const int* nextOf = tiles[kNext].data();
+  const int* lastFirsts = firsts[kLast].data();
+  const int* nextFirsts = firsts[kNext].data();
+  const int* carry = carried.data();
+  for (int row = 0; row < tileRows; ++row) {
+    markedStarts[row] = static_cast<int>(markedTiles.size());
+    int reach = 0;
+    for (int at = row * tileColumns + markedColumns[row].first,
+             end = row * tileColumns + markedColumns[row].second;
+         at < end; ++at) {
+      const int level = levels[at];
+      std::pair<int, int> key{-1, std::min(nextFirsts[at], count)};
+      if (level >= 0 && level <= lastFirsts[at] && carry[level] <= nextFirsts[at]) {
+        key.first = carry[level];
+      }
+      keys[at] = key;
+      if (lastOf[at] < 0 && nextOf[at] < 0) continue;
+      markedTiles.push_back({at, key, {0, 0}});
+      reach = std::max(reach, key.second);
+    }
+    rowReach[row] = reach;
+  }
+  markedStarts[tileRows] = static_cast<int>(markedTiles.size());
+}
+
+void FrameHistory::LowerToReach(const FrameDrawing& next) {
   // A count holds the same pixels of a tile as any lower one down to just above the highest blit
   // beneath it that reaches the tile; so tiles that differ only in blits that miss them agree.
   // Only the marked tiles are drawn, so only they are lowered; the others keep counts that hold
   // the same pixels too.
   // A blit lowers no count at or below it, so a row of tiles is passed over by the blits at or
   // above the highest count that it holds.
-  markedTiles.clear();
-  markedStarts.resize(tileRows + 1);
-  rowReach.assign(tileRows, 0);
-  lowered.resize(keys.size());
-  int highest = 0;
-  for (int row = 0; row < tileRows; ++row) {
-    markedStarts[row] = static_cast<int>(markedTiles.size());
-    for (int at = row * tileColumns + markedColumns[row].first;
-         at < row * tileColumns + markedColumns[row].second; ++at) {
-      if (!IsMarked(static_cast<std::size_t>(at))) continue;
-      markedTiles.push_back(at);
-      lowered[at] = {0, 0};
-      rowReach[row] = std::max(rowReach[row], keys[at].second);
-    }
-    highest = std::max(highest, rowReach[row]);
-  }
-  markedStarts[tileRows] = static_cast<int>(markedTiles.size());
+  const int highest = tileRows == 0 ? 0 : *std::ranges::max_element(rowReach);
   const auto tile = static_cast<float>(kTile);
+  MarkedTile* const all = markedTiles.data();
   for (int index = 0; index < highest; ++index) {
     const Rect within = next.blits[index].reach.Intersection({{}, size});
     if (within.IsEmpty()) continue;
@@ -400,18 +405,19 @@ void FrameHistory::LowerToReach(const FrameDrawing& next, std::vector<std::pair<
     for (int row = static_cast<int>(within.min.y / tile);
          row < static_cast<int>(std::ceil(within.max.y / tile)); ++row) {
       if (index >= rowReach[row]) continue;
-      const auto rowEnd = markedTiles.begin() + markedStarts[row + 1];
-      auto at = markedTiles.begin() + markedStarts[row];
-      at = std::lower_bound(at, rowEnd, row * tileColumns + left);
-      for (const int end = row * tileColumns + right; at != rowEnd && *at < end; ++at) {
-        if (index < keys[*at].first) lowered[*at].first = index + 1;
-        if (index < keys[*at].second) lowered[*at].second = index + 1;
+      MarkedTile* const rowEnd = all + markedStarts[row + 1];
+      MarkedTile* at = std::lower_bound(all + markedStarts[row], rowEnd, row * tileColumns + left,
+                                        [](const MarkedTile& marked, int place) {
+                                          return marked.at < place;
+                                        });
+      for (const int end = row * tileColumns + right; at != rowEnd && at->at < end; ++at) {
+        if (index < at->key.first) at->lowered.first = index + 1;
+        if (index < at->key.second) at->lowered.second = index + 1;
       }
     }
   }
-  for (const int at : markedTiles) {
-    if (keys[at].first >= 0) keys[at].first = lowered[at].first;
-    keys[at].second = lowered[at].second;
+  for (const MarkedTile& marked : markedTiles) {
+    keys[marked.at] = {marked.key.first >= 0 ? marked.lowered.first : -1, marked.lowered.second};
   }
 }
 

@@ -87,8 +87,11 @@ class FrameHistory {
   bool IsMarked(std::size_t tile) const {
     return tiles[kLast][tile] >= 0 || tiles[kNext][tile] >= 0;
   }
-  /// Lowers each tile's counts of blits as far as they hold the same pixels.
-  void LowerToReach(const FrameDrawing& next, std::vector<std::pair<int, int>>& keys);
+  /// Works out the `keys` of each tile within a row's marked run, of a frame of `count` blits,
+  /// and gathers the marked tiles.
+  void FindKeys(int count);
+  /// Lowers each marked tile's counts of blits as far as they hold the same pixels.
+  void LowerToReach(const FrameDrawing& next);
   /// Of a region's tiles, the count that they all begin from, and the least count beneath their
   /// first changes.
   std::pair<int, int> KeyOf(const std::vector<std::pair<int, int>>& keys, const Rect& region) const;
@@ -127,13 +130,18 @@ class FrameHistory {
   /// Of each blit of the next frame, whether it `MayHide`.
   std::vector<char> hiders;
   /// Kept from frame to frame for their room: of each row of tiles, the regions that cross it and
-  /// those that begin in it; the pairs of a blit and a region it reaches; of each tile, the counts
-  /// lowered to what reaches it; and the marked tiles, row by row, with where each row begins.
+  /// those that begin in it; the pairs of a blit and a region it reaches; and the marked tiles,
+  /// row by row, with where each row begins.
   std::vector<std::vector<int>> crossing;
   std::vector<std::vector<int>> beginning;
   std::vector<std::pair<int, int>> reachingPairs;
-  std::vector<std::pair<int, int>> lowered;
-  std::vector<int> markedTiles;
+  /// A marked tile: its place, its `keys` and those counts as far as they are lowered.
+  struct MarkedTile {
+    int at = 0;
+    std::pair<int, int> key;
+    std::pair<int, int> lowered;
+  };
+  std::vector<MarkedTile> markedTiles;
   std::vector<int> markedStarts;
   /// Of each row of tiles, the highest of the counts of its marked tiles beneath their first
   /// changes.
