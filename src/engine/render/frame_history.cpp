@@ -272,13 +272,19 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
     for (const auto& [index, region] : reaching) visit(index, region);
   };
   // What the last blit to hide a whole region covers is not drawn there.
+  // The pairs come blit by blit, so that each blit's inverse transform is worked out once.
   std::vector<int> hiddenBelow(regions.size(), -1);
+  std::optional<Opacity> opacity;
+  int opacityOf = -1;
   eachInRegion([&](int index, int region) {
     const FrameBlit& drawn = next.blits[index];
-    if (hiders[index] != 0 && drawn.reach.Intersection(regions[region]) == regions[region] &&
-        Hides(drawn, regions[region])) {
-      hiddenBelow[region] = index;
+    const Rect& pixels = regions[region];
+    if (hiders[index] == 0 || drawn.reach.Intersection(pixels) != pixels) return;
+    if (opacityOf != index) {
+      opacity.emplace(drawn.blit);
+      opacityOf = index;
     }
+    if (opacity->Hides(pixels, opacity->OpaqueAcross(pixels))) hiddenBelow[region] = index;
   });
 
   // Each region begins from the blit that hides it, from what `under` holds, or from the
@@ -576,8 +582,10 @@ void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Finge
   // tile to its last.
   const std::vector<std::pair<int, int>>& marked = markedColumns;
   for (std::size_t k = 0; k < partners.size(); ++k) {
-    const FrameBlit& drawn = next.blits[pairedNext[k]];
-    if (!kept[k] || hiders[pairedNext[k]] == 0) continue;
+    const int j = pairedNext[k];
+    const int partner = partners[k];
+    const FrameBlit& drawn = next.blits[j];
+    if (!kept[k] || hiders[j] == 0) continue;
     // Only the tiles that lie wholly within its reach.
     const auto tile = static_cast<float>(kTile);
     const int left = static_cast<int>(std::ceil(drawn.reach.min.x / tile));
@@ -590,13 +598,14 @@ void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Finge
     for (int row = top; row < bottom; ++row) {
       const int begin = std::max(left, marked[row].first);
       const int end = std::min(right, marked[row].second);
+      int* const lastOf = tiles[kLast].data() + row * tileColumns;
+      int* const nextOf = tiles[kNext].data() + row * tileColumns;
       // The source columns that every source row read by this row of tiles holds opaque.
       std::optional<Opacity::Columns> opaque;
       for (int column = begin; column < end; ++column) {
-        const auto at = static_cast<std::size_t>(row * tileColumns + column);
-        if (!IsMarked(at) || tiles[kNext][at] > pairedNext[k] || tiles[kLast][at] > partners[k]) {
-          continue;
-        }
+        const int lastAt = lastOf[column];
+        const int nextAt = nextOf[column];
+        if ((lastAt < 0 && nextAt < 0) || nextAt > j || lastAt > partner) continue;
         const Rect pixels =
             Rect{{column * tile, row * tile}, {(column + 1) * tile, (row + 1) * tile}}.Intersection(
                 {{}, size});
@@ -607,7 +616,7 @@ void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Finge
               {begin * tile, row * tile},
               {end * tile, (row + 1) * tile}}.Intersection({{}, size}));
         }
-        if (opacity->Hides(pixels, *opaque)) tiles[kLast][at] = tiles[kNext][at] = -1;
+        if (opacity->Hides(pixels, *opaque)) lastOf[column] = nextOf[column] = -1;
       }
     }
   }
@@ -618,11 +627,6 @@ bool FrameHistory::MayHide(const Blit& blit) {
   return blit.paint.tint.a >= 1 && !blit.paint.additive && !blit.sectorTurns &&
          IsUpright(blit.sourceToTarget) && blit.source->Ink().Width() >= kLeastSide &&
          blit.source->Ink().Height() >= kLeastSide;
-}
-
-bool FrameHistory::Hides(const FrameBlit& drawn, const Rect& pixels) {
-  const Opacity opacity(drawn.blit);
-  return opacity.Hides(pixels, opacity.OpaqueAcross(pixels));
 }
 
 Fingerprint FrameHistory::WithoutShine(Fingerprint print) {

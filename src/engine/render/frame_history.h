@@ -80,8 +80,6 @@ class FrameHistory {
   /// Whether a blit is of a kind that can hide what is beneath it, and large enough to be worth
   /// asking.
   static bool MayHide(const Blit& blit);
-  /// Whether a blit, which `MayHide`, leaves nothing of what is beneath it in `pixels`.
-  static bool Hides(const FrameBlit& drawn, const Rect& pixels);
   /// Gathers the marked tiles into regions, each of tiles that begin from the same count of `keys`.
   void CollectRegions(const std::vector<std::pair<int, int>>& keys);
   bool IsMarked(std::size_t tile) const {
