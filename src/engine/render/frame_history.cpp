@@ -340,17 +340,7 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
     if (plans[i].keepAt >= 0 && !kept[i]) CopyRect(under, regions[i], target);
   }
 
-  // A tile left as it was keeps what `under` holds while nothing beneath it has changed, its count
-  // carried over to this frame's blits.
-  if (!drawsWhole) {
-    for (int& level : levels) level = level >= 0 ? carried[level] : -1;
-    for (int row = 0; row < tileRows; ++row) {
-      for (int column = markedColumns[row].first; column < markedColumns[row].second; ++column) {
-        const auto tile = static_cast<std::size_t>(row * tileColumns + column);
-        levels[tile] = keys[tile].first;
-      }
-    }
-  }
+  // The tiles that were drawn hold their regions' levels; the others, as `FindKeys` left them.
   for (std::size_t i = 0; i < regions.size(); ++i) SetLevels(regions[i], plans[i].level);
 
   last = std::move(next);
@@ -364,6 +354,9 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
 void FrameHistory::FindKeys(int count) {
   // Only the tiles that this frame marked, and hid again, have other counts than those carried
   // over from the last frame. The marked ones are gathered, row by row, to be lowered.
+  // A tile left as it was keeps what `under` holds while nothing beneath it has changed, its level
+  // carried over to this frame's blits; one hidden again keeps its count. The marked tiles lie in
+  // regions, which set their levels once they are drawn.
   markedTiles.clear();
   markedStarts.resize(tileRows + 1);
   rowReach.assign(tileRows, 0);
@@ -371,24 +364,35 @@ void FrameHistory::FindKeys(int count) {
   const int* nextOf = tiles[kNext].data();
   const int* lastFirsts = firsts[kLast].data();
   const int* nextFirsts = firsts[kNext].data();
-  const int* carry = carried.data();
+  const int* carry = carried.data() + 1;
+  int* const levelOf = levels.data();
+  const auto carryOver = [&](int from, int to) {
+    for (int at = from; at < to; ++at) levelOf[at] = carry[levelOf[at]];
+  };
   for (int row = 0; row < tileRows; ++row) {
     markedStarts[row] = static_cast<int>(markedTiles.size());
+    const int rowBegin = row * tileColumns;
+    const auto [first, end] = markedColumns[row];
+    if (first >= end) {
+      carryOver(rowBegin, rowBegin + tileColumns);
+      continue;
+    }
+    carryOver(rowBegin, rowBegin + first);
     int reach = 0;
-    for (int at = row * tileColumns + markedColumns[row].first,
-             end = row * tileColumns + markedColumns[row].second;
-         at < end; ++at) {
-      const int level = levels[at];
+    for (int at = rowBegin + first; at < rowBegin + end; ++at) {
+      const int level = levelOf[at];
       std::pair<int, int> key{-1, std::min(nextFirsts[at], count)};
       if (level >= 0 && level <= lastFirsts[at] && carry[level] <= nextFirsts[at]) {
         key.first = carry[level];
       }
       keys[at] = key;
+      levelOf[at] = key.first;
       if (lastOf[at] < 0 && nextOf[at] < 0) continue;
       markedTiles.push_back({at, key, {0, 0}});
       reach = std::max(reach, key.second);
     }
     rowReach[row] = reach;
+    carryOver(rowBegin + end, rowBegin + tileColumns);
   }
   markedStarts[tileRows] = static_cast<int>(markedTiles.size());
 }
@@ -557,9 +561,11 @@ void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Finge
   for (std::size_t k = 0; k < partners.size(); ++k) {
     if (kept[k]) partnerOf[partners[k]] = pairedNext[k];
   }
-  carried.assign(last.blits.size() + 1, 0);
+  carried.assign(last.blits.size() + 2, 0);
+  carried[0] = -1;
+  int* const carry = carried.data() + 1;
   for (std::size_t i = 0; i < last.blits.size(); ++i) {
-    carried[i + 1] = partnerOf[i] >= 0 ? partnerOf[i] + 1 : carried[i];
+    carry[i + 1] = partnerOf[i] >= 0 ? partnerOf[i] + 1 : carry[i];
   }
   for (std::size_t k = 0; k < partners.size(); ++k) {
     const int j = pairedNext[k];

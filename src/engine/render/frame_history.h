@@ -86,7 +86,7 @@ class FrameHistory {
     return tiles[kLast][tile] >= 0 || tiles[kNext][tile] >= 0;
   }
   /// Works out the `keys` of each tile within a row's marked run, of a frame of `count` blits,
-  /// and gathers the marked tiles.
+  /// and gathers the marked tiles; carries every tile's level over to the next frame.
   void FindKeys(int count);
   /// Lowers each marked tile's counts of blits as far as they hold the same pixels.
   void LowerToReach(const FrameDrawing& next);
@@ -109,8 +109,9 @@ class FrameHistory {
   /// Likewise the first of them, or `kNone`. A tile keeps these when a blit above hides it.
   std::array<std::vector<int>, 2> firsts;
   static constexpr int kNone = std::numeric_limits<int>::max();
-  /// Of each count of the last frame's blits, how many of the next frame's lie at or below the
-  /// highest of them that both frames share in the same order.
+  /// Of each count of the last frame's blits, one place on, how many of the next frame's lie at or
+  /// below the highest of them that both frames share in the same order; in the first place -1,
+  /// which carries a tile that holds nothing to be trusted over as it is.
   std::vector<int> carried;
   /// Of each tile, the background and the blits beneath the first that changed there, composed:
   /// the pixels of as many of the last frame's blits as `levels` gives for the tile, or of none
