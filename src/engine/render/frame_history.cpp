@@ -219,7 +219,6 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
   if (!isWhole) MarkChanges(next, prints, hashes);
 
   const int count = static_cast<int>(next.blits.size());
-  keys.resize(tileCount);
   if (!isWhole) {
     FindKeys(count);
     LowerToReach(next);
@@ -227,10 +226,12 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
   const std::size_t marked = isWhole ? 0 : markedTiles.size();
   // Past half the screen, many pieces cost more than the little they leave out.
   const bool drawsWhole = isWhole || marked * 2 > tileCount;
+  regionKeys.clear();
   if (drawsWhole) {
     regions.push_back({{}, size});
+    regionKeys.emplace_back(-1, -1);
   } else {
-    CollectRegions(keys);
+    CollectRegions();
   }
 
   // Each region takes the blits in their order; a pixel lies in one region only, so each blit can
@@ -248,12 +249,7 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
       crossing[row].push_back(i);
     }
   }
-  // Of each region, how many blits `under` holds for it, or -1, and how many lie beneath its
-  // first change; none of those that it holds is drawn there again.
-  std::vector<std::pair<int, int>> regionKeys(regions.size(), {-1, -1});
-  if (!drawsWhole) {
-    for (std::size_t i = 0; i < regions.size(); ++i) regionKeys[i] = KeyOf(keys, regions[i]);
-  }
+  // None of the blits that `under` holds for a region is drawn there again.
   std::vector<std::pair<int, int>>& reaching = reachingPairs;
   reaching.clear();
   for (int index = 0; index < count; ++index) {
@@ -385,7 +381,6 @@ void FrameHistory::FindKeys(int count) {
       if (level >= 0 && level <= lastFirsts[at] && carry[level] <= nextFirsts[at]) {
         key.first = carry[level];
       }
-      keys[at] = key;
       levelOf[at] = key.first;
       if (lastOf[at] < 0 && nextOf[at] < 0) continue;
       markedTiles.push_back({at, key, {0, 0}});
@@ -426,22 +421,9 @@ void FrameHistory::LowerToReach(const FrameDrawing& next) {
       }
     }
   }
-  for (const MarkedTile& marked : markedTiles) {
-    keys[marked.at] = {marked.key.first >= 0 ? marked.lowered.first : -1, marked.lowered.second};
+  for (MarkedTile& marked : markedTiles) {
+    marked.key = {marked.key.first >= 0 ? marked.lowered.first : -1, marked.lowered.second};
   }
-}
-
-std::pair<int, int> FrameHistory::KeyOf(const std::vector<std::pair<int, int>>& keys,
-                                        const Rect& region) const {
-  const int left = static_cast<int>(region.min.x) / kTile;
-  const int right = (static_cast<int>(region.max.x) + kTile - 1) / kTile;
-  std::pair<int, int> key{keys[TileRow(region.min.y) * tileColumns + left].first, kNone};
-  for (int row = TileRow(region.min.y); row < TileRow(region.max.y - 1) + 1; ++row) {
-    for (int at = row * tileColumns + left; at < row * tileColumns + right; ++at) {
-      key.second = std::min(key.second, keys[at].second);
-    }
-  }
-  return key;
 }
 
 void FrameHistory::SetLevels(const Rect& region, int level) {
@@ -711,41 +693,44 @@ void FrameHistory::MarkCovered(const FrameBlit& drawn, Frame frame, int index) {
   }
 }
 
-void FrameHistory::CollectRegions(const std::vector<std::pair<int, int>>& keys) {
-  // Runs of changed tiles along each row; a run that the row below repeats grows down into it.
+void FrameHistory::CollectRegions() {
+  // Runs of marked tiles along each row that begin from the same count; a run that the row below
+  // repeats grows down into it. A region's least count beneath the first changes is that of its
+  // tiles.
   struct Run {
     int left = 0;
     int right = 0;
     int top = 0;
+    std::pair<int, int> key;
   };
   const auto close = [&](const Run& run, int bottom) {
     regions.push_back(
         Rect{{static_cast<float>(run.left * kTile), static_cast<float>(run.top * kTile)},
              {static_cast<float>(run.right * kTile), static_cast<float>(bottom * kTile)}}
             .Intersection({{}, size}));
+    regionKeys.push_back(run.key);
   };
   std::vector<Run> open;
   std::vector<Run> growing;
   for (int row = 0; row <= tileRows; ++row) {
     growing.clear();
     auto above = open.begin();
-    for (int column = row < tileRows ? markedColumns[row].first : 0;
-         row < tileRows && column < markedColumns[row].second;) {
-      const auto at = static_cast<std::size_t>(row * tileColumns);
-      if (!IsMarked(at + column)) {
-        ++column;
-        continue;
-      }
-      Run run{column, column, row};
-      while (run.right < tileColumns && IsMarked(at + run.right) &&
-             keys[at + run.right].first == keys[at + column].first) {
+    const int rowBegin = row * tileColumns;
+    const MarkedTile* at = markedTiles.data() + markedStarts[std::min(row, tileRows)];
+    const MarkedTile* const end = markedTiles.data() + markedStarts[std::min(row + 1, tileRows)];
+    while (at != end) {
+      Run run{at->at - rowBegin, at->at - rowBegin + 1, row, at->key};
+      for (++at; at != end && at->at == rowBegin + run.right && at->key.first == run.key.first;
+           ++at) {
         ++run.right;
+        run.key.second = std::min(run.key.second, at->key.second);
       }
-      column = run.right;
       while (above != open.end() && above->left < run.left) close(*above++, row);
       if (above != open.end() && above->left == run.left && above->right == run.right &&
-          keys[above->top * tileColumns + run.left].first == keys[at + run.left].first) {
-        run.top = above++->top;
+          above->key.first == run.key.first) {
+        run.top = above->top;
+        run.key.second = std::min(run.key.second, above->key.second);
+        ++above;
       }
       growing.push_back(run);
     }

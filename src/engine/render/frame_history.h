@@ -80,19 +80,14 @@ class FrameHistory {
   /// Whether a blit is of a kind that can hide what is beneath it, and large enough to be worth
   /// asking.
   static bool MayHide(const Blit& blit);
-  /// Gathers the marked tiles into regions, each of tiles that begin from the same count of `keys`.
-  void CollectRegions(const std::vector<std::pair<int, int>>& keys);
-  bool IsMarked(std::size_t tile) const {
-    return tiles[kLast][tile] >= 0 || tiles[kNext][tile] >= 0;
-  }
-  /// Works out the `keys` of each tile within a row's marked run, of a frame of `count` blits,
-  /// and gathers the marked tiles; carries every tile's level over to the next frame.
+  /// Gathers the marked tiles into regions, each of tiles that begin from the same count, with
+  /// their `regionKeys`.
+  void CollectRegions();
+  /// Gathers the marked tiles with their counts, of a frame of `count` blits, and carries every
+  /// tile's level over to the next frame.
   void FindKeys(int count);
   /// Lowers each marked tile's counts of blits as far as they hold the same pixels.
   void LowerToReach(const FrameDrawing& next);
-  /// Of a region's tiles, the count that they all begin from, and the least count beneath their
-  /// first changes.
-  std::pair<int, int> KeyOf(const std::vector<std::pair<int, int>>& keys, const Rect& region) const;
   void SetLevels(const Rect& region, int level);
   /// Of a pixel's row, which must lie on the target.
   static int TileRow(float y);
@@ -134,7 +129,9 @@ class FrameHistory {
   std::vector<std::vector<int>> crossing;
   std::vector<std::vector<int>> beginning;
   std::vector<std::pair<int, int>> reachingPairs;
-  /// A marked tile: its place, its `keys` and those counts as far as they are lowered.
+  /// A marked tile: its place; how many of the next frame's blits `under` holds for it, or -1,
+  /// and how many lie beneath the first that changed there, which it is to hold after this
+  /// frame; and those counts as far as they are lowered.
   struct MarkedTile {
     int at = 0;
     std::pair<int, int> key;
@@ -145,9 +142,9 @@ class FrameHistory {
   /// Of each row of tiles, the highest of the counts of its marked tiles beneath their first
   /// changes.
   std::vector<int> rowReach;
-  /// Of each tile within a row's marked run: how many of its blits `under` holds, or -1; and how
-  /// many lie beneath the first that changed there, which it is to hold after this frame.
-  std::vector<std::pair<int, int>> keys;
+  /// Of each region, the count that its tiles all begin from, and the least count beneath their
+  /// first changes.
+  std::vector<std::pair<int, int>> regionKeys;
 };
 
 }  // namespace cw
