@@ -411,10 +411,9 @@ void FrameHistory::LowerToReach(const FrameDrawing& next) {
          row < static_cast<int>(std::ceil(within.max.y / tile)); ++row) {
       if (index >= rowReach[row]) continue;
       MarkedTile* const rowEnd = all + markedStarts[row + 1];
-      MarkedTile* at = std::lower_bound(all + markedStarts[row], rowEnd, row * tileColumns + left,
-                                        [](const MarkedTile& marked, int place) {
-                                          return marked.at < place;
-                                        });
+      MarkedTile* at =
+          std::lower_bound(all + markedStarts[row], rowEnd, row * tileColumns + left,
+                           [](const MarkedTile& marked, int place) { return marked.at < place; });
       for (const int end = row * tileColumns + right; at != rowEnd && at->at < end; ++at) {
         if (index < at->key.first) at->lowered.first = index + 1;
         if (index < at->key.second) at->lowered.second = index + 1;
