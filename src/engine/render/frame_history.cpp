@@ -218,31 +218,20 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
   }
   if (!isWhole) MarkChanges(next, prints, hashes);
 
-  // Of each tile, how many of the next frame's blits `under` holds, or -1; and how many lie
-  // beneath the first that changed there, which it is to hold after this frame.
-  // Only the tiles that this frame marked, and hid again, have other counts than those carried
-  // over from the last frame; only those that it marked are drawn.
   const int count = static_cast<int>(next.blits.size());
-  keys.resize(tileCount);
-  std::size_t marked = 0;
-  for (int row = 0; !isWhole && row < tileRows; ++row) {
-    for (int column = markedColumns[row].first; column < markedColumns[row].second; ++column) {
-      const auto tile = static_cast<std::size_t>(row * tileColumns + column);
-      const int level = levels[tile];
-      keys[tile] = {-1, std::min(firsts[kNext][tile], count)};
-      if (level >= 0 && level <= firsts[kLast][tile] && carried[level] <= firsts[kNext][tile]) {
-        keys[tile].first = carried[level];
-      }
-      marked += IsMarked(tile) ? 1 : 0;
-    }
+  if (!isWhole) {
+    FindKeys(count);
+    LowerToReach(next);
   }
-  if (!isWhole) LowerToReach(next, keys);
+  const std::size_t marked = isWhole ? 0 : markedTiles.size();
   // Past half the screen, many pieces cost more than the little they leave out.
   const bool drawsWhole = isWhole || marked * 2 > tileCount;
+  regionKeys.clear();
   if (drawsWhole) {
     regions.push_back({{}, size});
+    regionKeys.emplace_back(-1, -1);
   } else {
-    CollectRegions(keys);
+    CollectRegions();
   }
 
   // Each region takes the blits in their order; a pixel lies in one region only, so each blit can
@@ -260,12 +249,7 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
       crossing[row].push_back(i);
     }
   }
-  // Of each region, how many blits `under` holds for it, or -1, and how many lie beneath its
-  // first change; none of those that it holds is drawn there again.
-  std::vector<std::pair<int, int>> regionKeys(regions.size(), {-1, -1});
-  if (!drawsWhole) {
-    for (std::size_t i = 0; i < regions.size(); ++i) regionKeys[i] = KeyOf(keys, regions[i]);
-  }
+  // None of the blits that `under` holds for a region is drawn there again.
   std::vector<std::pair<int, int>>& reaching = reachingPairs;
   reaching.clear();
   for (int index = 0; index < count; ++index) {
@@ -284,13 +268,19 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
     for (const auto& [index, region] : reaching) visit(index, region);
   };
   // What the last blit to hide a whole region covers is not drawn there.
+  // The pairs come blit by blit, so that each blit's inverse transform is worked out once.
   std::vector<int> hiddenBelow(regions.size(), -1);
+  std::optional<Opacity> opacity;
+  int opacityOf = -1;
   eachInRegion([&](int index, int region) {
     const FrameBlit& drawn = next.blits[index];
-    if (hiders[index] != 0 && drawn.reach.Intersection(regions[region]) == regions[region] &&
-        Hides(drawn, regions[region])) {
-      hiddenBelow[region] = index;
+    const Rect& pixels = regions[region];
+    if (hiders[index] == 0 || drawn.reach.Intersection(pixels) != pixels) return;
+    if (opacityOf != index) {
+      opacity.emplace(drawn.blit);
+      opacityOf = index;
     }
+    if (opacity->Hides(pixels, opacity->OpaqueAcross(pixels))) hiddenBelow[region] = index;
   });
 
   // Each region begins from the blit that hides it, from what `under` holds, or from the
@@ -346,17 +336,7 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
     if (plans[i].keepAt >= 0 && !kept[i]) CopyRect(under, regions[i], target);
   }
 
-  // A tile left as it was keeps what `under` holds while nothing beneath it has changed, its count
-  // carried over to this frame's blits.
-  if (!drawsWhole) {
-    for (int& level : levels) level = level >= 0 ? carried[level] : -1;
-    for (int row = 0; row < tileRows; ++row) {
-      for (int column = markedColumns[row].first; column < markedColumns[row].second; ++column) {
-        const auto tile = static_cast<std::size_t>(row * tileColumns + column);
-        levels[tile] = keys[tile].first;
-      }
-    }
-  }
+  // The tiles that were drawn hold their regions' levels; the others, as `FindKeys` left them.
   for (std::size_t i = 0; i < regions.size(); ++i) SetLevels(regions[i], plans[i].level);
 
   last = std::move(next);
@@ -367,31 +347,61 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
   return regions;
 }
 
-void FrameHistory::LowerToReach(const FrameDrawing& next, std::vector<std::pair<int, int>>& keys) {
+void FrameHistory::FindKeys(int count) {
+  // Only the tiles that this frame marked, and hid again, have other counts than those carried
+  // over from the last frame. The marked ones are gathered, row by row, to be lowered.
+  // A tile left as it was keeps what `under` holds while nothing beneath it has changed, its level
+  // carried over to this frame's blits; one hidden again keeps its count. The marked tiles lie in
+  // regions, which set their levels once they are drawn.
+  markedTiles.clear();
+  markedStarts.resize(tileRows + 1);
+  rowReach.assign(tileRows, 0);
+  const int* lastOf = tiles[kLast].data();
+  const int* nextOf = tiles[kNext].data();
+  const int* lastFirsts = firsts[kLast].data();
+  const int* nextFirsts = firsts[kNext].data();
+  const int* carry = carried.data() + 1;
+  int* const levelOf = levels.data();
+  const auto carryOver = [&](int from, int to) {
+    for (int at = from; at < to; ++at) levelOf[at] = carry[levelOf[at]];
+  };
+  for (int row = 0; row < tileRows; ++row) {
+    markedStarts[row] = static_cast<int>(markedTiles.size());
+    const int rowBegin = row * tileColumns;
+    const auto [first, end] = markedColumns[row];
+    if (first >= end) {
+      carryOver(rowBegin, rowBegin + tileColumns);
+      continue;
+    }
+    carryOver(rowBegin, rowBegin + first);
+    int reach = 0;
+    for (int at = rowBegin + first; at < rowBegin + end; ++at) {
+      const int level = levelOf[at];
+      std::pair<int, int> key{-1, std::min(nextFirsts[at], count)};
+      if (level >= 0 && level <= lastFirsts[at] && carry[level] <= nextFirsts[at]) {
+        key.first = carry[level];
+      }
+      levelOf[at] = key.first;
+      if (lastOf[at] < 0 && nextOf[at] < 0) continue;
+      markedTiles.push_back({at, key, {0, 0}});
+      reach = std::max(reach, key.second);
+    }
+    rowReach[row] = reach;
+    carryOver(rowBegin + end, rowBegin + tileColumns);
+  }
+  markedStarts[tileRows] = static_cast<int>(markedTiles.size());
+}
+
+void FrameHistory::LowerToReach(const FrameDrawing& next) {
   // A count holds the same pixels of a tile as any lower one down to just above the highest blit
   // beneath it that reaches the tile; so tiles that differ only in blits that miss them agree.
   // Only the marked tiles are drawn, so only they are lowered; the others keep counts that hold
   // the same pixels too.
   // A blit lowers no count at or below it, so a row of tiles is passed over by the blits at or
   // above the highest count that it holds.
-  markedTiles.clear();
-  markedStarts.resize(tileRows + 1);
-  rowReach.assign(tileRows, 0);
-  lowered.resize(keys.size());
-  int highest = 0;
-  for (int row = 0; row < tileRows; ++row) {
-    markedStarts[row] = static_cast<int>(markedTiles.size());
-    for (int at = row * tileColumns + markedColumns[row].first;
-         at < row * tileColumns + markedColumns[row].second; ++at) {
-      if (!IsMarked(static_cast<std::size_t>(at))) continue;
-      markedTiles.push_back(at);
-      lowered[at] = {0, 0};
-      rowReach[row] = std::max(rowReach[row], keys[at].second);
-    }
-    highest = std::max(highest, rowReach[row]);
-  }
-  markedStarts[tileRows] = static_cast<int>(markedTiles.size());
+  const int highest = tileRows == 0 ? 0 : *std::ranges::max_element(rowReach);
   const auto tile = static_cast<float>(kTile);
+  MarkedTile* const all = markedTiles.data();
   for (int index = 0; index < highest; ++index) {
     const Rect within = next.blits[index].reach.Intersection({{}, size});
     if (within.IsEmpty()) continue;
@@ -400,32 +410,19 @@ void FrameHistory::LowerToReach(const FrameDrawing& next, std::vector<std::pair<
     for (int row = static_cast<int>(within.min.y / tile);
          row < static_cast<int>(std::ceil(within.max.y / tile)); ++row) {
       if (index >= rowReach[row]) continue;
-      const auto rowEnd = markedTiles.begin() + markedStarts[row + 1];
-      auto at = markedTiles.begin() + markedStarts[row];
-      at = std::lower_bound(at, rowEnd, row * tileColumns + left);
-      for (const int end = row * tileColumns + right; at != rowEnd && *at < end; ++at) {
-        if (index < keys[*at].first) lowered[*at].first = index + 1;
-        if (index < keys[*at].second) lowered[*at].second = index + 1;
+      MarkedTile* const rowEnd = all + markedStarts[row + 1];
+      MarkedTile* at =
+          std::lower_bound(all + markedStarts[row], rowEnd, row * tileColumns + left,
+                           [](const MarkedTile& marked, int place) { return marked.at < place; });
+      for (const int end = row * tileColumns + right; at != rowEnd && at->at < end; ++at) {
+        if (index < at->key.first) at->lowered.first = index + 1;
+        if (index < at->key.second) at->lowered.second = index + 1;
       }
     }
   }
-  for (const int at : markedTiles) {
-    if (keys[at].first >= 0) keys[at].first = lowered[at].first;
-    keys[at].second = lowered[at].second;
+  for (MarkedTile& marked : markedTiles) {
+    marked.key = {marked.key.first >= 0 ? marked.lowered.first : -1, marked.lowered.second};
   }
-}
-
-std::pair<int, int> FrameHistory::KeyOf(const std::vector<std::pair<int, int>>& keys,
-                                        const Rect& region) const {
-  const int left = static_cast<int>(region.min.x) / kTile;
-  const int right = (static_cast<int>(region.max.x) + kTile - 1) / kTile;
-  std::pair<int, int> key{keys[TileRow(region.min.y) * tileColumns + left].first, kNone};
-  for (int row = TileRow(region.min.y); row < TileRow(region.max.y - 1) + 1; ++row) {
-    for (int at = row * tileColumns + left; at < row * tileColumns + right; ++at) {
-      key.second = std::min(key.second, keys[at].second);
-    }
-  }
-  return key;
 }
 
 void FrameHistory::SetLevels(const Rect& region, int level) {
@@ -545,9 +542,11 @@ void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Finge
   for (std::size_t k = 0; k < partners.size(); ++k) {
     if (kept[k]) partnerOf[partners[k]] = pairedNext[k];
   }
-  carried.assign(last.blits.size() + 1, 0);
+  carried.assign(last.blits.size() + 2, 0);
+  carried[0] = -1;
+  int* const carry = carried.data() + 1;
   for (std::size_t i = 0; i < last.blits.size(); ++i) {
-    carried[i + 1] = partnerOf[i] >= 0 ? partnerOf[i] + 1 : carried[i];
+    carry[i + 1] = partnerOf[i] >= 0 ? partnerOf[i] + 1 : carry[i];
   }
   for (std::size_t k = 0; k < partners.size(); ++k) {
     const int j = pairedNext[k];
@@ -570,8 +569,10 @@ void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Finge
   // tile to its last.
   const std::vector<std::pair<int, int>>& marked = markedColumns;
   for (std::size_t k = 0; k < partners.size(); ++k) {
-    const FrameBlit& drawn = next.blits[pairedNext[k]];
-    if (!kept[k] || hiders[pairedNext[k]] == 0) continue;
+    const int j = pairedNext[k];
+    const int partner = partners[k];
+    const FrameBlit& drawn = next.blits[j];
+    if (!kept[k] || hiders[j] == 0) continue;
     // Only the tiles that lie wholly within its reach.
     const auto tile = static_cast<float>(kTile);
     const int left = static_cast<int>(std::ceil(drawn.reach.min.x / tile));
@@ -584,13 +585,14 @@ void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Finge
     for (int row = top; row < bottom; ++row) {
       const int begin = std::max(left, marked[row].first);
       const int end = std::min(right, marked[row].second);
+      int* const lastOf = tiles[kLast].data() + row * tileColumns;
+      int* const nextOf = tiles[kNext].data() + row * tileColumns;
       // The source columns that every source row read by this row of tiles holds opaque.
       std::optional<Opacity::Columns> opaque;
       for (int column = begin; column < end; ++column) {
-        const auto at = static_cast<std::size_t>(row * tileColumns + column);
-        if (!IsMarked(at) || tiles[kNext][at] > pairedNext[k] || tiles[kLast][at] > partners[k]) {
-          continue;
-        }
+        const int lastAt = lastOf[column];
+        const int nextAt = nextOf[column];
+        if ((lastAt < 0 && nextAt < 0) || nextAt > j || lastAt > partner) continue;
         const Rect pixels =
             Rect{{column * tile, row * tile}, {(column + 1) * tile, (row + 1) * tile}}.Intersection(
                 {{}, size});
@@ -601,7 +603,7 @@ void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Finge
               {begin * tile, row * tile},
               {end * tile, (row + 1) * tile}}.Intersection({{}, size}));
         }
-        if (opacity->Hides(pixels, *opaque)) tiles[kLast][at] = tiles[kNext][at] = -1;
+        if (opacity->Hides(pixels, *opaque)) lastOf[column] = nextOf[column] = -1;
       }
     }
   }
@@ -612,11 +614,6 @@ bool FrameHistory::MayHide(const Blit& blit) {
   return blit.paint.tint.a >= 1 && !blit.paint.additive && !blit.sectorTurns &&
          IsUpright(blit.sourceToTarget) && blit.source->Ink().Width() >= kLeastSide &&
          blit.source->Ink().Height() >= kLeastSide;
-}
-
-bool FrameHistory::Hides(const FrameBlit& drawn, const Rect& pixels) {
-  const Opacity opacity(drawn.blit);
-  return opacity.Hides(pixels, opacity.OpaqueAcross(pixels));
 }
 
 Fingerprint FrameHistory::WithoutShine(Fingerprint print) {
@@ -642,14 +639,18 @@ void FrameHistory::Mark(const Rect& pixels, Frame frame, int index) {
   const int top = static_cast<int>(within.min.y / tile);
   const int right = static_cast<int>(std::ceil(within.max.x / tile));
   const int bottom = static_cast<int>(std::ceil(within.max.y / tile));
+  // Through pointers of their own, since a store to a tile might otherwise change the members.
+  int* lastOf = tiles[frame].data() + top * tileColumns;
+  int* firstOf = firsts[frame].data() + top * tileColumns;
   for (int row = top; row < bottom; ++row) {
     markedColumns[row] = {std::min(markedColumns[row].first, left),
                           std::max(markedColumns[row].second, right)};
     for (int column = left; column < right; ++column) {
-      const int at = row * tileColumns + column;
-      tiles[frame][at] = std::max(tiles[frame][at], index);
-      firsts[frame][at] = std::min(firsts[frame][at], index);
+      lastOf[column] = std::max(lastOf[column], index);
+      firstOf[column] = std::min(firstOf[column], index);
     }
+    lastOf += tileColumns;
+    firstOf += tileColumns;
   }
 }
 
@@ -691,41 +692,44 @@ void FrameHistory::MarkCovered(const FrameBlit& drawn, Frame frame, int index) {
   }
 }
 
-void FrameHistory::CollectRegions(const std::vector<std::pair<int, int>>& keys) {
-  // Runs of changed tiles along each row; a run that the row below repeats grows down into it.
+void FrameHistory::CollectRegions() {
+  // Runs of marked tiles along each row that begin from the same count; a run that the row below
+  // repeats grows down into it. A region's least count beneath the first changes is that of its
+  // tiles.
   struct Run {
     int left = 0;
     int right = 0;
     int top = 0;
+    std::pair<int, int> key;
   };
   const auto close = [&](const Run& run, int bottom) {
     regions.push_back(
         Rect{{static_cast<float>(run.left * kTile), static_cast<float>(run.top * kTile)},
              {static_cast<float>(run.right * kTile), static_cast<float>(bottom * kTile)}}
             .Intersection({{}, size}));
+    regionKeys.push_back(run.key);
   };
   std::vector<Run> open;
   std::vector<Run> growing;
   for (int row = 0; row <= tileRows; ++row) {
     growing.clear();
     auto above = open.begin();
-    for (int column = row < tileRows ? markedColumns[row].first : 0;
-         row < tileRows && column < markedColumns[row].second;) {
-      const auto at = static_cast<std::size_t>(row * tileColumns);
-      if (!IsMarked(at + column)) {
-        ++column;
-        continue;
-      }
-      Run run{column, column, row};
-      while (run.right < tileColumns && IsMarked(at + run.right) &&
-             keys[at + run.right].first == keys[at + column].first) {
+    const int rowBegin = row * tileColumns;
+    const MarkedTile* at = markedTiles.data() + markedStarts[std::min(row, tileRows)];
+    const MarkedTile* const end = markedTiles.data() + markedStarts[std::min(row + 1, tileRows)];
+    while (at != end) {
+      Run run{at->at - rowBegin, at->at - rowBegin + 1, row, at->key};
+      for (++at; at != end && at->at == rowBegin + run.right && at->key.first == run.key.first;
+           ++at) {
         ++run.right;
+        run.key.second = std::min(run.key.second, at->key.second);
       }
-      column = run.right;
       while (above != open.end() && above->left < run.left) close(*above++, row);
       if (above != open.end() && above->left == run.left && above->right == run.right &&
-          keys[above->top * tileColumns + run.left].first == keys[at + run.left].first) {
-        run.top = above++->top;
+          above->key.first == run.key.first) {
+        run.top = above->top;
+        run.key.second = std::min(run.key.second, above->key.second);
+        ++above;
       }
       growing.push_back(run);
     }

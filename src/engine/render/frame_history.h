@@ -80,18 +80,14 @@ class FrameHistory {
   /// Whether a blit is of a kind that can hide what is beneath it, and large enough to be worth
   /// asking.
   static bool MayHide(const Blit& blit);
-  /// Whether a blit, which `MayHide`, leaves nothing of what is beneath it in `pixels`.
-  static bool Hides(const FrameBlit& drawn, const Rect& pixels);
-  /// Gathers the marked tiles into regions, each of tiles that begin from the same count of `keys`.
-  void CollectRegions(const std::vector<std::pair<int, int>>& keys);
-  bool IsMarked(std::size_t tile) const {
-    return tiles[kLast][tile] >= 0 || tiles[kNext][tile] >= 0;
-  }
-  /// Lowers each tile's counts of blits as far as they hold the same pixels.
-  void LowerToReach(const FrameDrawing& next, std::vector<std::pair<int, int>>& keys);
-  /// Of a region's tiles, the count that they all begin from, and the least count beneath their
-  /// first changes.
-  std::pair<int, int> KeyOf(const std::vector<std::pair<int, int>>& keys, const Rect& region) const;
+  /// Gathers the marked tiles into regions, each of tiles that begin from the same count, with
+  /// their `regionKeys`.
+  void CollectRegions();
+  /// Gathers the marked tiles with their counts, of a frame of `count` blits, and carries every
+  /// tile's level over to the next frame.
+  void FindKeys(int count);
+  /// Lowers each marked tile's counts of blits as far as they hold the same pixels.
+  void LowerToReach(const FrameDrawing& next);
   void SetLevels(const Rect& region, int level);
   /// Of a pixel's row, which must lie on the target.
   static int TileRow(float y);
@@ -108,8 +104,9 @@ class FrameHistory {
   /// Likewise the first of them, or `kNone`. A tile keeps these when a blit above hides it.
   std::array<std::vector<int>, 2> firsts;
   static constexpr int kNone = std::numeric_limits<int>::max();
-  /// Of each count of the last frame's blits, how many of the next frame's lie at or below the
-  /// highest of them that both frames share in the same order.
+  /// Of each count of the last frame's blits, one place on, how many of the next frame's lie at or
+  /// below the highest of them that both frames share in the same order; in the first place -1,
+  /// which carries a tile that holds nothing to be trusted over as it is.
   std::vector<int> carried;
   /// Of each tile, the background and the blits beneath the first that changed there, composed:
   /// the pixels of as many of the last frame's blits as `levels` gives for the tile, or of none
@@ -127,20 +124,27 @@ class FrameHistory {
   /// Of each blit of the next frame, whether it `MayHide`.
   std::vector<char> hiders;
   /// Kept from frame to frame for their room: of each row of tiles, the regions that cross it and
-  /// those that begin in it; the pairs of a blit and a region it reaches; of each tile, the counts
-  /// lowered to what reaches it; and the marked tiles, row by row, with where each row begins.
+  /// those that begin in it; the pairs of a blit and a region it reaches; and the marked tiles,
+  /// row by row, with where each row begins.
   std::vector<std::vector<int>> crossing;
   std::vector<std::vector<int>> beginning;
   std::vector<std::pair<int, int>> reachingPairs;
-  std::vector<std::pair<int, int>> lowered;
-  std::vector<int> markedTiles;
+  /// A marked tile: its place; how many of the next frame's blits `under` holds for it, or -1,
+  /// and how many lie beneath the first that changed there, which it is to hold after this
+  /// frame; and those counts as far as they are lowered.
+  struct MarkedTile {
+    int at = 0;
+    std::pair<int, int> key;
+    std::pair<int, int> lowered;
+  };
+  std::vector<MarkedTile> markedTiles;
   std::vector<int> markedStarts;
   /// Of each row of tiles, the highest of the counts of its marked tiles beneath their first
   /// changes.
   std::vector<int> rowReach;
-  /// Of each tile within a row's marked run: how many of its blits `under` holds, or -1; and how
-  /// many lie beneath the first that changed there, which it is to hold after this frame.
-  std::vector<std::pair<int, int>> keys;
+  /// Of each region, the count that its tiles all begin from, and the least count beneath their
+  /// first changes.
+  std::vector<std::pair<int, int>> regionKeys;
 };
 
 }  // namespace cw
