@@ -108,6 +108,13 @@ std::vector<char> LongestRise(const std::vector<int>& sequence) {
   return inRise;
 }
 
+/// `std::floor` of a value within the range of int, as an int: the conversion cuts towards zero,
+/// which leaves only a negative value with a part after the point to be lowered.
+int FloorToInt(float value) {
+  const int whole = static_cast<int>(value);
+  return whole - (static_cast<float>(whole) > value ? 1 : 0);
+}
+
 void FillRect(Bitmap& target, const Rect& pixels, Pixel pixel) {
   const auto left = static_cast<int>(pixels.min.x);
   const auto width = static_cast<int>(pixels.Width());
@@ -142,9 +149,9 @@ class Opacity {
   Columns OpaqueAcross(const Rect& pixels) const {
     const Rect reached = back.Apply(pixels);
     const int first =
-        static_cast<int>(std::max(std::floor(reached.min.y) - kFilterMargin, area.min.y));
+        std::max(FloorToInt(reached.min.y) - kFilterMargin, static_cast<int>(area.min.y));
     const int end =
-        static_cast<int>(std::min(std::ceil(reached.max.y) + kFilterMargin, area.max.y));
+        std::min(CeilToInt(reached.max.y) + kFilterMargin, static_cast<int>(area.max.y));
     Columns opaque;
     if (first >= end) return opaque;
     opaque = {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
@@ -160,14 +167,14 @@ class Opacity {
   bool Hides(const Rect& pixels, Columns opaque) const {
     const Rect reached = back.Apply(pixels);
     const int left =
-        static_cast<int>(std::max(std::floor(reached.min.x) - kFilterMargin, area.min.x));
+        std::max(FloorToInt(reached.min.x) - kFilterMargin, static_cast<int>(area.min.x));
     const int right =
-        static_cast<int>(std::min(std::ceil(reached.max.x) + kFilterMargin, area.max.x));
+        std::min(CeilToInt(reached.max.x) + kFilterMargin, static_cast<int>(area.max.x));
     return left < right && opaque.begin <= left && opaque.end >= right;
   }
 
  private:
-  static constexpr float kFilterMargin = 2;
+  static constexpr int kFilterMargin = 2;
 
   Rect area;
   Affine back;
@@ -406,9 +413,9 @@ void FrameHistory::LowerToReach(const FrameDrawing& next) {
     const Rect within = next.blits[index].reach.Intersection({{}, size});
     if (within.IsEmpty()) continue;
     const int left = static_cast<int>(within.min.x / tile);
-    const int right = static_cast<int>(std::ceil(within.max.x / tile));
-    for (int row = static_cast<int>(within.min.y / tile);
-         row < static_cast<int>(std::ceil(within.max.y / tile)); ++row) {
+    const int right = CeilToInt(within.max.x / tile);
+    const int bottom = CeilToInt(within.max.y / tile);
+    for (int row = static_cast<int>(within.min.y / tile); row < bottom; ++row) {
       if (index >= rowReach[row]) continue;
       MarkedTile* const rowEnd = all + markedStarts[row + 1];
       MarkedTile* at =
@@ -575,12 +582,10 @@ void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Finge
     if (!kept[k] || hiders[j] == 0) continue;
     // Only the tiles that lie wholly within its reach.
     const auto tile = static_cast<float>(kTile);
-    const int left = static_cast<int>(std::ceil(drawn.reach.min.x / tile));
-    const int top = static_cast<int>(std::ceil(drawn.reach.min.y / tile));
-    const int right = std::min(static_cast<int>(drawn.reach.max.x / tile),
-                               static_cast<int>(std::ceil(size.x / tile)));
-    const int bottom = std::min(static_cast<int>(drawn.reach.max.y / tile),
-                                static_cast<int>(std::ceil(size.y / tile)));
+    const int left = CeilToInt(drawn.reach.min.x / tile);
+    const int top = CeilToInt(drawn.reach.min.y / tile);
+    const int right = std::min(static_cast<int>(drawn.reach.max.x / tile), tileColumns);
+    const int bottom = std::min(static_cast<int>(drawn.reach.max.y / tile), tileRows);
     std::optional<Opacity> opacity;
     for (int row = top; row < bottom; ++row) {
       const int begin = std::max(left, marked[row].first);
@@ -637,8 +642,8 @@ void FrameHistory::Mark(const Rect& pixels, Frame frame, int index) {
   const auto tile = static_cast<float>(kTile);
   const int left = static_cast<int>(within.min.x / tile);
   const int top = static_cast<int>(within.min.y / tile);
-  const int right = static_cast<int>(std::ceil(within.max.x / tile));
-  const int bottom = static_cast<int>(std::ceil(within.max.y / tile));
+  const int right = CeilToInt(within.max.x / tile);
+  const int bottom = CeilToInt(within.max.y / tile);
   // Through pointers of their own, since a store to a tile might otherwise change the members.
   int* lastOf = tiles[frame].data() + top * tileColumns;
   int* firstOf = firsts[frame].data() + top * tileColumns;
@@ -661,7 +666,7 @@ void FrameHistory::MarkCovered(const FrameBlit& drawn, Frame frame, int index) {
   // A clear pixel of the source changes nothing, so only the rows of tiles that its ink reaches are
   // marked, each as far across as the ink of the rows of the source that it shows; with a margin
   // for the filter.
-  constexpr float kFilterMargin = 2;
+  constexpr int kFilterMargin = 2;
   const Affine back = forward.Inverse();
   const std::vector<Bitmap::RowInk>& ink = blit.source->InkByRow();
   const float lowest = std::max(blit.shown.min.y, 0.f);
@@ -674,8 +679,8 @@ void FrameHistory::MarkCovered(const FrameBlit& drawn, Frame frame, int index) {
     const float a = back.Apply(Vec2{0, band.min.y}).y;
     const float b = back.Apply(Vec2{0, band.max.y}).y;
     const int first =
-        static_cast<int>(std::max(std::floor(std::min(a, b)) - kFilterMargin, lowest));
-    const int end = static_cast<int>(std::min(std::ceil(std::max(a, b)) + kFilterMargin, highest));
+        std::max(FloorToInt(std::min(a, b)) - kFilterMargin, static_cast<int>(lowest));
+    const int end = std::min(CeilToInt(std::max(a, b)) + kFilterMargin, static_cast<int>(highest));
     int left = std::numeric_limits<int>::max();
     int right = std::numeric_limits<int>::min();
     for (int row = first; row < end; ++row) {
@@ -684,10 +689,10 @@ void FrameHistory::MarkCovered(const FrameBlit& drawn, Frame frame, int index) {
       right = std::max(right, ink[row].end);
     }
     if (left >= right) continue;
-    const float x0 = forward.Apply(Vec2{left - kFilterMargin, 0}).x;
-    const float x1 = forward.Apply(Vec2{right + kFilterMargin, 0}).x;
-    Mark(band.Intersection({{std::floor(std::min(x0, x1)) - 1, band.min.y},
-                            {std::ceil(std::max(x0, x1)) + 1, band.max.y}}),
+    const float x0 = forward.Apply(Vec2{static_cast<float>(left - kFilterMargin), 0}).x;
+    const float x1 = forward.Apply(Vec2{static_cast<float>(right + kFilterMargin), 0}).x;
+    Mark(band.Intersection({{static_cast<float>(FloorToInt(std::min(x0, x1)) - 1), band.min.y},
+                            {static_cast<float>(CeilToInt(std::max(x0, x1)) + 1), band.max.y}}),
          frame, index);
   }
 }
