@@ -650,7 +650,13 @@ void FrameHistory::Mark(const Rect& pixels, Frame frame, int index) {
   for (int row = top; row < bottom; ++row) {
     markedColumns[row] = {std::min(markedColumns[row].first, left),
                           std::max(markedColumns[row].second, right)};
-    for (int column = left; column < right; ++column) {
+    // Four tiles at a time, which the compiler does in one step each, and then the rest.
+    int column = left;
+    for (; column + 4 <= right; column += 4) {
+      for (int k = 0; k < 4; ++k) lastOf[column + k] = std::max(lastOf[column + k], index);
+      for (int k = 0; k < 4; ++k) firstOf[column + k] = std::min(firstOf[column + k], index);
+    }
+    for (; column < right; ++column) {
       lastOf[column] = std::max(lastOf[column], index);
       firstOf[column] = std::min(firstOf[column], index);
     }
