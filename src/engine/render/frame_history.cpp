@@ -362,6 +362,7 @@ void FrameHistory::FindKeys(int count) {
   // regions, which set their levels once they are drawn.
   markedTiles.clear();
   markedStarts.resize(tileRows + 1);
+  markedFrom.resize(static_cast<std::size_t>(tileColumns) * tileRows);
   rowReach.assign(tileRows, 0);
   const int* lastOf = tiles[kLast].data();
   const int* nextOf = tiles[kNext].data();
@@ -383,6 +384,7 @@ void FrameHistory::FindKeys(int count) {
     carryOver(rowBegin, rowBegin + first);
     int reach = 0;
     for (int at = rowBegin + first; at < rowBegin + end; ++at) {
+      markedFrom[at] = static_cast<int>(markedTiles.size());
       const int level = levelOf[at];
       std::pair<int, int> key{-1, std::min(nextFirsts[at], count)};
       if (level >= 0 && level <= lastFirsts[at] && carry[level] <= nextFirsts[at]) {
@@ -418,9 +420,10 @@ void FrameHistory::LowerToReach(const FrameDrawing& next) {
     for (int row = static_cast<int>(within.min.y / tile); row < bottom; ++row) {
       if (index >= rowReach[row]) continue;
       MarkedTile* const rowEnd = all + markedStarts[row + 1];
-      MarkedTile* at =
-          std::lower_bound(all + markedStarts[row], rowEnd, row * tileColumns + left,
-                           [](const MarkedTile& marked, int place) { return marked.at < place; });
+      const auto [first, end] = markedColumns[row];
+      MarkedTile* at = left <= first ? all + markedStarts[row]
+                       : left >= end ? rowEnd
+                                     : all + markedFrom[row * tileColumns + left];
       for (const int end = row * tileColumns + right; at != rowEnd && at->at < end; ++at) {
         if (index < at->key.first) at->lowered.first = index + 1;
         if (index < at->key.second) at->lowered.second = index + 1;

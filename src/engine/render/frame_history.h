@@ -139,6 +139,9 @@ class FrameHistory {
   };
   std::vector<MarkedTile> markedTiles;
   std::vector<int> markedStarts;
+  /// Of each tile within its row's marked run, where the first marked tile at or after it lies
+  /// among `markedTiles`.
+  std::vector<int> markedFrom;
   /// Of each row of tiles, the highest of the counts of its marked tiles beneath their first
   /// changes.
   std::vector<int> rowReach;
