@@ -373,8 +373,9 @@ void FrameHistory::FindKeys(int count) {
   const auto carryOver = [&](int from, int to) {
     for (int at = from; at < to; ++at) levelOf[at] = carry[levelOf[at]];
   };
+  int gathered = 0;
   for (int row = 0; row < tileRows; ++row) {
-    markedStarts[row] = static_cast<int>(markedTiles.size());
+    markedStarts[row] = gathered;
     const int rowBegin = row * tileColumns;
     const auto [first, end] = markedColumns[row];
     if (first >= end) {
@@ -384,7 +385,7 @@ void FrameHistory::FindKeys(int count) {
     carryOver(rowBegin, rowBegin + first);
     int reach = 0;
     for (int at = rowBegin + first; at < rowBegin + end; ++at) {
-      markedFrom[at] = static_cast<int>(markedTiles.size());
+      markedFrom[at] = gathered;
       const int level = levelOf[at];
       std::pair<int, int> key{-1, std::min(nextFirsts[at], count)};
       if (level >= 0 && level <= lastFirsts[at] && carry[level] <= nextFirsts[at]) {
@@ -393,12 +394,13 @@ void FrameHistory::FindKeys(int count) {
       levelOf[at] = key.first;
       if (lastOf[at] < 0 && nextOf[at] < 0) continue;
       markedTiles.push_back({at, key, {0, 0}});
+      ++gathered;
       reach = std::max(reach, key.second);
     }
     rowReach[row] = reach;
     carryOver(rowBegin + end, rowBegin + tileColumns);
   }
-  markedStarts[tileRows] = static_cast<int>(markedTiles.size());
+  markedStarts[tileRows] = gathered;
 }
 
 void FrameHistory::LowerToReach(const FrameDrawing& next) {
