@@ -230,7 +230,7 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
     FindKeys(count);
     LowerToReach(next);
   }
-  const std::size_t marked = isWhole ? 0 : markedTiles.size();
+  const std::size_t marked = isWhole ? 0 : markedStarts[tileRows];
   // Past half the screen, many pieces cost more than the little they leave out.
   const bool drawsWhole = isWhole || marked * 2 > tileCount;
   regionKeys.clear();
@@ -360,7 +360,10 @@ void FrameHistory::FindKeys(int count) {
   // A tile left as it was keeps what `under` holds while nothing beneath it has changed, its level
   // carried over to this frame's blits; one hidden again keeps its count. The marked tiles lie in
   // regions, which set their levels once they are drawn.
-  markedTiles.clear();
+  // Written through a pointer of its own, room for every tile kept from frame to frame.
+  markedTiles.resize(
+      std::max(markedTiles.size(), static_cast<std::size_t>(tileColumns) * tileRows));
+  MarkedTile* const gather = markedTiles.data();
   markedStarts.resize(tileRows + 1);
   markedFrom.resize(static_cast<std::size_t>(tileColumns) * tileRows);
   rowReach.assign(tileRows, 0);
@@ -393,8 +396,7 @@ void FrameHistory::FindKeys(int count) {
       }
       levelOf[at] = key.first;
       if (lastOf[at] < 0 && nextOf[at] < 0) continue;
-      markedTiles.push_back({at, key, {0, 0}});
-      ++gathered;
+      gather[gathered++] = {at, key, {0, 0}};
       reach = std::max(reach, key.second);
     }
     rowReach[row] = reach;
@@ -432,8 +434,8 @@ void FrameHistory::LowerToReach(const FrameDrawing& next) {
       }
     }
   }
-  for (MarkedTile& marked : markedTiles) {
-    marked.key = {marked.key.first >= 0 ? marked.lowered.first : -1, marked.lowered.second};
+  for (MarkedTile* marked = all; marked != all + markedStarts[tileRows]; ++marked) {
+    marked->key = {marked->key.first >= 0 ? marked->lowered.first : -1, marked->lowered.second};
   }
 }
 

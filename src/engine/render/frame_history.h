@@ -125,7 +125,8 @@ class FrameHistory {
   std::vector<char> hiders;
   /// Kept from frame to frame for their room: of each row of tiles, the regions that cross it and
   /// those that begin in it; the pairs of a blit and a region it reaches; and the marked tiles,
-  /// row by row, with where each row begins.
+  /// row by row, with where each row begins (the list has room for every tile; those after the
+  /// last row's end are left over).
   std::vector<std::vector<int>> crossing;
   std::vector<std::vector<int>> beginning;
   std::vector<std::pair<int, int>> reachingPairs;
