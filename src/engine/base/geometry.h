@@ -28,8 +28,7 @@ constexpr float Clamp01(float value) { return value > 0 ? std::min(value, 1.f) :
 /// is exact for any float.
 inline int RoundedHalfAway(float value) {
   const int whole = static_cast<int>(value);
-  const int away =
-      std::abs(value - static_cast<float>(whole)) >= 0.5f ? (value < 0 ? -1 : 1) : 0;
+  const int away = std::abs(value - static_cast<float>(whole)) >= 0.5f ? (value < 0 ? -1 : 1) : 0;
   return whole + away;
 }
 /// `std::ceil` of a value within the range of int, as an int: the conversion cuts towards zero,
@@ -37,6 +36,12 @@ inline int RoundedHalfAway(float value) {
 inline int CeilToInt(float value) {
   const int whole = static_cast<int>(value);
   return whole + (static_cast<float>(whole) < value ? 1 : 0);
+}
+/// `std::floor` of a value within the range of int, as an int: the conversion cuts towards zero,
+/// which leaves only a negative value with a part after the point to be lowered.
+inline int FloorToInt(float value) {
+  const int whole = static_cast<int>(value);
+  return whole - (static_cast<float>(whole) > value ? 1 : 0);
 }
 
 /// Not clamped, so that an easing curve can overshoot.

@@ -108,11 +108,12 @@ std::vector<char> LongestRise(const std::vector<int>& sequence) {
   return inRise;
 }
 
-/// `std::floor` of a value within the range of int, as an int: the conversion cuts towards zero,
-/// which leaves only a negative value with a part after the point to be lowered.
-int FloorToInt(float value) {
-  const int whole = static_cast<int>(value);
-  return whole - (static_cast<float>(whole) > value ? 1 : 0);
+/// A place mapped through a transform, brought within the range of int: a blit scaled almost to
+/// nothing maps a pixel far beyond any bitmap, and those places all bound a source or target the
+/// same way.
+float Bounded(float place) {
+  constexpr float kFar = 1 << 24;
+  return std::clamp(place, -kFar, kFar);
 }
 
 void FillRect(Bitmap& target, const Rect& pixels, Pixel pixel) {
@@ -149,9 +150,9 @@ class Opacity {
   Columns OpaqueAcross(const Rect& pixels) const {
     const Rect reached = back.Apply(pixels);
     const int first =
-        std::max(FloorToInt(reached.min.y) - kFilterMargin, static_cast<int>(area.min.y));
+        std::max(FloorToInt(Bounded(reached.min.y)) - kFilterMargin, static_cast<int>(area.min.y));
     const int end =
-        std::min(CeilToInt(reached.max.y) + kFilterMargin, static_cast<int>(area.max.y));
+        std::min(CeilToInt(Bounded(reached.max.y)) + kFilterMargin, static_cast<int>(area.max.y));
     Columns opaque;
     if (first >= end) return opaque;
     opaque = {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
@@ -167,9 +168,9 @@ class Opacity {
   bool Hides(const Rect& pixels, Columns opaque) const {
     const Rect reached = back.Apply(pixels);
     const int left =
-        std::max(FloorToInt(reached.min.x) - kFilterMargin, static_cast<int>(area.min.x));
+        std::max(FloorToInt(Bounded(reached.min.x)) - kFilterMargin, static_cast<int>(area.min.x));
     const int right =
-        std::min(CeilToInt(reached.max.x) + kFilterMargin, static_cast<int>(area.max.x));
+        std::min(CeilToInt(Bounded(reached.max.x)) + kFilterMargin, static_cast<int>(area.max.x));
     return left < right && opaque.begin <= left && opaque.end >= right;
   }
 
@@ -689,8 +690,8 @@ void FrameHistory::MarkCovered(const FrameBlit& drawn, Frame frame, int index) {
        top += tile) {
     const Rect band{{drawn.reach.min.x, std::max(top, drawn.reach.min.y)},
                     {drawn.reach.max.x, std::min(top + tile, drawn.reach.max.y)}};
-    const float a = back.Apply(Vec2{0, band.min.y}).y;
-    const float b = back.Apply(Vec2{0, band.max.y}).y;
+    const float a = Bounded(back.Apply(Vec2{0, band.min.y}).y);
+    const float b = Bounded(back.Apply(Vec2{0, band.max.y}).y);
     const int first =
         std::max(FloorToInt(std::min(a, b)) - kFilterMargin, static_cast<int>(lowest));
     const int end = std::min(CeilToInt(std::max(a, b)) + kFilterMargin, static_cast<int>(highest));
@@ -702,8 +703,8 @@ void FrameHistory::MarkCovered(const FrameBlit& drawn, Frame frame, int index) {
       right = std::max(right, ink[row].end);
     }
     if (left >= right) continue;
-    const float x0 = forward.Apply(Vec2{static_cast<float>(left - kFilterMargin), 0}).x;
-    const float x1 = forward.Apply(Vec2{static_cast<float>(right + kFilterMargin), 0}).x;
+    const float x0 = Bounded(forward.Apply(Vec2{static_cast<float>(left - kFilterMargin), 0}).x);
+    const float x1 = Bounded(forward.Apply(Vec2{static_cast<float>(right + kFilterMargin), 0}).x);
     Mark(band.Intersection({{static_cast<float>(FloorToInt(std::min(x0, x1)) - 1), band.min.y},
                             {static_cast<float>(CeilToInt(std::max(x0, x1)) + 1), band.max.y}}),
          frame, index);
