@@ -163,7 +163,8 @@ bool IsUpright(const Affine& transform) {
          std::abs(transform.yAxis.x) <= kSlack * std::abs(transform.yAxis.y);
 }
 
-Blitter::Blitter(Bitmap& target) : target(target), line(target.Stride()) {
+Blitter::Blitter(Bitmap& target)
+    : target(target), line(target.Stride()), places(2 * target.Stride()) {
   for (StretchedRow& row : stretched) row.pixels.resize(target.Stride());
 }
 
@@ -295,12 +296,16 @@ void Blitter::DrawUpright(const Blit& blit, Span columns, Span rows, const Rect&
       oneToOne ? sourcePixels + static_cast<int>(firstColumn) + drawn.begin - columns.begin
                : nullptr;
   for (StretchedRow& row : stretched) row.y = -1;
+  const std::int32_t* const rowPlaces = places.data();
+  const bool mirrored = step.x < 0;
+  if (!oneToOne) {
+    PlaceRow(limits.min.x, limits.max.x, origin.x, step.x, drawn.begin, width, places.data());
+  }
   const auto sourceRow = [&](int y) -> const Pixel* {
     if (oneToOne) return unstretched + y * sourceStride;
     StretchedRow& row = stretched[y & 1];
     if (row.y != y) {
-      SampleRow(sourcePixels + y * sourceStride, limits.min.x, limits.max.x, origin.x, step.x,
-                drawn.begin, width, row.pixels.data());
+      SampleRow(sourcePixels + y * sourceStride, rowPlaces, mirrored, width, row.pixels.data());
       row.y = y;
     }
     return row.pixels.data();

@@ -121,6 +121,8 @@ class Blitter {
   /// The target's pixels, once the blit writes to them.
   Pixel* targetPixels = nullptr;
   std::vector<Pixel> line;
+  /// Where an upright blit's stretched rows take their pixels, the same for each of its rows.
+  std::vector<std::int32_t> places;
   /// One for even source rows and one for odd, so that neighbours never evict each other.
   std::array<StretchedRow, 2> stretched;
   std::optional<LastCover> lastCover;

@@ -54,9 +54,14 @@ void SampleLine(const Bitmap& source, const Rect& limits, Vec2 from, Vec2 step, 
   CW_PIXEL_CALL(SampleLine, source, limits, from, step, begin, count, out);
 }
 
-void SampleRow(const Pixel* row, float first, float last, float from, float step, int begin,
-               int count, Pixel* out) {
-  CW_PIXEL_CALL(SampleRow, row, first, last, from, step, begin, count, out);
+void PlaceRow(float first, float last, float from, float step, int begin, int count,
+              std::int32_t* places) {
+  CW_PIXEL_CALL(PlaceRow, first, last, from, step, begin, count, places);
+}
+
+void SampleRow(const Pixel* row, const std::int32_t* places, bool mirrored, int count,
+               Pixel* out) {
+  CW_PIXEL_CALL(SampleRow, row, places, mirrored, count, out);
 }
 
 void MixRows(const Pixel* upper, const Pixel* lower, int weight, int count, Pixel* out) {
