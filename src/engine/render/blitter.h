@@ -9,6 +9,7 @@
 #include "engine/base/geometry.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/paint.h"
+#include "engine/render/pixel_rows.h"
 
 namespace cw {
 
@@ -111,6 +112,7 @@ class Blitter {
   const Pixel* Colour(const Blit& blit, const Pixel* pixels, Span columns, int rowBegin, int y);
 
   Bitmap& target;
+  const PixelLoops& loops;
   /// What the blit being drawn does to its pixels and how it lays them down. The tint's pixel is
   /// made again only when its colour differs from the last blit's.
   Color tintColour;

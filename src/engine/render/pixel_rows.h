@@ -40,4 +40,18 @@ void MixOver(const Pixel* upper, const Pixel* lower, int weight, Pixel tint, int
 void MixAdd(const Pixel* upper, const Pixel* lower, int weight, Pixel tint, int count,
             Pixel* target);
 
+/// The loops above as built for this processor, for a caller that takes them many times a frame:
+/// each function above chooses among them on every call.
+struct PixelLoops {
+  decltype(&SampleLine) sampleLine;
+  decltype(&PlaceRow) placeRow;
+  decltype(&SampleRow) sampleRow;
+  decltype(&MixRows) mixRows;
+  decltype(&BlendOver) blendOver;
+  decltype(&BlendAdd) blendAdd;
+  decltype(&MixOver) mixOver;
+  decltype(&MixAdd) mixAdd;
+};
+const PixelLoops& ChosenLoops();
+
 }  // namespace cw
