@@ -7,7 +7,6 @@
 #include <numbers>
 #include <span>
 
-#include "engine/render/pixel_rows.h"
 
 namespace cw {
 namespace {
@@ -58,6 +57,13 @@ void KeepSector(std::span<Pixel> pixels, float turns, Vec2 unit, Vec2 step) {
     pixel = Faded(pixel, (std::abs(turns) * kTurn - angle) * spoke.Length() * pixelsPerUnit + 0.5f);
     unit += step;
   }
+}
+
+/// Halves away from zero, as `std::round` (but for the sign of a zero), without a call into the
+/// library. From 2^23 on every float is whole.
+inline float Rounded(float value) {
+  constexpr float kAllWhole = 1 << 23;
+  return std::abs(value) < kAllWhole ? static_cast<float>(RoundedHalfAway(value)) : value;
 }
 
 /// The positions that the filter may take: the centres of the outermost pixels.
@@ -163,7 +169,11 @@ bool IsUpright(const Affine& transform) {
          std::abs(transform.yAxis.x) <= kSlack * std::abs(transform.yAxis.y);
 }
 
-Blitter::Blitter(Bitmap& target) : target(target), line(target.Stride()) {
+Blitter::Blitter(Bitmap& target)
+    : target(target),
+      loops(ChosenLoops()),
+      line(target.Stride()),
+      places(2 * target.Stride()) {
   for (StretchedRow& row : stretched) row.pixels.resize(target.Stride());
 }
 
@@ -241,8 +251,8 @@ void Blitter::Draw(const Blit& blit, const Rect& clip, const Rect& within) {
     tint = ToPixel(tintColour);
   }
   coloured = blit.paint.grey || blit.paint.shine || blit.sectorTurns;
-  blend = blit.paint.additive ? BlendAdd : BlendOver;
-  mixBlend = blit.paint.additive ? MixAdd : MixOver;
+  blend = blit.paint.additive ? loops.blendAdd : loops.blendOver;
+  mixBlend = blit.paint.additive ? loops.mixAdd : loops.mixOver;
   targetPixels = nullptr;
   Blit inked = blit;
   inked.shown = coverage->inkShown;
@@ -276,7 +286,7 @@ void Blitter::DrawUpright(const Blit& blit, Span columns, Span rows, const Rect&
   const Vec2 start = origin + corner * step;
   const int count = columns.Count();
 
-  const float firstColumn = std::round(start.x);
+  const float firstColumn = Rounded(start.x);
   const float drift = std::abs(start.x - firstColumn) + std::abs(step.x - 1) * count;
   const bool oneToOne = drift < kUnseenShift && firstColumn >= limits.min.x &&
                         firstColumn + count - 1 <= limits.max.x;
@@ -289,18 +299,23 @@ void Blitter::DrawUpright(const Blit& blit, Span columns, Span rows, const Rect&
   const Pixel rowTint = tint;
   const bool plain = !coloured;
   const auto rowMixBlend = mixBlend;
+  const auto sampleRow = loops.sampleRow;
   const Pixel* const sourcePixels = blit.source->Row(0);
   const std::ptrdiff_t sourceStride = blit.source->Stride();
   const Pixel* const unstretched =
       oneToOne ? sourcePixels + static_cast<int>(firstColumn) + drawn.begin - columns.begin
                : nullptr;
   for (StretchedRow& row : stretched) row.y = -1;
+  const std::int32_t* const rowPlaces = places.data();
+  const bool mirrored = step.x < 0;
+  if (!oneToOne) {
+    loops.placeRow(limits.min.x, limits.max.x, origin.x, step.x, drawn.begin, width, places.data());
+  }
   const auto sourceRow = [&](int y) -> const Pixel* {
     if (oneToOne) return unstretched + y * sourceStride;
     StretchedRow& row = stretched[y & 1];
     if (row.y != y) {
-      SampleRow(sourcePixels + y * sourceStride, limits.min.x, limits.max.x, origin.x, step.x,
-                drawn.begin, width, row.pixels.data());
+      sampleRow(sourcePixels + y * sourceStride, rowPlaces, mirrored, width, row.pixels.data());
       row.y = y;
     }
     return row.pixels.data();
@@ -321,7 +336,7 @@ void Blitter::DrawUpright(const Blit& blit, Span columns, Span rows, const Rect&
         rowMixBlend(pixels, lower, weight, rowTint, width, to);
         continue;
       }
-      MixRows(pixels, lower, weight, width, line.data());
+      loops.mixRows(pixels, lower, weight, width, line.data());
       pixels = line.data();
     }
     Finish(blit, pixels, drawn, columns.begin, y, to);
@@ -337,6 +352,7 @@ void Blitter::DrawTurned(const Blit& blit, Span columns, Span rows, const Rect& 
   const Rect rim = Grown(blit, {}, reach);
 
   const Span drawnRows = Within(rows, written.min.y, written.max.y);
+  const auto sampleLine = loops.sampleLine;
   for (int y = drawnRows.begin; y < drawnRows.end; ++y) {
     const Vec2 start = back.Apply(Vec2{0, y + 0.5f});
     auto from = static_cast<float>(columns.begin);
@@ -349,7 +365,7 @@ void Blitter::DrawTurned(const Blit& blit, Span columns, Span rows, const Rect& 
 
     const Vec2 first = start + step * (span.begin + 0.5f);
     const int skipped = drawn.begin - span.begin;
-    SampleLine(*blit.source, limits, first - kHalfPixel, step, skipped, drawn.Count(), line.data());
+    sampleLine(*blit.source, limits, first - kHalfPixel, step, skipped, drawn.Count(), line.data());
     SoftenEnds(std::span(line).first(drawn.Count()), skipped, span.Count(), rim, first, step,
                reach);
     Finish(blit, line.data(), drawn, span.begin, y, TargetRow(drawn, y));

@@ -9,6 +9,7 @@
 #include "engine/base/geometry.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/paint.h"
+#include "engine/render/pixel_rows.h"
 
 namespace cw {
 
@@ -111,6 +112,7 @@ class Blitter {
   const Pixel* Colour(const Blit& blit, const Pixel* pixels, Span columns, int rowBegin, int y);
 
   Bitmap& target;
+  const PixelLoops& loops;
   /// What the blit being drawn does to its pixels and how it lays them down. The tint's pixel is
   /// made again only when its colour differs from the last blit's.
   Color tintColour;
@@ -121,6 +123,8 @@ class Blitter {
   /// The target's pixels, once the blit writes to them.
   Pixel* targetPixels = nullptr;
   std::vector<Pixel> line;
+  /// Where an upright blit's stretched rows take their pixels, the same for each of its rows.
+  std::vector<std::int32_t> places;
   /// One for even source rows and one for odd, so that neighbours never evict each other.
   std::array<StretchedRow, 2> stretched;
   std::optional<LastCover> lastCover;

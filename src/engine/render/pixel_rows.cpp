@@ -47,16 +47,36 @@ const bool kHasAvx2 = [] {
 #define CW_PIXEL_CALL(loop, ...) baseline::loop(__VA_ARGS__)
 #endif
 
+#define CW_PIXEL_LOOPS(set)                                                                  \
+  PixelLoops {                                                                               \
+    set::SampleLine, set::PlaceRow, set::SampleRow, set::MixRows, set::BlendOver, set::BlendAdd, \
+        set::MixOver, set::MixAdd                                                            \
+  }
+
 }  // namespace
+
+const PixelLoops& ChosenLoops() {
+  static constexpr PixelLoops kBaseline = CW_PIXEL_LOOPS(baseline);
+#if CW_PIXEL_SETS == 2
+  static constexpr PixelLoops kAvx2 = CW_PIXEL_LOOPS(avx2);
+  if (kHasAvx2) return kAvx2;
+#endif
+  return kBaseline;
+}
 
 void SampleLine(const Bitmap& source, const Rect& limits, Vec2 from, Vec2 step, int begin,
                 int count, Pixel* out) {
   CW_PIXEL_CALL(SampleLine, source, limits, from, step, begin, count, out);
 }
 
-void SampleRow(const Pixel* row, float first, float last, float from, float step, int begin,
-               int count, Pixel* out) {
-  CW_PIXEL_CALL(SampleRow, row, first, last, from, step, begin, count, out);
+void PlaceRow(float first, float last, float from, float step, int begin, int count,
+              std::int32_t* places) {
+  CW_PIXEL_CALL(PlaceRow, first, last, from, step, begin, count, places);
+}
+
+void SampleRow(const Pixel* row, const std::int32_t* places, bool mirrored, int count,
+               Pixel* out) {
+  CW_PIXEL_CALL(SampleRow, row, places, mirrored, count, out);
 }
 
 void MixRows(const Pixel* upper, const Pixel* lower, int weight, int count, Pixel* out) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/base/geometry.h"
 #include "engine/render/bitmap.h"
 
@@ -12,9 +14,16 @@ namespace cw {
 /// and so on, where whole coordinates are pixel centres. Positions are held within `limits`.
 void SampleLine(const Bitmap& source, const Rect& limits, Vec2 from, Vec2 step, int begin,
                 int count, Pixel* out);
-/// Likewise along one row, from `from + step * begin` on.
-void SampleRow(const Pixel* row, float first, float last, float from, float step, int begin,
-               int count, Pixel* out);
+/// Works out where `SampleRow` takes `count` pixels along a row: at `from + step * begin`,
+/// `from + step * (begin + 1)` and so on, held within `first` and `last`. A blit stretches each of
+/// its source rows alike, so this is done once for them all. `places` gets, for each eight pixels,
+/// eight source columns and then eight shares of their right neighbours.
+void PlaceRow(float first, float last, float from, float step, int begin, int count,
+              std::int32_t* places);
+/// Filters `count` pixels out of `row` at the `places` that `PlaceRow` gave; they go down the row
+/// if it is `mirrored`.
+void SampleRow(const Pixel* row, const std::int32_t* places, bool mirrored, int count,
+               Pixel* out);
 /// `weight` is the share of `lower`, in 256ths.
 void MixRows(const Pixel* upper, const Pixel* lower, int weight, int count, Pixel* out);
 
@@ -30,5 +39,19 @@ void MixOver(const Pixel* upper, const Pixel* lower, int weight, Pixel tint, int
              Pixel* target);
 void MixAdd(const Pixel* upper, const Pixel* lower, int weight, Pixel tint, int count,
             Pixel* target);
+
+/// The loops above as built for this processor, for a caller that takes them many times a frame:
+/// each function above chooses among them on every call.
+struct PixelLoops {
+  decltype(&SampleLine) sampleLine;
+  decltype(&PlaceRow) placeRow;
+  decltype(&SampleRow) sampleRow;
+  decltype(&MixRows) mixRows;
+  decltype(&BlendOver) blendOver;
+  decltype(&BlendAdd) blendAdd;
+  decltype(&MixOver) mixOver;
+  decltype(&MixAdd) mixAdd;
+};
+const PixelLoops& ChosenLoops();
 
 }  // namespace cw

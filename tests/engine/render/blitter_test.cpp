@@ -180,7 +180,9 @@ TEST(BlitterTest, ARowSampledInStepGivesThePixelsOfTheFilterPixelByPixel) {
   for (const auto& [from, step, begin, count] : cases) {
     SCOPED_TRACE(testing::Message() << from << " by " << step << " from " << begin);
     std::vector<Pixel> out(count + Bitmap::kSparePixels);
-    SampleRow(row, 0, kWidth - 1, from, step, begin, count, out.data());
+    std::vector<std::int32_t> places(2 * (count + Bitmap::kSparePixels));
+    PlaceRow(0, kWidth - 1, from, step, begin, count, places.data());
+    SampleRow(row, places.data(), step < 0, count, out.data());
     for (int i = 0; i < count; ++i) {
       ASSERT_EQ(out[i], expected(from, step, begin + i)) << i;
     }
