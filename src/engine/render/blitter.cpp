@@ -7,7 +7,6 @@
 #include <numbers>
 #include <span>
 
-
 namespace cw {
 namespace {
 
@@ -170,10 +169,7 @@ bool IsUpright(const Affine& transform) {
 }
 
 Blitter::Blitter(Bitmap& target)
-    : target(target),
-      loops(ChosenLoops()),
-      line(target.Stride()),
-      places(2 * target.Stride()) {
+    : target(target), loops(ChosenLoops()), line(target.Stride()), places(2 * target.Stride()) {
   for (StretchedRow& row : stretched) row.pixels.resize(target.Stride());
 }
 

@@ -47,10 +47,10 @@ const bool kHasAvx2 = [] {
 #define CW_PIXEL_CALL(loop, ...) baseline::loop(__VA_ARGS__)
 #endif
 
-#define CW_PIXEL_LOOPS(set)                                                                  \
-  PixelLoops {                                                                               \
+#define CW_PIXEL_LOOPS(set)                                                                      \
+  PixelLoops {                                                                                   \
     set::SampleLine, set::PlaceRow, set::SampleRow, set::MixRows, set::BlendOver, set::BlendAdd, \
-        set::MixOver, set::MixAdd                                                            \
+        set::MixOver, set::MixAdd                                                                \
   }
 
 }  // namespace
@@ -74,8 +74,7 @@ void PlaceRow(float first, float last, float from, float step, int begin, int co
   CW_PIXEL_CALL(PlaceRow, first, last, from, step, begin, count, places);
 }
 
-void SampleRow(const Pixel* row, const std::int32_t* places, bool mirrored, int count,
-               Pixel* out) {
+void SampleRow(const Pixel* row, const std::int32_t* places, bool mirrored, int count, Pixel* out) {
   CW_PIXEL_CALL(SampleRow, row, places, mirrored, count, out);
 }
 

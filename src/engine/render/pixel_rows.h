@@ -22,8 +22,7 @@ void PlaceRow(float first, float last, float from, float step, int begin, int co
               std::int32_t* places);
 /// Filters `count` pixels out of `row` at the `places` that `PlaceRow` gave; they go down the row
 /// if it is `mirrored`.
-void SampleRow(const Pixel* row, const std::int32_t* places, bool mirrored, int count,
-               Pixel* out);
+void SampleRow(const Pixel* row, const std::int32_t* places, bool mirrored, int count, Pixel* out);
 /// `weight` is the share of `lower`, in 256ths.
 void MixRows(const Pixel* upper, const Pixel* lower, int weight, int count, Pixel* out);
 
