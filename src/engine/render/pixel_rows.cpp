@@ -42,15 +42,12 @@ const bool kHasAvx2 = [] {
   __builtin_cpu_init();
   return __builtin_cpu_supports("avx2") != 0;
 }();
-#define CW_PIXEL_CALL(loop, ...) (kHasAvx2 ? avx2::loop(__VA_ARGS__) : baseline::loop(__VA_ARGS__))
-#else
-#define CW_PIXEL_CALL(loop, ...) baseline::loop(__VA_ARGS__)
 #endif
 
-#define CW_PIXEL_LOOPS(set)                                                                      \
-  PixelLoops {                                                                                   \
-    set::SampleLine, set::PlaceRow, set::SampleRow, set::MixRows, set::BlendOver, set::BlendAdd, \
-        set::MixOver, set::MixAdd                                                                \
+#define CW_PIXEL_LOOPS(set)                                                                     \
+  PixelLoops {                                                                                  \
+    set::SampleLine, set::PlaceRow, set::SampleRow, set::MixRows, set::FillRow, set::BlendOver, \
+        set::BlendAdd, set::MixOver, set::MixAdd                                                \
   }
 
 }  // namespace
@@ -66,42 +63,40 @@ const PixelLoops& ChosenLoops() {
 
 void SampleLine(const Bitmap& source, const Rect& limits, Vec2 from, Vec2 step, int begin,
                 int count, Pixel* out) {
-  CW_PIXEL_CALL(SampleLine, source, limits, from, step, begin, count, out);
+  ChosenLoops().sampleLine(source, limits, from, step, begin, count, out);
 }
 
 void PlaceRow(float first, float last, float from, float step, int begin, int count,
               std::int32_t* places) {
-  CW_PIXEL_CALL(PlaceRow, first, last, from, step, begin, count, places);
+  ChosenLoops().placeRow(first, last, from, step, begin, count, places);
 }
 
 void SampleRow(const Pixel* row, const std::int32_t* places, bool mirrored, int count, Pixel* out) {
-  CW_PIXEL_CALL(SampleRow, row, places, mirrored, count, out);
+  ChosenLoops().sampleRow(row, places, mirrored, count, out);
 }
 
 void MixRows(const Pixel* upper, const Pixel* lower, int weight, int count, Pixel* out) {
-  CW_PIXEL_CALL(MixRows, upper, lower, weight, count, out);
+  ChosenLoops().mixRows(upper, lower, weight, count, out);
 }
 
-void FillRow(Pixel pixel, int count, Pixel* target) {
-  CW_PIXEL_CALL(FillRow, pixel, count, target);
-}
+void FillRow(Pixel pixel, int count, Pixel* target) { ChosenLoops().fillRow(pixel, count, target); }
 
 void BlendOver(const Pixel* source, Pixel tint, int count, Pixel* target) {
-  CW_PIXEL_CALL(BlendOver, source, tint, count, target);
+  ChosenLoops().blendOver(source, tint, count, target);
 }
 
 void BlendAdd(const Pixel* source, Pixel tint, int count, Pixel* target) {
-  CW_PIXEL_CALL(BlendAdd, source, tint, count, target);
+  ChosenLoops().blendAdd(source, tint, count, target);
 }
 
 void MixOver(const Pixel* upper, const Pixel* lower, int weight, Pixel tint, int count,
              Pixel* target) {
-  CW_PIXEL_CALL(MixOver, upper, lower, weight, tint, count, target);
+  ChosenLoops().mixOver(upper, lower, weight, tint, count, target);
 }
 
 void MixAdd(const Pixel* upper, const Pixel* lower, int weight, Pixel tint, int count,
             Pixel* target) {
-  CW_PIXEL_CALL(MixAdd, upper, lower, weight, tint, count, target);
+  ChosenLoops().mixAdd(upper, lower, weight, tint, count, target);
 }
 
 }  // namespace cw

@@ -40,12 +40,13 @@ void MixAdd(const Pixel* upper, const Pixel* lower, int weight, Pixel tint, int 
             Pixel* target);
 
 /// The loops above as built for this processor, for a caller that takes them many times a frame:
-/// each function above chooses among them on every call.
+/// each function above looks them up on every call.
 struct PixelLoops {
   decltype(&SampleLine) sampleLine;
   decltype(&PlaceRow) placeRow;
   decltype(&SampleRow) sampleRow;
   decltype(&MixRows) mixRows;
+  decltype(&FillRow) fillRow;
   decltype(&BlendOver) blendOver;
   decltype(&BlendAdd) blendAdd;
   decltype(&MixOver) mixOver;
