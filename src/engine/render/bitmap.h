@@ -9,6 +9,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
+#include "engine/base/large_pages.h"
 
 namespace cw {
 
@@ -78,7 +79,8 @@ class Bitmap {
 
   int width;
   int height;
-  std::vector<Pixel> pixels;
+  /// A frame-sized bitmap lies in large pages.
+  std::vector<Pixel, LargePageAllocator<Pixel>> pixels;
   mutable std::optional<Rect> ink;
   mutable std::vector<RowInk> inkByRow;
   mutable std::optional<std::uint64_t> version;
