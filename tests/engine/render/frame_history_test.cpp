@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -185,6 +186,52 @@ TEST_F(FrameHistoryTest, ChangesOverLayersThatStayAreDrawnFromThemAndStayWhole) 
   }
   // Most of the target stays as it was from frame to frame.
   EXPECT_LT(total / 299, 0.5f * kTarget.Width() * kTarget.Height());
+}
+
+TEST_F(FrameHistoryTest, WhatAnOpaqueBlitHidesBeginsFromItAndKeepsWhatLiesBeneath) {
+  // Opaque cards, one with a clear corner, coming over and leaving tiles whose layers beneath are
+  // kept, while something moves under them and a glass above: a region that begins from the card
+  // that hides it must leave what is kept for it right, or keep the card's layers whole, so that
+  // it is drawn right again once the card has gone.
+  const auto floor = std::make_shared<Bitmap>(96, 96);
+  for (int y = 0; y < 96; ++y) {
+    for (int x = 0; x < 96; ++x)
+      floor->Row(y)[x] = (x / 4 + y / 6) % 2 != 0 ? 0xFF406020 : 0xFF80C040;
+  }
+  const auto wide = std::make_shared<Bitmap>(40, 20);
+  wide->Fill(0xA0202080);
+  const auto card = std::make_shared<Bitmap>(30, 26);
+  card->Fill(0xFFC08040);
+  const auto cornered = std::make_shared<Bitmap>(28, 28);
+  cornered->Fill(0xFF4080C0);
+  for (int y = 0; y < 10; ++y) std::fill_n(cornered->Row(y), 10, Pixel{0});
+  std::mt19937 chance(5);
+  const auto pick = [&](int count) { return static_cast<int>(chance() % count); };
+  std::vector<Placed> cards{{card, {20, 20}}, {cornered, {50, 44}}};
+  for (int frame = 0; frame < 400; ++frame) {
+    SCOPED_TRACE(frame);
+    // The cards mostly stand, and now and then one steps, jumps or goes over the other.
+    switch (pick(8)) {
+      case 0:
+        cards[pick(2)].at +=
+            Vec2(static_cast<float>(pick(17) - 8), static_cast<float>(pick(17) - 8));
+        break;
+      case 1:
+        cards[pick(2)].at = Vec2(pick(80) - 10, pick(80) - 10);
+        break;
+      case 2:
+        std::swap(cards[0], cards[1]);
+        break;
+      default:
+        break;
+    }
+    std::vector<Placed> placed{{floor, {0, 0}}, {wide, {static_cast<float>(frame % 70), 30}}};
+    // The strip moves now beneath both cards, now between them.
+    placed.insert(placed.begin() + (frame / 50 % 2 == 0 ? 2 : 1), cards[0]);
+    placed.push_back(cards[1]);
+    if (frame % 30 < 20) placed.push_back({glass, {static_cast<float>(frame * 3 % 90), 40}});
+    Compose(Frame(placed));
+  }
 }
 
 TEST_F(FrameHistoryTest, ATurnedBlitChangesAllThatItsFilterAndSoftenedEdgesReach) {
