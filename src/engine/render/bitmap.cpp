@@ -68,7 +68,14 @@ Pixel ToPixel(Color color) {
 }
 
 Bitmap::Bitmap(int width, int height)
-    : width(width), height(height), pixels(Stride() * (height + 1)) {}
+    : width(width), height(height), stride(width + kSparePixels), pixels(stride * (height + 1)) {}
+
+Bitmap::Bitmap(Pixel* viewed, int width, int height, std::ptrdiff_t stride)
+    : width(width), height(height), stride(stride), viewed(viewed) {}
+
+Bitmap Bitmap::View(Pixel* pixels, int width, int height, std::ptrdiff_t stride) {
+  return {pixels, width, height, stride};
+}
 
 std::optional<Bitmap> Bitmap::FromSvg(std::string_view svg) {
   const Stream stream = Open(svg);
@@ -96,7 +103,11 @@ bool Bitmap::SaveJpeg(const std::filesystem::path& file) const {
 
 void Bitmap::Fill(Pixel pixel) {
   Touch();
-  std::ranges::fill(pixels, pixel);
+  if (IsView()) {
+    for (int y = 0; y < height; ++y) std::fill_n(Row(y), width, pixel);
+  } else {
+    std::ranges::fill(pixels, pixel);
+  }
 }
 
 const Rect& Bitmap::Ink() const {

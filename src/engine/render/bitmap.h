@@ -21,13 +21,17 @@ Pixel ToPixel(Color color);
 /// A grid of pixels, top row first.
 ///
 /// Spare pixels follow each row and a spare row the last, so that the blitter can work on several
-/// pixels at a time, and on their neighbours, without minding the edges.
+/// pixels at a time, and on their neighbours, without minding the edges. A view of pixels held
+/// elsewhere has none: it can only be drawn on, whose loops keep within its rows.
 class Bitmap {
  public:
   static constexpr int kSparePixels = 8;
 
   /// All transparent.
   Bitmap(int width, int height);
+  /// The rows of `width` pixels that begin `stride` pixels apart from `pixels` on, which must
+  /// outlive it and its copies, and which it reads and writes as they are. Never a blit's source.
+  static Bitmap View(Pixel* pixels, int width, int height, std::ptrdiff_t stride);
 
   static std::optional<Bitmap> FromSvg(std::string_view svg);
   static std::optional<Bitmap> FromPngOrJpeg(std::string_view bytes);
@@ -39,15 +43,21 @@ class Bitmap {
   int Height() const { return height; }
   Vec2 Size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
   /// Pixels from one row to the next.
-  std::ptrdiff_t Stride() const { return width + kSparePixels; }
-  std::size_t Bytes() const { return pixels.size() * sizeof(Pixel); }
+  std::ptrdiff_t Stride() const { return stride; }
+  /// Of the rows, with what lies between them.
+  std::size_t Bytes() const {
+    return IsView() ? static_cast<std::size_t>(stride) * height * sizeof(Pixel)
+                    : pixels.size() * sizeof(Pixel);
+  }
+  /// Of pixels held elsewhere, without spare ones.
+  bool IsView() const { return viewed != nullptr; }
 
   /// Write through the row at once: the ink and the version are worked out again after a change.
   Pixel* Row(int y) {
     Touch();
-    return pixels.data() + y * Stride();
+    return First() + y * stride;
   }
-  const Pixel* Row(int y) const { return pixels.data() + y * Stride(); }
+  const Pixel* Row(int y) const { return First() + y * stride; }
 
   void Fill(Pixel pixel);
 
@@ -71,6 +81,10 @@ class Bitmap {
   bool operator==(const Bitmap& other) const;
 
  private:
+  Bitmap(Pixel* viewed, int width, int height, std::ptrdiff_t stride);
+
+  Pixel* First() { return IsView() ? viewed : pixels.data(); }
+  const Pixel* First() const { return IsView() ? viewed : pixels.data(); }
   void Touch() {
     ink.reset();
     inkByRow.clear();
@@ -79,8 +93,10 @@ class Bitmap {
 
   int width;
   int height;
+  std::ptrdiff_t stride;
   /// A frame-sized bitmap lies in large pages.
   std::vector<Pixel, LargePageAllocator<Pixel>> pixels;
+  Pixel* viewed = nullptr;
   mutable std::optional<Rect> ink;
   mutable std::vector<RowInk> inkByRow;
   mutable std::optional<std::uint64_t> version;

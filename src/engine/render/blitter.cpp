@@ -169,8 +169,12 @@ bool IsUpright(const Affine& transform) {
 }
 
 Blitter::Blitter(Bitmap& target)
-    : target(target), loops(ChosenLoops()), line(target.Stride()), places(2 * target.Stride()) {
-  for (StretchedRow& row : stretched) row.pixels.resize(target.Stride());
+    : target(target),
+      loops(ChosenLoops()),
+      // A row of the target, and the spare pixels that the loops write past it.
+      line(target.Width() + Bitmap::kSparePixels),
+      places(2 * line.size()) {
+  for (StretchedRow& row : stretched) row.pixels.resize(line.size());
 }
 
 inline Blitter::Span Blitter::CentresWithin(float from, float to) {

@@ -1,6 +1,7 @@
 #include "engine/render/pixel_rows.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>

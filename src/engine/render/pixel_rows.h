@@ -7,8 +7,9 @@
 
 namespace cw {
 
-// The blitter's inner loops. They take eight pixels at a time, so every row given to them must be
-// followed by `Bitmap::kSparePixels` that they may touch.
+// The blitter's inner loops. They take eight pixels at a time, so every row that they read, and
+// every row of their own making that they write, must be followed by `Bitmap::kSparePixels` that
+// they may touch. Of a target that they lay pixels on they touch none past `count`.
 
 /// Filters `count` pixels out of `source`, at `from + step * begin`, `from + step * (begin + 1)`
 /// and so on, where whole coordinates are pixel centres. Positions are held within `limits`.
