@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "engine/base/screen.h"
@@ -55,6 +56,26 @@ SDL_Rect FirstSize(std::optional<Vec2> asked) {
 SDL_Rect ToSdlRect(const Rect& pixels) {
   return {static_cast<int>(pixels.min.x), static_cast<int>(pixels.min.y),
           static_cast<int>(pixels.Width()), static_cast<int>(pixels.Height())};
+}
+
+/// Whether the game's area lies within the window's pixels.
+bool Holds(const SDL_Surface& surface, const SDL_Rect& box) {
+  return box.x >= 0 && box.y >= 0 && box.x + box.w <= surface.w && box.y + box.h <= surface.h;
+}
+
+/// Four bytes a pixel, the colours where the frame has them: the window ignores the byte that the
+/// frame holds its alpha in.
+bool IsLaidOutAsFrame(const SDL_Surface& surface) {
+  const Uint32 format = surface.format->format;
+  return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
+}
+
+/// Whether the frame can be composed straight onto the game's area of the window's own pixels:
+/// laid out as the frame, rows a whole number of pixels apart, always at hand rather than only
+/// while locked, and room for the area.
+bool TakesFrame(const SDL_Surface& surface, const SDL_Rect& box) {
+  return IsLaidOutAsFrame(surface) && surface.pitch % sizeof(Pixel) == 0 &&
+         !SDL_MUSTLOCK(&surface) && surface.pixels != nullptr && Holds(surface, box);
 }
 
 Pixel Straight(Pixel pixel) {
@@ -186,6 +207,7 @@ void Window::HandleEvents(Application& game) {
       HandleWindowEvent(event.window, game);
     } else if (event.type == SDL_RENDER_DEVICE_RESET) {
       frame = Bitmap(0, 0);
+      onSurface = Bitmap(0, 0);
       shown.reset();
     } else if (!game.IsPaused()) {
       HandleInput(event);
@@ -205,6 +227,10 @@ void Window::HandleWindowEvent(const SDL_WindowEvent& event, Application& game) 
       break;
     case SDL_WINDOWEVENT_EXPOSED:
       isExposed = true;
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      // SDL makes the window's pixels anew, perhaps where the old ones were.
+      shown.reset();
       break;
     case SDL_WINDOWEVENT_LEAVE:
       Input::Current().Hover(std::nullopt);
@@ -299,22 +325,50 @@ void Window::FitScreen() {
 
 void Window::Present() {
   const SDL_Rect box = GameArea(DrawableSize());
-  if (frame.Width() != box.w || frame.Height() != box.h) {
-    frame = Bitmap(box.w, box.h);
-    if (renderer != nullptr) {
-      if (texture != nullptr) SDL_DestroyTexture(texture);
-      texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                  box.w, box.h);
+  SDL_Surface* surface = renderer == nullptr ? SDL_GetWindowSurface(window) : nullptr;
+  // A new surface, or one that SDL made anew, holds nothing of ours.
+  const bool isNewSurface =
+      surface != nullptr &&
+      shown != ShownSurface{surface, surface->pixels, surface->w, surface->h};
+  if (isNewSurface) {
+    SDL_FillRect(
+        surface, nullptr,
+        SDL_MapRGB(surface->format, kLetterboxColor.r, kLetterboxColor.g, kLetterboxColor.b));
+  }
+  // Composed on the window's own pixels, the frame is neither kept a second time nor copied.
+  const bool onWindow = surface != nullptr && TakesFrame(*surface, box);
+  if (onWindow) {
+    Pixel* const corner = reinterpret_cast<Pixel*>(static_cast<Uint8*>(surface->pixels) +
+                                                   box.y * surface->pitch) +
+                          box.x;
+    const bool isSameView = !isNewSurface && onSurface.IsView() &&
+                            std::as_const(onSurface).Row(0) == corner &&
+                            onSurface.Width() == box.w && onSurface.Height() == box.h;
+    if (!isSameView) {
+      onSurface = Bitmap::View(corner, box.w, box.h,
+                               static_cast<std::ptrdiff_t>(surface->pitch / sizeof(Pixel)));
+      history.Forget();
+    }
+    if (frame.Width() != 0) frame = Bitmap(0, 0);
+  } else {
+    if (onSurface.IsView()) onSurface = Bitmap(0, 0);
+    if (frame.Width() != box.w || frame.Height() != box.h) {
+      frame = Bitmap(box.w, box.h);
+      if (renderer != nullptr) {
+        if (texture != nullptr) SDL_DestroyTexture(texture);
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                    box.w, box.h);
+      }
     }
   }
-  Canvas canvas(frame, history);
+  Canvas canvas(onWindow ? onSurface : frame, history);
   canvas.LimitDrawing(kDrawingSecondsInFrame, kRasterSecondsInFrame);
   DrawScene(canvas);
   const std::vector<Rect> changed = canvas.Finish();
   if (renderer != nullptr) {
     PresentThroughRenderer(box, changed);
-  } else {
-    PresentOnSurface(box, changed);
+  } else if (surface != nullptr) {
+    PresentOnSurface(*surface, box, changed, isNewSurface);
   }
 }
 
@@ -332,52 +386,53 @@ void Window::PresentThroughRenderer(const SDL_Rect& box, const std::vector<Rect>
   SDL_RenderPresent(renderer);
 }
 
-void Window::PresentOnSurface(const SDL_Rect& box, const std::vector<Rect>& changed) {
-  SDL_Surface* surface = SDL_GetWindowSurface(window);
-  if (surface == nullptr) return;
-  // A new surface, or one that the window system may have lost, is shown whole.
-  const ShownSurface now{surface, surface->w, surface->h};
+void Window::PresentOnSurface(SDL_Surface& surface, const SDL_Rect& box,
+                              const std::vector<Rect>& changed, bool isNew) {
+  const bool onWindow = onSurface.IsView();
+  // The surface's pixels stay ours: one that the window system may have lost is only shown
+  // whole. A new one is filled in from the frame, unless the frame was composed on it.
   std::vector<SDL_Rect> rects;
-  if (shown != now || isExposed) {
-    SDL_FillRect(
-        surface, nullptr,
-        SDL_MapRGB(surface->format, kLetterboxColor.r, kLetterboxColor.g, kLetterboxColor.b));
+  if (isNew && !onWindow) {
     rects.push_back({0, 0, box.w, box.h});
   } else {
     std::ranges::transform(changed, std::back_inserter(rects), ToSdlRect);
   }
-  if (rects.empty()) return;
+  const bool showsWhole = isNew || isExposed;
+  if ((rects.empty() && !showsWhole) || !Holds(surface, box)) return;
 
-  const bool mustLock = SDL_MUSTLOCK(surface);
-  if (mustLock && SDL_LockSurface(surface) != 0) return;
-  const Bitmap& drawn = frame;
-  const int bytesPerPixel = surface->format->BytesPerPixel;
-  // A window of four bytes a pixel, its colours where the frame has them, takes the rows as they
-  // are: the window ignores the byte that the frame holds its alpha in.
-  const Uint32 format = surface->format->format;
-  const bool sameLayout = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888;
-  for (SDL_Rect& rect : rects) {
-    auto* to = static_cast<Uint8*>(surface->pixels) + (box.y + rect.y) * surface->pitch +
-               (box.x + rect.x) * bytesPerPixel;
-    if (sameLayout) {
-      for (int y = rect.y; y < rect.y + rect.h; ++y, to += surface->pitch) {
-        std::copy_n(drawn.Row(y) + rect.x, rect.w, reinterpret_cast<Pixel*>(to));
+  if (!onWindow) {
+    const bool mustLock = SDL_MUSTLOCK(&surface);
+    if (mustLock && SDL_LockSurface(&surface) != 0) return;
+    const Bitmap& drawn = frame;
+    const int bytesPerPixel = surface.format->BytesPerPixel;
+    // A window laid out as the frame takes its rows as they are.
+    const Uint32 format = surface.format->format;
+    const bool sameLayout = IsLaidOutAsFrame(surface);
+    for (const SDL_Rect& rect : rects) {
+      auto* to = static_cast<Uint8*>(surface.pixels) + (box.y + rect.y) * surface.pitch +
+                 (box.x + rect.x) * bytesPerPixel;
+      if (sameLayout) {
+        for (int y = rect.y; y < rect.y + rect.h; ++y, to += surface.pitch) {
+          std::copy_n(drawn.Row(y) + rect.x, rect.w, reinterpret_cast<Pixel*>(to));
+        }
+      } else {
+        SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_ARGB8888, drawn.Row(rect.y) + rect.x,
+                          static_cast<int>(drawn.Stride() * sizeof(Pixel)), format, to,
+                          surface.pitch);
       }
-    } else {
-      SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_ARGB8888, drawn.Row(rect.y) + rect.x,
-                        static_cast<int>(drawn.Stride() * sizeof(Pixel)), format, to,
-                        surface->pitch);
     }
-    rect.x += box.x;
-    rect.y += box.y;
+    if (mustLock) SDL_UnlockSurface(&surface);
   }
-  if (mustLock) SDL_UnlockSurface(surface);
-  if (shown != now || isExposed) {
+  if (showsWhole) {
     SDL_UpdateWindowSurface(window);
   } else {
+    for (SDL_Rect& rect : rects) {
+      rect.x += box.x;
+      rect.y += box.y;
+    }
     SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
   }
-  shown = now;
+  shown = ShownSurface{&surface, surface.pixels, surface.w, surface.h};
   isExposed = false;
 }
 

@@ -59,19 +59,24 @@ class Window {
   void Present();
   /// Through an accelerated renderer: the changed regions into its texture, and all of it shown.
   void PresentThroughRenderer(const SDL_Rect& box, const std::vector<Rect>& changed);
-  /// Onto the window's own pixels, where only the changed regions are handed on.
-  void PresentOnSurface(const SDL_Rect& box, const std::vector<Rect>& changed);
+  /// Onto the window's own pixels, where only the changed regions are handed on, and copied from
+  /// `frame` unless the frame was composed on them; the whole window when they are `isNew`.
+  void PresentOnSurface(SDL_Surface& surface, const SDL_Rect& box, const std::vector<Rect>& changed,
+                        bool isNew);
 
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
   Bitmap frame{0, 0};
+  /// The game's area of the window's own pixels, while the frame is composed on them.
+  Bitmap onSurface{0, 0};
   FrameHistory history;
   /// The window's own pixels, as last shown; without a renderer.
   struct ShownSurface {
     bool operator==(const ShownSurface&) const = default;
 
     SDL_Surface* surface = nullptr;
+    void* pixels = nullptr;
     int width = 0;
     int height = 0;
   };
