@@ -44,9 +44,10 @@ class Bitmap {
   Vec2 Size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
   /// Pixels from one row to the next.
   std::ptrdiff_t Stride() const { return stride; }
-  /// Of the rows, with what lies between them.
+  /// What the pixels take: a view's own alone, not what lies between its rows, which may be the
+  /// rest of a wider window.
   std::size_t Bytes() const {
-    return IsView() ? static_cast<std::size_t>(stride) * height * sizeof(Pixel)
+    return IsView() ? static_cast<std::size_t>(width) * height * sizeof(Pixel)
                     : pixels.size() * sizeof(Pixel);
   }
   /// Of pixels held elsewhere, without spare ones.
