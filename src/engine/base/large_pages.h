@@ -33,7 +33,7 @@ class LargePageAllocator {
     // Whole large pages, though the last may be partly unused: a bitmap's last rows are drawn as
     // often as its first.
     const std::size_t pages = (bytes + kLargePage - 1) / kLargePage * kLargePage;
-    void* block = ::operator new(pages, std::align_val_t{kLargePage});
+    void* block = ::operator new (pages, std::align_val_t{kLargePage});
 #if defined(__linux__)
     // Only a wish: without it the block works the same.
     madvise(block, pages, MADV_HUGEPAGE);
@@ -43,7 +43,7 @@ class LargePageAllocator {
 
   void deallocate(T* block, std::size_t count) {
     if (!IsLarge(count * sizeof(T))) return ::operator delete(block);
-    ::operator delete(block, std::align_val_t{kLargePage});
+    ::operator delete (block, std::align_val_t{kLargePage});
   }
 
   template <class U>

@@ -328,8 +328,7 @@ void Window::Present() {
   SDL_Surface* surface = renderer == nullptr ? SDL_GetWindowSurface(window) : nullptr;
   // A new surface, or one that SDL made anew, holds nothing of ours.
   const bool isNewSurface =
-      surface != nullptr &&
-      shown != ShownSurface{surface, surface->pixels, surface->w, surface->h};
+      surface != nullptr && shown != ShownSurface{surface, surface->pixels, surface->w, surface->h};
   if (isNewSurface) {
     SDL_FillRect(
         surface, nullptr,
@@ -338,9 +337,9 @@ void Window::Present() {
   // Composed on the window's own pixels, the frame is neither kept a second time nor copied.
   const bool onWindow = surface != nullptr && TakesFrame(*surface, box);
   if (onWindow) {
-    Pixel* const corner = reinterpret_cast<Pixel*>(static_cast<Uint8*>(surface->pixels) +
-                                                   box.y * surface->pitch) +
-                          box.x;
+    Pixel* const corner =
+        reinterpret_cast<Pixel*>(static_cast<Uint8*>(surface->pixels) + box.y * surface->pitch) +
+        box.x;
     const bool isSameView = !isNewSurface && onSurface.IsView() &&
                             std::as_const(onSurface).Row(0) == corner &&
                             onSurface.Width() == box.w && onSurface.Height() == box.h;

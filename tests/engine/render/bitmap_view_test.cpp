@@ -77,16 +77,20 @@ TEST(BitmapViewTest, TheLoopsLayEachPixelOfARowAsAloneAndNothingPastIt) {
     void (*lay)(const Bitmap& source, Pixel tint, int count, Pixel* target);
   };
   const Loop loops[] = {
-      {"fill", [](const Bitmap&, Pixel tint, int count,
-                  Pixel* target) { FillRow(tint, count, target); }},
+      {"fill",
+       [](const Bitmap&, Pixel tint, int count, Pixel* target) { FillRow(tint, count, target); }},
       {"over", [](const Bitmap& source, Pixel tint, int count,
                   Pixel* target) { BlendOver(source.Row(0), tint, count, target); }},
       {"add", [](const Bitmap& source, Pixel tint, int count,
                  Pixel* target) { BlendAdd(source.Row(0), tint, count, target); }},
-      {"mix over", [](const Bitmap& source, Pixel tint, int count,
-                      Pixel* target) { MixOver(source.Row(0), source.Row(1), 90, tint, count, target); }},
-      {"mix add", [](const Bitmap& source, Pixel tint, int count,
-                     Pixel* target) { MixAdd(source.Row(0), source.Row(1), 170, tint, count, target); }},
+      {"mix over",
+       [](const Bitmap& source, Pixel tint, int count, Pixel* target) {
+         MixOver(source.Row(0), source.Row(1), 90, tint, count, target);
+       }},
+      {"mix add",
+       [](const Bitmap& source, Pixel tint, int count, Pixel* target) {
+         MixAdd(source.Row(0), source.Row(1), 170, tint, count, target);
+       }},
   };
   for (const Pixel tint : {0xFFFFFFFFu, 0x80406080u}) {
     for (int width = 1; width <= 19; ++width) {
@@ -148,7 +152,6 @@ TEST(BitmapViewTest, BlitsDrawnOnAViewAreThoseDrawnOnABitmap) {
       EXPECT_EQ(PixelsOf(rows.View()), PixelsOf(expected));
       EXPECT_TRUE(rows.AroundIsUntouched());
     }
-
   }
 }
 
