@@ -24,6 +24,16 @@ std::shared_ptr<Bitmap> Square(Pixel pixel) {
   return square;
 }
 
+/// A floor of two greens in blocks of `across` by `down` pixels, so that every shift shows.
+std::shared_ptr<Bitmap> Checkered(int across, int down) {
+  auto floor = std::make_shared<Bitmap>(96, 96);
+  for (int y = 0; y < 96; ++y) {
+    for (int x = 0; x < 96; ++x)
+      floor->Row(y)[x] = (x / across + y / down) % 2 != 0 ? 0xFF406020 : 0xFF80C040;
+  }
+  return floor;
+}
+
 /// Draws each source with its top left corner at the point, in that order.
 class FrameHistoryTest : public testing::Test {
  protected:
@@ -193,11 +203,7 @@ TEST_F(FrameHistoryTest, WhatAnOpaqueBlitHidesBeginsFromItAndKeepsWhatLiesBeneat
   // kept, while something moves under them and a glass above: a region that begins from the card
   // that hides it must leave what is kept for it right, or keep the card's layers whole, so that
   // it is drawn right again once the card has gone.
-  const auto floor = std::make_shared<Bitmap>(96, 96);
-  for (int y = 0; y < 96; ++y) {
-    for (int x = 0; x < 96; ++x)
-      floor->Row(y)[x] = (x / 4 + y / 6) % 2 != 0 ? 0xFF406020 : 0xFF80C040;
-  }
+  const auto floor = Checkered(4, 6);
   const auto wide = std::make_shared<Bitmap>(40, 20);
   wide->Fill(0xA0202080);
   const auto card = std::make_shared<Bitmap>(30, 26);
@@ -238,11 +244,7 @@ TEST_F(FrameHistoryTest, ATurnedBlitChangesAllThatItsFilterAndSoftenedEdgesReach
   // A ring with clear corners and a clear middle, turned, scaled and moved by fractions of a pixel
   // over a striped floor: every pixel that its filter and its softened edges reach, at each size,
   // must be drawn again where it was and where it is.
-  const auto floor = std::make_shared<Bitmap>(96, 96);
-  for (int y = 0; y < 96; ++y) {
-    for (int x = 0; x < 96; ++x)
-      floor->Row(y)[x] = (x / 3 + y / 5) % 2 != 0 ? 0xFF406020 : 0xFF80C040;
-  }
+  const auto floor = Checkered(3, 5);
   const auto ring = std::make_shared<Bitmap>(40, 40);
   for (int y = 0; y < 40; ++y) {
     for (int x = 0; x < 40; ++x) {
