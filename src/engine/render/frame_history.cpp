@@ -116,6 +116,20 @@ float Bounded(float place) {
   return std::clamp(place, -kFar, kFar);
 }
 
+/// Source pixels beyond a place that the filter may read there, and room for its rounding.
+constexpr int kFilterMargin = 2;
+
+/// The whole source pixels, from `first` up to, but without, `end`, that the filter may read for
+/// places between `a` and `b`, in either order, kept from `low` up to `high`.
+struct SourceRun {
+  SourceRun(float a, float b, float low, float high)
+      : first(std::max(FloorToInt(Bounded(std::min(a, b))) - kFilterMargin, static_cast<int>(low))),
+        end(std::min(CeilToInt(Bounded(std::max(a, b))) + kFilterMargin, static_cast<int>(high))) {}
+
+  int first;
+  int end;
+};
+
 void FillRect(Bitmap& target, const Rect& pixels, Pixel pixel) {
   const auto left = static_cast<int>(pixels.min.x);
   const auto width = static_cast<int>(pixels.Width());
@@ -149,10 +163,7 @@ class Opacity {
   /// The columns that every source row read for the rows of `pixels` holds opaque.
   Columns OpaqueAcross(const Rect& pixels) const {
     const Rect reached = back.Apply(pixels);
-    const int first =
-        std::max(FloorToInt(Bounded(reached.min.y)) - kFilterMargin, static_cast<int>(area.min.y));
-    const int end =
-        std::min(CeilToInt(Bounded(reached.max.y)) + kFilterMargin, static_cast<int>(area.max.y));
+    const auto [first, end] = SourceRun(reached.min.y, reached.max.y, area.min.y, area.max.y);
     Columns opaque;
     if (first >= end) return opaque;
     opaque = {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
@@ -167,16 +178,11 @@ class Opacity {
   /// what it gives for more rows.
   bool Hides(const Rect& pixels, Columns opaque) const {
     const Rect reached = back.Apply(pixels);
-    const int left =
-        std::max(FloorToInt(Bounded(reached.min.x)) - kFilterMargin, static_cast<int>(area.min.x));
-    const int right =
-        std::min(CeilToInt(Bounded(reached.max.x)) + kFilterMargin, static_cast<int>(area.max.x));
+    const auto [left, right] = SourceRun(reached.min.x, reached.max.x, area.min.x, area.max.x);
     return left < right && opaque.begin <= left && opaque.end >= right;
   }
 
  private:
-  static constexpr int kFilterMargin = 2;
-
   Rect area;
   Affine back;
   const std::vector<Bitmap::RowInk>& ink;
@@ -680,7 +686,6 @@ void FrameHistory::MarkCovered(const FrameBlit& drawn, Frame frame, int index) {
   // A clear pixel of the source changes nothing, so only the rows of tiles that its ink reaches are
   // marked, each as far across as the ink of the rows of the source that it shows; with a margin
   // for the filter.
-  constexpr int kFilterMargin = 2;
   const Affine back = forward.Inverse();
   const std::vector<Bitmap::RowInk>& ink = blit.source->InkByRow();
   const float lowest = std::max(blit.shown.min.y, 0.f);
@@ -690,11 +695,8 @@ void FrameHistory::MarkCovered(const FrameBlit& drawn, Frame frame, int index) {
        top += tile) {
     const Rect band{{drawn.reach.min.x, std::max(top, drawn.reach.min.y)},
                     {drawn.reach.max.x, std::min(top + tile, drawn.reach.max.y)}};
-    const float a = Bounded(back.Apply(Vec2{0, band.min.y}).y);
-    const float b = Bounded(back.Apply(Vec2{0, band.max.y}).y);
-    const int first =
-        std::max(FloorToInt(std::min(a, b)) - kFilterMargin, static_cast<int>(lowest));
-    const int end = std::min(CeilToInt(std::max(a, b)) + kFilterMargin, static_cast<int>(highest));
+    const auto [first, end] = SourceRun(back.Apply(Vec2{0, band.min.y}).y,
+                                        back.Apply(Vec2{0, band.max.y}).y, lowest, highest);
     int left = std::numeric_limits<int>::max();
     int right = std::numeric_limits<int>::min();
     for (int row = first; row < end; ++row) {
