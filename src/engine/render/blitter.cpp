@@ -321,25 +321,44 @@ void Blitter::DrawUpright(const Blit& blit, Span columns, Span rows, const Rect&
     return row.pixels.data();
   };
 
-  Pixel* to = TargetRow(drawn, drawnRows.begin);
-  const std::ptrdiff_t targetStride = target.Stride();
-  for (int y = drawnRows.begin; y < drawnRows.end; ++y, to += targetStride) {
+  // The source columns that the rows read.
+  const auto columnAt = [&](int x) {
+    return static_cast<int>(
+        std::clamp(origin.x + step.x * static_cast<float>(x), limits.min.x, limits.max.x));
+  };
+  const int readBegin = std::min(columnAt(drawn.begin), columnAt(drawn.end - 1));
+  const int readCount = std::max(columnAt(drawn.begin), columnAt(drawn.end - 1)) + 2 - readBegin;
+  const auto sourceRowAt = [&](int y) {
     const float at =
         std::clamp(origin.y + step.y * static_cast<float>(y), limits.min.y, limits.max.y);
     // Not negative, as the limits lie within the source.
-    const int fixed = RoundedHalfAway(at * 256);
+    return RoundedHalfAway(at * 256);
+  };
+
+  Pixel* to = TargetRow(drawn, drawnRows.begin);
+  const std::ptrdiff_t targetStride = target.Stride();
+  int fixed = sourceRowAt(drawnRows.begin);
+  for (int y = drawnRows.begin; y < drawnRows.end; ++y, to += targetStride) {
+    const int nextFixed = sourceRowAt(y + 1);
+    if (y + 1 < drawnRows.end) {
+      Prefetch(to + targetStride, width);
+      const int nextRow = (nextFixed >> 8) + ((nextFixed & 0xFF) != 0 ? 1 : 0);
+      Prefetch(sourcePixels + nextRow * sourceStride + readBegin, readCount);
+    }
     const int weight = fixed & 0xFF;
     const Pixel* pixels = sourceRow(fixed >> 8);
     if (weight != 0) {
       const Pixel* lower = sourceRow((fixed >> 8) + 1);
       if (plain) {
         rowMixBlend(pixels, lower, weight, rowTint, width, to);
+        fixed = nextFixed;
         continue;
       }
       loops.mixRows(pixels, lower, weight, width, line.data());
       pixels = line.data();
     }
     Finish(blit, pixels, drawn, columns.begin, y, to);
+    fixed = nextFixed;
   }
 }
 
@@ -362,6 +381,8 @@ void Blitter::DrawTurned(const Blit& blit, Span columns, Span rows, const Rect& 
     const Span span = CentresWithin(from, to);
     const Span drawn = Within(span, written.min.x, written.max.x);
     if (span.Count() <= 0 || drawn.Count() <= 0) continue;
+    // The next row lies about where this one does.
+    if (y + 1 < drawnRows.end) Prefetch(TargetRow(drawn, y + 1), drawn.Count());
 
     const Vec2 first = start + step * (span.begin + 0.5f);
     const int skipped = drawn.begin - span.begin;

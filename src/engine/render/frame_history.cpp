@@ -141,7 +141,12 @@ void FillRect(Bitmap& target, const Rect& pixels, Pixel pixel) {
 void CopyRect(const Bitmap& from, const Rect& pixels, Bitmap& to) {
   const auto left = static_cast<int>(pixels.min.x);
   const auto width = static_cast<int>(pixels.Width());
-  for (auto y = static_cast<int>(pixels.min.y); y < static_cast<int>(pixels.max.y); ++y) {
+  const auto bottom = static_cast<int>(pixels.max.y);
+  for (auto y = static_cast<int>(pixels.min.y); y < bottom; ++y) {
+    if (y + 1 < bottom) {
+      Prefetch(from.Row(y + 1) + left, width);
+      Prefetch(std::as_const(to).Row(y + 1) + left, width);
+    }
     std::copy_n(from.Row(y) + left, width, to.Row(y) + left);
   }
 }

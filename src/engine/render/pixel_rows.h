@@ -27,6 +27,16 @@ void SampleRow(const Pixel* row, const std::int32_t* places, bool mirrored, int 
 /// `weight` is the share of `lower`, in 256ths.
 void MixRows(const Pixel* upper, const Pixel* lower, int weight, int count, Pixel* out);
 
+/// Asks for the memory of `count` pixels from `from` ahead of their use. A frame begins with the
+/// caches cold, and each row of a blit or a copy would otherwise wait for its first pixels.
+inline void Prefetch(const Pixel* from, int count) {
+  constexpr int kLine = 64;
+  const auto* at = reinterpret_cast<const char*>(from);
+  const auto* end = reinterpret_cast<const char*>(from + count);
+  for (; at < end; at += kLine) __builtin_prefetch(at);
+  __builtin_prefetch(end - 1);
+}
+
 /// Sets `count` pixels of `target` to `pixel`, and leaves those after them as they are.
 void FillRow(Pixel pixel, int count, Pixel* target);
 /// Lays `source`, multiplied by `tint`, over `target`.
