@@ -381,8 +381,24 @@ void Blitter::DrawTurned(const Blit& blit, Span columns, Span rows, const Rect& 
     const Span span = CentresWithin(from, to);
     const Span drawn = Within(span, written.min.x, written.max.x);
     if (span.Count() <= 0 || drawn.Count() <= 0) continue;
-    // The next row lies about where this one does.
-    if (y + 1 < drawnRows.end) Prefetch(TargetRow(drawn, y + 1), drawn.Count());
+    // The next row lies about where this one does, and reads the source along a line beside
+    // this one's: both rows of its pixels, every few pixels along.
+    if (y + 1 < drawnRows.end) {
+      Prefetch(TargetRow(drawn, y + 1), drawn.Count());
+      constexpr int kAlong = 8;
+      const Vec2 next = back.Apply(Vec2{0, y + 1.5f}) - kHalfPixel;
+      const Bitmap& source = *blit.source;
+      const int lastRow = source.Height() - 1;
+      for (int x = drawn.begin;; x += kAlong) {
+        const int column = std::min(x, drawn.end - 1);
+        const Vec2 at = next + step * (static_cast<float>(column) + 0.5f);
+        const auto sourceX = static_cast<int>(std::clamp(at.x, limits.min.x, limits.max.x));
+        const auto sourceY = static_cast<int>(std::clamp(at.y, limits.min.y, limits.max.y));
+        __builtin_prefetch(source.Row(sourceY) + sourceX);
+        __builtin_prefetch(source.Row(std::min(sourceY + 1, lastRow)) + sourceX);
+        if (column == drawn.end - 1) break;
+      }
+    }
 
     const Vec2 first = start + step * (span.begin + 0.5f);
     const int skipped = drawn.begin - span.begin;
