@@ -341,7 +341,7 @@ void Blitter::DrawUpright(const Blit& blit, Span columns, Span rows, const Rect&
   for (int y = drawnRows.begin; y < drawnRows.end; ++y, to += targetStride) {
     const int nextFixed = sourceRowAt(y + 1);
     if (y + 1 < drawnRows.end) {
-      Prefetch(to + targetStride, width);
+      PrefetchToWrite(to + targetStride, width);
       const int nextRow = (nextFixed >> 8) + ((nextFixed & 0xFF) != 0 ? 1 : 0);
       Prefetch(sourcePixels + nextRow * sourceStride + readBegin, readCount);
     }
@@ -384,7 +384,7 @@ void Blitter::DrawTurned(const Blit& blit, Span columns, Span rows, const Rect& 
     // The next row lies about where this one does, and reads the source along a line beside
     // this one's: both rows of its pixels, every few pixels along.
     if (y + 1 < drawnRows.end) {
-      Prefetch(TargetRow(drawn, y + 1), drawn.Count());
+      PrefetchToWrite(TargetRow(drawn, y + 1), drawn.Count());
       constexpr int kAlong = 8;
       const Vec2 next = back.Apply(Vec2{0, y + 1.5f}) - kHalfPixel;
       const Bitmap& source = *blit.source;

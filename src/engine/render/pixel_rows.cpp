@@ -45,6 +45,19 @@ const bool kHasAvx2 = [] {
 }();
 #endif
 
+}  // namespace
+
+#if defined(__x86_64__) && !defined(__clang__)
+const bool kCanPrefetchToWrite = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("prfchw") != 0;
+}();
+#else
+const bool kCanPrefetchToWrite = false;
+#endif
+
+namespace {
+
 #define CW_PIXEL_LOOPS(set)                                                                     \
   PixelLoops {                                                                                  \
     set::SampleLine, set::PlaceRow, set::SampleRow, set::MixRows, set::FillRow, set::BlendOver, \

@@ -37,6 +37,26 @@ inline void Prefetch(const Pixel* from, int count) {
   __builtin_prefetch(end - 1);
 }
 
+/// Whether the processor can be asked for memory that is about to be written (PREFETCHW).
+extern const bool kCanPrefetchToWrite;
+
+/// `Prefetch` for pixels about to be written: asked for as this processor's own, so that the
+/// write need not first take them from another's cache, such as the display's, which reads the
+/// window's pixels after each frame.
+inline void PrefetchToWrite(Pixel* from, int count) {
+#if defined(__x86_64__) && !defined(__clang__)
+  if (kCanPrefetchToWrite) {
+    constexpr int kLine = 64;
+    const auto* at = reinterpret_cast<const char*>(from);
+    const auto* end = reinterpret_cast<const char*>(from + count);
+    for (; at < end; at += kLine) asm volatile("prefetchw %0" : : "m"(*at));
+    asm volatile("prefetchw %0" : : "m"(*(end - 1)));
+    return;
+  }
+#endif
+  Prefetch(from, count);
+}
+
 /// Sets `count` pixels of `target` to `pixel`, and leaves those after them as they are.
 void FillRow(Pixel pixel, int count, Pixel* target);
 /// Lays `source`, multiplied by `tint`, over `target`.
