@@ -93,6 +93,24 @@ Rect InkShown(const Blit& blit, bool upright) {
   return blit.shown.Intersection({ink.min - Vec2{margin, margin}, ink.max + Vec2{margin, margin}});
 }
 
+/// Asks for the source pixels that a turned row's columns from `first` up to `end` read along its
+/// slanted line, from `start` by `step` for each column: both rows of the filter, every few pixels
+/// along.
+void PrefetchAlong(const Bitmap& source, const Rect& limits, Vec2 start, Vec2 step, int first,
+                   int end) {
+  constexpr int kAlong = 8;
+  const int lastRow = source.Height() - 1;
+  for (int x = first;; x += kAlong) {
+    const int column = std::min(x, end - 1);
+    const Vec2 at = start + step * (static_cast<float>(column) + 0.5f);
+    const auto sourceX = static_cast<int>(std::clamp(at.x, limits.min.x, limits.max.x));
+    const auto sourceY = static_cast<int>(std::clamp(at.y, limits.min.y, limits.max.y));
+    __builtin_prefetch(source.Row(sourceY) + sourceX);
+    __builtin_prefetch(source.Row(std::min(sourceY + 1, lastRow)) + sourceX);
+    if (column == end - 1) break;
+  }
+}
+
 /// Narrows `[from, to]` to the t for which `start + step * t` lies between `low` and `high`.
 inline void Narrow(float start, float step, float low, float high, float& from, float& to) {
   if (step == 0) {
@@ -347,17 +365,16 @@ void Blitter::DrawUpright(const Blit& blit, Span columns, Span rows, const Rect&
     }
     const int weight = fixed & 0xFF;
     const Pixel* pixels = sourceRow(fixed >> 8);
-    if (weight != 0) {
-      const Pixel* lower = sourceRow((fixed >> 8) + 1);
-      if (plain) {
-        rowMixBlend(pixels, lower, weight, rowTint, width, to);
-        fixed = nextFixed;
-        continue;
+    const Pixel* lower = weight != 0 ? sourceRow((fixed >> 8) + 1) : nullptr;
+    if (lower != nullptr && plain) {
+      rowMixBlend(pixels, lower, weight, rowTint, width, to);
+    } else {
+      if (lower != nullptr) {
+        loops.mixRows(pixels, lower, weight, width, line.data());
+        pixels = line.data();
       }
-      loops.mixRows(pixels, lower, weight, width, line.data());
-      pixels = line.data();
+      Finish(blit, pixels, drawn, columns.begin, y, to);
     }
-    Finish(blit, pixels, drawn, columns.begin, y, to);
     fixed = nextFixed;
   }
 }
@@ -381,23 +398,11 @@ void Blitter::DrawTurned(const Blit& blit, Span columns, Span rows, const Rect& 
     const Span span = CentresWithin(from, to);
     const Span drawn = Within(span, written.min.x, written.max.x);
     if (span.Count() <= 0 || drawn.Count() <= 0) continue;
-    // The next row lies about where this one does, and reads the source along a line beside
-    // this one's: both rows of its pixels, every few pixels along.
+    // The next row lies about where this one does.
     if (y + 1 < drawnRows.end) {
       PrefetchToWrite(TargetRow(drawn, y + 1), drawn.Count());
-      constexpr int kAlong = 8;
-      const Vec2 next = back.Apply(Vec2{0, y + 1.5f}) - kHalfPixel;
-      const Bitmap& source = *blit.source;
-      const int lastRow = source.Height() - 1;
-      for (int x = drawn.begin;; x += kAlong) {
-        const int column = std::min(x, drawn.end - 1);
-        const Vec2 at = next + step * (static_cast<float>(column) + 0.5f);
-        const auto sourceX = static_cast<int>(std::clamp(at.x, limits.min.x, limits.max.x));
-        const auto sourceY = static_cast<int>(std::clamp(at.y, limits.min.y, limits.max.y));
-        __builtin_prefetch(source.Row(sourceY) + sourceX);
-        __builtin_prefetch(source.Row(std::min(sourceY + 1, lastRow)) + sourceX);
-        if (column == drawn.end - 1) break;
-      }
+      PrefetchAlong(*blit.source, limits, back.Apply(Vec2{0, y + 1.5f}) - kHalfPixel, step,
+                    drawn.begin, drawn.end);
     }
 
     const Vec2 first = start + step * (span.begin + 0.5f);

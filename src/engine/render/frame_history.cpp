@@ -145,7 +145,7 @@ void CopyRect(const Bitmap& from, const Rect& pixels, Bitmap& to) {
   for (auto y = static_cast<int>(pixels.min.y); y < bottom; ++y) {
     if (y + 1 < bottom) {
       Prefetch(from.Row(y + 1) + left, width);
-      PrefetchToWrite(to.Row(y + 1) + left, width);
+      PrefetchToWrite(std::as_const(to).Row(y + 1) + left, width);
     }
     std::copy_n(from.Row(y) + left, width, to.Row(y) + left);
   }

@@ -27,14 +27,20 @@ void SampleRow(const Pixel* row, const std::int32_t* places, bool mirrored, int 
 /// `weight` is the share of `lower`, in 256ths.
 void MixRows(const Pixel* upper, const Pixel* lower, int weight, int count, Pixel* out);
 
-/// Asks for the memory of `count` pixels from `from` ahead of their use. A frame begins with the
-/// caches cold, and each row of a blit or a copy would otherwise wait for its first pixels.
-inline void Prefetch(const Pixel* from, int count) {
+/// Gives `ask` the start of each line of memory that `count` pixels from `from` lie in.
+template <class Ask>
+inline void EachLineOf(const Pixel* from, int count, Ask ask) {
   constexpr int kLine = 64;
   const auto* at = reinterpret_cast<const char*>(from);
   const auto* end = reinterpret_cast<const char*>(from + count);
-  for (; at < end; at += kLine) __builtin_prefetch(at);
-  __builtin_prefetch(end - 1);
+  for (; at < end; at += kLine) ask(at);
+  ask(end - 1);
+}
+
+/// Asks for the memory of `count` pixels from `from` ahead of their use. A frame begins with the
+/// caches cold, and each row of a blit or a copy would otherwise wait for its first pixels.
+inline void Prefetch(const Pixel* from, int count) {
+  EachLineOf(from, count, [](const char* at) { __builtin_prefetch(at); });
 }
 
 /// Whether the processor can be asked for memory that is about to be written (PREFETCHW).
@@ -43,15 +49,12 @@ extern const bool kCanPrefetchToWrite;
 /// `Prefetch` for pixels about to be written: asked for as this processor's own, so that the
 /// write need not first take them from another's cache, such as the display's, which reads the
 /// window's pixels after each frame.
-inline void PrefetchToWrite(Pixel* from, int count) {
+inline void PrefetchToWrite(const Pixel* from, int count) {
 #if defined(__x86_64__) && !defined(__clang__)
   if (kCanPrefetchToWrite) {
-    constexpr int kLine = 64;
-    const auto* at = reinterpret_cast<const char*>(from);
-    const auto* end = reinterpret_cast<const char*>(from + count);
-    for (; at < end; at += kLine) asm volatile("prefetchw %0" : : "m"(*at));
-    asm volatile("prefetchw %0" : : "m"(*(end - 1)));
-    return;
+    return EachLineOf(from, count, [](const char* at) {
+      asm volatile("prefetchw %0" : : "m"(*at));
+    });
   }
 #endif
   Prefetch(from, count);
