@@ -30,8 +30,12 @@ function(cakeworks_add_layer name)
   cakeworks_precompile(${name})
 endfunction()
 
-# Links `target` with the layer `top` and every layer beneath it.
+# Links `target` with the layer `top` and every layer beneath it, and with the allocator, so that
+# the game, its tools and its tests all run on the same one.
 function(cakeworks_link_layers target top)
+  if(TARGET PkgConfig::allocator)
+    target_link_libraries(${target} PRIVATE PkgConfig::allocator)
+  endif()
   foreach(layer IN LISTS CAKEWORKS_LAYERS)
     target_link_libraries(${target} PRIVATE ${layer})
     if(layer STREQUAL top)
