@@ -344,8 +344,10 @@ void Blitter::DrawUpright(const Blit& blit, Span columns, Span rows, const Rect&
     return static_cast<int>(
         std::clamp(origin.x + step.x * static_cast<float>(x), limits.min.x, limits.max.x));
   };
-  const int readBegin = std::min(columnAt(drawn.begin), columnAt(drawn.end - 1));
-  const int readCount = std::max(columnAt(drawn.begin), columnAt(drawn.end - 1)) + 2 - readBegin;
+  const int firstRead = columnAt(drawn.begin);
+  const int lastRead = columnAt(drawn.end - 1);
+  const int readBegin = std::min(firstRead, lastRead);
+  const int readCount = std::max(firstRead, lastRead) + 2 - readBegin;
   const auto sourceRowAt = [&](int y) {
     const float at =
         std::clamp(origin.y + step.y * static_cast<float>(y), limits.min.y, limits.max.y);
