@@ -47,14 +47,14 @@ const bool kHasAvx2 = [] {
 
 }  // namespace
 
-#if defined(__x86_64__) && !defined(__clang__)
 const bool kCanPrefetchToWrite = [] {
+#if CW_PREFETCH_TO_WRITE
   __builtin_cpu_init();
   return __builtin_cpu_supports("prfchw") != 0;
-}();
 #else
-const bool kCanPrefetchToWrite = false;
+  return false;
 #endif
+}();
 
 namespace {
 

@@ -43,14 +43,22 @@ inline void Prefetch(const Pixel* from, int count) {
   EachLineOf(from, count, [](const char* at) { __builtin_prefetch(at); });
 }
 
-/// Whether the processor can be asked for memory that is about to be written (PREFETCHW).
+/// Whether this build asks for memory about to be written (PREFETCHW) where the processor has it:
+/// with GCC on x86-64, which can tell whether it does.
+#if defined(__x86_64__) && !defined(__clang__)
+#define CW_PREFETCH_TO_WRITE 1
+#else
+#define CW_PREFETCH_TO_WRITE 0
+#endif
+
+/// Whether the processor can be asked for memory that is about to be written, in this build.
 extern const bool kCanPrefetchToWrite;
 
 /// `Prefetch` for pixels about to be written: asked for as this processor's own, so that the
 /// write need not first take them from another's cache, such as the display's, which reads the
 /// window's pixels after each frame.
 inline void PrefetchToWrite(const Pixel* from, int count) {
-#if defined(__x86_64__) && !defined(__clang__)
+#if CW_PREFETCH_TO_WRITE
   if (kCanPrefetchToWrite) {
     return EachLineOf(from, count, [](const char* at) {
       asm volatile("prefetchw %0" : : "m"(*at));
