@@ -45,8 +45,11 @@ class FrameHistory {
  public:
   /// Everything that decides the pixels of a blit, bit for bit: equal fingerprints draw the same.
   using Fingerprint = std::array<std::uint32_t, 33>;
-  /// The regions are made of squares of this many pixels.
-  static constexpr int kTile = 8;
+  /// The regions are made of squares of this many pixels. Smaller ones would mark fewer pixels
+  /// around what changes, but make more and narrower regions, and each row of a blit drawn into a
+  /// region costs the same to begin however short it is: on the late floor this size draws in the
+  /// least time.
+  static constexpr int kTile = 16;
 
   /// Draws `next` onto `target` where it may differ from the last frame, and gives those regions:
   /// whole target pixels, none overlapping another.
