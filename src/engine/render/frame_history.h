@@ -47,8 +47,8 @@ class FrameHistory {
   using Fingerprint = std::array<std::uint32_t, 33>;
   /// The regions are made of squares of this many pixels. Smaller ones would mark fewer pixels
   /// around what changes, but make more and narrower regions, and each row of a blit drawn into a
-  /// region costs the same to begin however short it is: on the late floor this size draws in the
-  /// least time.
+  /// region costs the same to begin however short it is. On the late floor this size draws in less
+  /// time than 8 or 32, and in as little as the other sizes and shapes measured beside it.
   static constexpr int kTile = 16;
 
   /// Draws `next` onto `target` where it may differ from the last frame, and gives those regions:
