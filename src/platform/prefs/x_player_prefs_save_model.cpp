@@ -60,7 +60,7 @@ bool WriteImage(const std::string& path, const std::string& fileName, std::strin
   Preferences& preferences = Host::Current().preferences;
   preferences.SetString(fileName + XPlayerPrefsSaveModel::BK_SUFFIX, EncodeBase64(image));
   preferences.Commit();
-  if (WriteFile(fs::path(path) / fileName, image)) return true;
+  if (WriteFileSoon(fs::path(path) / fileName, image)) return true;
   CW_DEBUG(LogErrorFormat("cannot write {0} in {1}", fileName, path));
   return false;
 }
