@@ -109,6 +109,7 @@ void Driver::StepOnce() {
     });
   });
   ++frames;
+  if (rendering) drawn.Emit(*screen);
   EndIfGameQuit();
 }
 

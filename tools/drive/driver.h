@@ -41,6 +41,8 @@ class Driver {
   Json Run(std::string_view line);
   /// Every answer, as soon as it is known.
   Signal<const Json&> answered;
+  /// Each frame drawn while rendering, as it was drawn.
+  Signal<const Bitmap&> drawn;
 
   void Step(std::int64_t count = 1);
   void Wait(double seconds);
