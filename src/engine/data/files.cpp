@@ -47,7 +47,8 @@ void Sync(const std::filesystem::path& path) {
 }
 
 /// Waits for the disk to hold the files given to it, and their folders' entries, one after
-/// another; and for the rest of them when the program ends.
+/// another; and for the rest of them when the program ends. Its failures are left alone: each
+/// file is whole in the system's hands already, and the disk takes it when it can.
 class DiskWaiter {
  public:
   static DiskWaiter& Shared() {
