@@ -9,6 +9,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/canvas.h"
 #include "engine/widgets/typewriter.h"
+#include "support/drawn_alone.h"
 #include "support/ui_fixture.h"
 
 namespace cw {
@@ -132,16 +133,6 @@ TEST_F(LabelTest, ATextWhoseScaleMovesIsScaledFromANearbySizeAndIsCrispOnceSettl
   EXPECT_EQ(Drawn(growing, 1.1f, true), crisp);
 }
 
-/// The label drawn alone, in the middle of the screen, as the window draws: only where it changed.
-Bitmap DrawnAgain(Label& label, FrameHistory& history, float alpha) {
-  Bitmap frame(750, 1334);
-  Canvas canvas(frame, history);
-  canvas.Clear(kBlack);
-  label.Draw(canvas, {Affine::Translation(Screen::Current().Size() / 2), alpha});
-  canvas.Finish();
-  return frame;
-}
-
 TEST_F(LabelTest, ATextDrawnAgainShowsWhateverChangedSinceTheFrameBefore) {
   struct Change {
     const char* what;
@@ -159,15 +150,15 @@ TEST_F(LabelTest, ATextDrawnAgainShowsWhateverChangedSinceTheFrameBefore) {
     Label& label = MakeLabel(R"(raw="[FF0000]Bake[-] 1,234 cakes" font-size="40" outline="3")");
     FrameHistory history;
     float alpha = 1;
-    DrawnAgain(label, history, alpha);
-    DrawnAgain(label, history, alpha);
+    // In the middle of the screen.
+    const auto state = [&alpha] {
+      return DrawState{Affine::Translation(Screen::Current().Size() / 2), alpha};
+    };
+    DrawnAlone(label, state(), &history);
+    DrawnAlone(label, state(), &history);
     make(label, alpha);
-    const Bitmap changed = DrawnAgain(label, history, alpha);
-    Bitmap whole(750, 1334);
-    Canvas canvas(whole);
-    canvas.Clear(kBlack);
-    label.Draw(canvas, {Affine::Translation(Screen::Current().Size() / 2), alpha});
-    EXPECT_EQ(changed, whole) << what;
+    const Bitmap changed = DrawnAlone(label, state(), &history);
+    EXPECT_EQ(changed, DrawnAlone(label, state())) << what;
   }
 }
 

@@ -5,8 +5,8 @@
 
 #include "engine/base/screen.h"
 #include "engine/render/bitmap.h"
-#include "engine/render/canvas.h"
 #include "engine/render/frame_history.h"
+#include "support/drawn_alone.h"
 #include "support/ui_fixture.h"
 
 namespace cw {
@@ -14,64 +14,42 @@ namespace {
 
 class SpriteTest : public UIFixture {};
 
-/// Where and how the sprite is drawn in a frame.
-struct Placing {
-  Vec2 at = Screen::Current().Size() / 2;
-  float alpha = 1;
-};
-
-void DrawAlone(Sprite& sprite, Canvas& canvas, const Placing& placing) {
-  canvas.Clear(kBlack);
-  sprite.Draw(canvas, {Affine::Translation(placing.at), placing.alpha});
-}
-
-/// The sprite drawn alone, as the window draws: only where it changed.
-Bitmap DrawnAgain(Sprite& sprite, FrameHistory& history, const Placing& placing) {
-  Bitmap frame(750, 1334);
-  Canvas canvas(frame, history);
-  DrawAlone(sprite, canvas, placing);
-  canvas.Finish();
-  return frame;
-}
-
 TEST_F(SpriteTest, APictureDrawnAgainShowsWhateverChangedSinceTheFrameBefore) {
-  using Step = std::function<void(Sprite&, Placing&)>;
+  using Step = std::function<void(Sprite&, DrawState&)>;
   struct Change {
     const char* what;
     Step make;
     /// Before the first frame, where the change would not show otherwise.
-    Step prepare = [](Sprite&, Placing&) {};
+    Step prepare = [](Sprite&, DrawState&) {};
   };
-  const auto partFilled = [](Sprite& sprite, Placing&) { sprite.SetFillAmount(0.4f); };
-  const auto wide = [](Sprite& sprite, Placing&) { sprite.Owner().SetSize(Vec2(90, 40)); };
+  const auto partFilled = [](Sprite& sprite, DrawState&) { sprite.SetFillAmount(0.4f); };
+  const auto wide = [](Sprite& sprite, DrawState&) { sprite.Owner().SetSize(Vec2(90, 40)); };
   const std::vector<Change> changes{
-      {"picture", [](Sprite& sprite, Placing&) { sprite.SetPicture("Ui_Lock"); }},
-      {"place", [](Sprite&, Placing& placing) { placing.at.x += 7.5f; }},
-      {"alpha", [](Sprite&, Placing& placing) { placing.alpha = 0.5f; }},
-      {"tint", [](Sprite& sprite, Placing&) { sprite.SetTint(Color::FromRgb(0x00FF00)); }},
-      {"grey", [](Sprite& sprite, Placing&) { sprite.SetGrey(true); }},
+      {"picture", [](Sprite& sprite, DrawState&) { sprite.SetPicture("Ui_Lock"); }},
+      {"place", [](Sprite&, DrawState& state) { state.toScreen.origin.x += 7.5f; }},
+      {"alpha", [](Sprite&, DrawState& state) { state.alpha = 0.5f; }},
+      {"tint", [](Sprite& sprite, DrawState&) { sprite.SetTint(Color::FromRgb(0x00FF00)); }},
+      {"grey", [](Sprite& sprite, DrawState&) { sprite.SetGrey(true); }},
       {"size", wide},
-      {"mode", [](Sprite& sprite, Placing&) { sprite.SetMode(Sprite::Mode::Stretch); }, wide},
+      {"mode", [](Sprite& sprite, DrawState&) { sprite.SetMode(Sprite::Mode::Stretch); }, wide},
       {"fill amount", partFilled},
       {"fill direction",
-       [](Sprite& sprite, Placing&) { sprite.SetFillDirection(Sprite::Fill::Clockwise); },
+       [](Sprite& sprite, DrawState&) { sprite.SetFillDirection(Sprite::Fill::Clockwise); },
        partFilled},
   };
   for (const auto& [what, make, prepare] : changes) {
     Sprite& sprite = *Build(R"(<sprite picture="Icon_Money" size="60 60"/>)").Get<Sprite>();
     sprite.SetMode(Sprite::Mode::Fit);
     FrameHistory history;
-    Placing placing;
-    prepare(sprite, placing);
-    DrawnAgain(sprite, history, placing);
-    const Bitmap unchanged = DrawnAgain(sprite, history, placing);
-    make(sprite, placing);
-    const Bitmap changed = DrawnAgain(sprite, history, placing);
+    // In the middle of the screen.
+    DrawState state{Affine::Translation(Screen::Current().Size() / 2)};
+    prepare(sprite, state);
+    DrawnAlone(sprite, state, &history);
+    const Bitmap unchanged = DrawnAlone(sprite, state, &history);
+    make(sprite, state);
+    const Bitmap changed = DrawnAlone(sprite, state, &history);
     EXPECT_TRUE(changed != unchanged) << what << " shows";
-    Bitmap anew(750, 1334);
-    Canvas canvas(anew);
-    DrawAlone(sprite, canvas, placing);
-    EXPECT_TRUE(changed == anew) << what;
+    EXPECT_TRUE(changed == DrawnAlone(sprite, state)) << what;
   }
 }
 
