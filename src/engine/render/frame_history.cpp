@@ -216,15 +216,19 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
         std::fill(frame.begin() + row * tileColumns + first,
                   frame.begin() + row * tileColumns + end, kNone);
       }
+      std::fill(spans.begin() + row * tileColumns + first, spans.begin() + row * tileColumns + end,
+                kNoSpan);
     }
   } else {
     for (std::vector<int>& frame : tiles) frame.assign(tileCount, -1);
     for (std::vector<int>& frame : firsts) frame.assign(tileCount, kNone);
+    spans.assign(tileCount, kNoSpan);
   }
   markedColumns.assign(tileRows, {tileColumns, 0});
   if (under.Size() != size) under = Bitmap(target.Width(), target.Height());
   if (isWhole) levels.assign(tileCount, -1);
   regions.clear();
+  changed.clear();
   std::vector<Fingerprint> prints;
   std::vector<std::uint64_t> hashes;
   prints.reserve(next.blits.size());
@@ -233,7 +237,7 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
   for (const FrameBlit& drawn : next.blits) {
     prints.push_back(FingerprintOf(drawn));
     hashes.push_back(Hash(prints.back()));
-    hiders.push_back(MayHide(drawn.blit) ? 1 : 0);
+    hiders.push_back(MayHide(drawn) ? 1 : 0);
   }
   if (!isWhole) MarkChanges(next, prints, hashes);
 
@@ -248,6 +252,7 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
   regionKeys.clear();
   if (drawsWhole) {
     regions.push_back({{}, size});
+    changed.push_back({{}, size});
     regionKeys.emplace_back(-1, -1);
   } else {
     CollectRegions();
@@ -330,11 +335,16 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
     }
     // The layers to be kept are drawn in `under` and copied to the target once, beginning from
     // what `under` holds already.
-    Bitmap& start = plan.keepAt >= 0 ? under : target;
+    // `under` takes whole tiles, as their levels do; the target only what may have changed.
+    const bool keeps = plan.keepAt >= 0;
     if (plan.from == held && hidden != held) {
-      if (&start == &target) CopyRect(under, regions[i], target);
+      if (!keeps) CopyRect(under, changed[i], target);
     } else if (plan.from != hidden) {
-      FillRect(start, regions[i], next.background);
+      if (keeps) {
+        FillRect(under, regions[i], next.background);
+      } else {
+        FillRect(target, changed[i], next.background);
+      }
     }
   }
   std::vector<char> kept(regions.size());
@@ -346,13 +356,15 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
     const FrameBlit& drawn = next.blits[index];
     if (plan.keepAt >= 0 && !kept[region]) {
       if (index < plan.keepAt) return keeper.Draw(drawn.blit, drawn.clip, regions[region]);
-      CopyRect(under, regions[region], target);
+      CopyRect(under, changed[region], target);
       kept[region] = true;
     }
-    blitter.Draw(drawn.blit, drawn.clip, regions[region]);
+    if (drawn.reach.Overlaps(changed[region])) {
+      blitter.Draw(drawn.blit, drawn.clip, changed[region]);
+    }
   });
   for (std::size_t i = 0; i < regions.size(); ++i) {
-    if (plans[i].keepAt >= 0 && !kept[i]) CopyRect(under, regions[i], target);
+    if (plans[i].keepAt >= 0 && !kept[i]) CopyRect(under, changed[i], target);
   }
 
   // The tiles that were drawn hold their regions' levels; the others, as `FindKeys` left them.
@@ -363,7 +375,7 @@ const std::vector<Rect>& FrameHistory::Compose(Bitmap& target, FrameDrawing next
   lastHashes = std::move(hashes);
   lastTarget = &target;
   lastTargetVersion = target.Version();
-  return regions;
+  return changed;
 }
 
 void FrameHistory::FindKeys(int count) {
@@ -599,12 +611,17 @@ void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Finge
     const int partner = partners[k];
     const FrameBlit& drawn = next.blits[j];
     if (!kept[k] || hiders[j] == 0) continue;
-    // Only the tiles that lie wholly within its reach.
+    // Only the tiles that lie wholly within its reach, those that the target's edge cuts among
+    // them.
     const auto tile = static_cast<float>(kTile);
     const int left = CeilToInt(drawn.reach.min.x / tile);
     const int top = CeilToInt(drawn.reach.min.y / tile);
-    const int right = std::min(static_cast<int>(drawn.reach.max.x / tile), tileColumns);
-    const int bottom = std::min(static_cast<int>(drawn.reach.max.y / tile), tileRows);
+    const int right = drawn.reach.max.x >= size.x
+                          ? tileColumns
+                          : std::min(static_cast<int>(drawn.reach.max.x / tile), tileColumns);
+    const int bottom = drawn.reach.max.y >= size.y
+                           ? tileRows
+                           : std::min(static_cast<int>(drawn.reach.max.y / tile), tileRows);
     std::optional<Opacity> opacity;
     for (int row = top; row < bottom; ++row) {
       const int begin = std::max(left, marked[row].first);
@@ -633,11 +650,14 @@ void FrameHistory::MarkChanges(const FrameDrawing& next, const std::vector<Finge
   }
 }
 
-bool FrameHistory::MayHide(const Blit& blit) {
+bool FrameHistory::MayHide(const FrameBlit& drawn) {
+  // Its size on the target counts: a small picture stretched over a bar hides as much as a large
+  // one.
   constexpr float kLeastSide = 2 * kTile;
+  const Blit& blit = drawn.blit;
   return blit.paint.tint.a >= 1 && !blit.paint.additive && !blit.sectorTurns &&
-         IsUpright(blit.sourceToTarget) && blit.source->Ink().Width() >= kLeastSide &&
-         blit.source->Ink().Height() >= kLeastSide;
+         IsUpright(blit.sourceToTarget) && drawn.reach.Width() >= kLeastSide &&
+         drawn.reach.Height() >= kLeastSide;
 }
 
 Fingerprint FrameHistory::WithoutShine(Fingerprint print) {
@@ -666,9 +686,26 @@ void FrameHistory::Mark(const Rect& pixels, Frame frame, int index) {
   // Through pointers of their own, since a store to a tile might otherwise change the members.
   int* lastOf = tiles[frame].data() + top * tileColumns;
   int* firstOf = firsts[frame].data() + top * tileColumns;
+  // What the rectangle covers of its first and last tiles across and down, in their own pixels.
+  const int x0 = FloorToInt(within.min.x) - left * kTile;
+  const int x1 = CeilToInt(within.max.x) - (right - 1) * kTile;
+  const int y0 = FloorToInt(within.min.y) - top * kTile;
+  const int y1 = CeilToInt(within.max.y) - (bottom - 1) * kTile;
+  Span* spanOf = spans.data() + top * tileColumns;
   for (int row = top; row < bottom; ++row) {
     markedColumns[row] = {std::min(markedColumns[row].first, left),
                           std::max(markedColumns[row].second, right)};
+    const int spanTop = row == top ? y0 : 0;
+    const int spanBottom = row == bottom - 1 ? y1 : kTile;
+    for (int column = left; column < right; ++column) {
+      Span& span = spanOf[column];
+      span.left = static_cast<std::uint8_t>(std::min<int>(span.left, column == left ? x0 : 0));
+      span.top = static_cast<std::uint8_t>(std::min<int>(span.top, spanTop));
+      span.right =
+          static_cast<std::uint8_t>(std::max<int>(span.right, column == right - 1 ? x1 : kTile));
+      span.bottom = static_cast<std::uint8_t>(std::max<int>(span.bottom, spanBottom));
+    }
+    spanOf += tileColumns;
     // Four tiles at a time, which the compiler does in one step each, and then the rest.
     int column = left;
     for (; column + 4 <= right; column += 4) {
@@ -727,13 +764,22 @@ void FrameHistory::CollectRegions() {
     int right = 0;
     int top = 0;
     std::pair<int, int> key;
+    /// What the marks of its tiles cover, in pixels.
+    Rect covered;
   };
   const auto close = [&](const Run& run, int bottom) {
     regions.push_back(
         Rect{{static_cast<float>(run.left * kTile), static_cast<float>(run.top * kTile)},
              {static_cast<float>(run.right * kTile), static_cast<float>(bottom * kTile)}}
             .Intersection({{}, size}));
+    changed.push_back(run.covered);
     regionKeys.push_back(run.key);
+  };
+  const auto coveredOf = [&](int at) {
+    const Span span = spans[at];
+    const auto left = static_cast<float>(at % tileColumns * kTile);
+    const auto top = static_cast<float>(at / tileColumns * kTile);
+    return Rect{{left + span.left, top + span.top}, {left + span.right, top + span.bottom}};
   };
   std::vector<Run> open;
   std::vector<Run> growing;
@@ -744,17 +790,19 @@ void FrameHistory::CollectRegions() {
     const MarkedTile* at = markedTiles.data() + markedStarts[std::min(row, tileRows)];
     const MarkedTile* const end = markedTiles.data() + markedStarts[std::min(row + 1, tileRows)];
     while (at != end) {
-      Run run{at->at - rowBegin, at->at - rowBegin + 1, row, at->key};
+      Run run{at->at - rowBegin, at->at - rowBegin + 1, row, at->key, coveredOf(at->at)};
       for (++at; at != end && at->at == rowBegin + run.right && at->key.first == run.key.first;
            ++at) {
         ++run.right;
         run.key.second = std::min(run.key.second, at->key.second);
+        run.covered = run.covered.Union(coveredOf(at->at));
       }
       while (above != open.end() && above->left < run.left) close(*above++, row);
       if (above != open.end() && above->left == run.left && above->right == run.right &&
           above->key.first == run.key.first) {
         run.top = above->top;
         run.key.second = std::min(run.key.second, above->key.second);
+        run.covered = run.covered.Union(above->covered);
         ++above;
       }
       growing.push_back(run);

@@ -35,12 +35,12 @@ struct FrameDrawing {
 /// A pixel can differ only where a blit of either frame reaches it that the other frame lacks, or
 /// has in another order among those it keeps, unless a blit that both share hides it above them
 /// all: a blit is known by everything that decides its pixels, its source's version among them.
-/// Those regions are drawn again whole, with every blit that reaches them, and the rest of the
-/// target is left as it is; the blitter gives each pixel the same value however little of a blit
-/// it draws, so the frame is the one a full drawing would give. A region begins from the layers
-/// beneath its first change where they are kept from an earlier frame and nothing in them has
-/// changed since. A new target, one that was drawn on since, or another background changes the
-/// whole frame.
+/// Those regions are found in tiles and drawn again as far as those changes reach within them,
+/// with every blit that reaches them, and the rest of the target is left as it is; the blitter
+/// gives each pixel the same value however little of a blit it draws, so the frame is the one a
+/// full drawing would give. A region begins from the layers beneath its first change where they
+/// are kept from an earlier frame and nothing in them has changed since. A new target, one that
+/// was drawn on since, or another background changes the whole frame.
 class FrameHistory {
  public:
   /// Everything that decides the pixels of a blit, bit for bit: equal fingerprints draw the same.
@@ -82,7 +82,7 @@ class FrameHistory {
   void MarkShine(const FrameBlit& drawn, float location, Frame frame, int index);
   /// Whether a blit is of a kind that can hide what is beneath it, and large enough to be worth
   /// asking.
-  static bool MayHide(const Blit& blit);
+  static bool MayHide(const FrameBlit& drawn);
   /// Gathers the marked tiles into regions, each of tiles that begin from the same count, with
   /// their `regionKeys`.
   void CollectRegions();
@@ -120,7 +120,20 @@ class FrameHistory {
   int tileColumns = 0;
   int tileRows = 0;
   Vec2 size;
+  /// Of whole tiles, as `under` and `levels` keep them.
   std::vector<Rect> regions;
+  /// Of each region, the part that the marks of its tiles cover: only those pixels can differ, so
+  /// only they are drawn on the target and handed on.
+  std::vector<Rect> changed;
+  /// Of each tile, what marks covered of it, in its own pixels; empty where none did.
+  struct Span {
+    std::uint8_t left;
+    std::uint8_t top;
+    std::uint8_t right;
+    std::uint8_t bottom;
+  };
+  static constexpr Span kNoSpan{kTile, kTile, 0, 0};
+  std::vector<Span> spans;
   /// Of each row of tiles, the first that this frame marked and the one after the last, though
   /// some may have been unmarked since; or an empty run.
   std::vector<std::pair<int, int>> markedColumns;

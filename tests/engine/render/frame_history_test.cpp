@@ -113,16 +113,43 @@ TEST_F(FrameHistoryTest, WhatMovesUnderAnOpaqueBlitChangesNothing) {
   wall->Fill(0xFF808080);
   const auto pane = std::make_shared<Bitmap>(64, 64);
   pane->Fill(0xC0404040);
-  for (const auto& [cover, hides] : {std::pair(wall, true), std::pair(pane, false)}) {
-    SCOPED_TRACE(hides ? "opaque" : "translucent");
+  struct Case {
+    const char* name;
+    Placed cover;
+    bool hides;
+  };
+  // A small square stretched over the same place hides as much as the wall.
+  for (const auto& [name, cover, hides] :
+       {Case{"opaque", {wall, {16, 16}}, true}, Case{"translucent", {pane, {16, 16}}, false},
+        Case{"stretched", {Square(0xFF808080), {16, 16}, 0, 64.f / 12}, true}}) {
+    SCOPED_TRACE(name);
     history.Forget();
-    Compose(Frame({{red, {20, 20}}, {cover, {16, 16}}}));
-    const float moved = Compose(Frame({{red, {40, 30}}, {cover, {16, 16}}}));
+    Compose(Frame({{red, {20, 20}}, cover}));
+    const float moved = Compose(Frame({{red, {40, 30}}, cover}));
     EXPECT_EQ(moved == 0, hides) << moved;
     // Above the cover, or beyond it, a change shows.
-    EXPECT_GT(Compose(Frame({{red, {40, 30}}, {cover, {16, 16}}, {glass, {40, 40}}})), 0);
-    EXPECT_GT(Compose(Frame({{red, {70, 70}}, {cover, {16, 16}}, {glass, {40, 40}}})), 0);
+    EXPECT_GT(Compose(Frame({{red, {40, 30}}, cover, {glass, {40, 40}}})), 0);
+    EXPECT_GT(Compose(Frame({{red, {70, 70}}, cover, {glass, {40, 40}}})), 0);
   }
+}
+
+TEST_F(FrameHistoryTest, AnOpaqueBlitHidesTheTilesThatTheTargetsEdgeCuts) {
+  // 90 pixels are five tiles and a part of one, which the wall covers as far as the target goes.
+  target = Bitmap(90, 90);
+  const auto wall = std::make_shared<Bitmap>(64, 64);
+  wall->Fill(0xFF808080);
+  Compose(Frame({{red, {70, 70}}, {wall, {30, 30}}}));
+  EXPECT_EQ(Compose(Frame({{red, {74, 76}}, {wall, {30, 30}}})), 0);
+}
+
+TEST_F(FrameHistoryTest, OnlyThePixelsThatAChangeReachesAreDrawnAgain) {
+  // A dot moved by a pixel, well within one tile: what is drawn again is far less than the tile.
+  const auto dot = std::make_shared<Bitmap>(2, 2);
+  dot->Fill(0xFFFFFFFF);
+  Compose(Frame({{red, {40, 40}}, {dot, {5, 5}}}));
+  const float moved = Compose(Frame({{red, {40, 40}}, {dot, {6, 5}}}));
+  EXPECT_GT(moved, 0);
+  EXPECT_LT(moved, FrameHistory::kTile * FrameHistory::kTile / 2);
 }
 
 TEST_F(FrameHistoryTest, AMovingShineChangesOnlyWhereItsBandWasAndIs) {
