@@ -304,6 +304,7 @@ Json Driver::Stats() {
                        {"errors", LoggedErrorCount() - errorsBefore},
                        {"missing_resources", missing.size()},
                        {"objects", World::Current().ObjectCount()},
+                       {"commits", Host::Current().preferences.Commits()},
                        {"rss_mb", ResidentMegabytes()},
                        {"update_ms", TakePercentiles(updateTimes)},
                        {"draw_ms", TakePercentiles(drawTimes)},

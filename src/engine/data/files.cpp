@@ -24,11 +24,13 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 enum class Wait { kForDisk, kForSystem };
 
 bool Write(const std::filesystem::path& path, std::string_view bytes, Wait wait) {
-  const File file(std::fopen(path.c_str(), "wbe"));
+  File file(std::fopen(path.c_str(), "wbe"));
   if (!file) return false;
-  if (!bytes.empty() && std::fwrite(bytes.data(), bytes.size(), 1, file.get()) != 1) return false;
-  if (std::fflush(file.get()) != 0) return false;
-  return wait == Wait::kForSystem || fsync(fileno(file.get())) == 0;
+  const bool written =
+      (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
+      std::fflush(file.get()) == 0 && (wait == Wait::kForSystem || fsync(fileno(file.get())) == 0);
+  // Some file systems tell of a failed write only as the file is closed.
+  return std::fclose(file.release()) == 0 && written;
 }
 
 /// Replaces `path` by way of a draft beside it.

@@ -59,6 +59,7 @@ bool Preferences::TryCommit() {
   if (unsavedKeys.empty()) return true;
   if (!IsUsable() || !database->Write(unsavedKeys, values)) return false;
   unsavedKeys.clear();
+  ++commits;
   return true;
 }
 

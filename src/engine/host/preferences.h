@@ -50,6 +50,9 @@ class Preferences {
   /// Commits only if something changed since the last attempt, so a full disk is not hammered.
   void CommitIfChanged();
 
+  /// How many commits have written changes since the store was opened.
+  int Commits() const { return commits; }
+
   /// A commit is about to begin: the last chance to add to it.
   Signal<> committing;
   /// A commit failed: to the game, a failed save.
@@ -64,6 +67,7 @@ class Preferences {
   Values values;
   std::set<std::string> unsavedKeys;
   bool changedSinceAttempt = false;
+  int commits = 0;
 };
 
 }  // namespace cw

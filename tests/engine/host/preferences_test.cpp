@@ -67,10 +67,14 @@ TEST_F(PreferencesTest, AFailedCommitIsReportedChangesNothingAndIsTriedAgain) {
   }
   EXPECT_EQ(failures, 1);
   EXPECT_EQ(Preferences(file).GetString("a"), "old");
+  // Only commits that wrote are counted: neither the failed one nor one with nothing to write.
+  EXPECT_EQ(store.Commits(), 1);
 
   store.SetString("a", "new");
   store.CommitIfChanged();
   EXPECT_EQ(Preferences(file).GetString("b"), large);
+  ASSERT_TRUE(store.Commit());
+  EXPECT_EQ(store.Commits(), 2);
 }
 
 TEST_F(PreferencesTest, AKilledGameLosesNoCommitAndAFullDiskStillReadsIt) {
